@@ -1,0 +1,17 @@
+# Common compile settings for every target of the project: high warning levels,
+# optionally as errors, optionally with the sanitizers.
+add_library(brennik_settings INTERFACE)
+add_library(brennik::settings ALIAS brennik_settings)
+
+target_compile_options(brennik_settings INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+    -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+if(BRENNIK_WERROR)
+    target_compile_options(brennik_settings INTERFACE -Werror)
+endif()
+if(BRENNIK_SANITIZE)
+    target_compile_options(brennik_settings INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(brennik_settings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "status.h"
+
+namespace brennik::platform {
+
+// A reference to an automation object, handed out by an AutomationClient and valid
+// until it is passed to Release.
+struct ObjectRef {
+    std::uint32_t id = 0;
+    friend bool operator==(ObjectRef, ObjectRef) = default;
+};
+
+// An argument or a result of a member: nothing, a Boolean, a 32-bit integer, a text
+// or an object.
+using Value = std::variant<std::monostate, bool, std::int32_t, std::u16string, ObjectRef>;
+
+// The locale of a member call. kDefaultLocale lets the server choose.
+using Locale = std::uint32_t;
+inline constexpr Locale kDefaultLocale = 0;
+inline constexpr Locale kEnglishUnitedStates = 1033;
+
+// Window style of a started process: shown in its normal size and position, activated.
+inline constexpr int kShowNormal = 1;
+
+// A process to start. program is what is run; argument, when present, is handed to it
+// as one argument (the system's own quoting keeps blanks inside it).
+struct ProcessStart {
+    std::u16string program;
+    std::optional<std::u16string> argument;
+    int windowStyle = kShowNormal;
+};
+
+// The automation client: creating automation objects, calling their members by name,
+// the two busy settings, and starting processes. Windows speaks COM; Linux stands in
+// with the desktop's opener; tests record.
+class AutomationClient {
+public:
+    AutomationClient() = default;
+    AutomationClient(const AutomationClient&) = delete;
+    AutomationClient& operator=(const AutomationClient&) = delete;
+    virtual ~AutomationClient() = default;
+
+    // Creates an object by class identifier ("{...}"), asking for interface iid.
+    virtual Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
+                                              const std::u16string& iid) = 0;
+    // Creates an object by programmatic identifier ("Word.Application"); an empty
+    // iid asks for the object's dispatch interface.
+    virtual Result<ObjectRef> CreateByProgId(const std::u16string& progId,
+                                             const std::u16string& iid) = 0;
+
+    virtual Result<Value> GetProperty(ObjectRef object, const std::u16string& name,
+                                      Locale locale) = 0;
+    virtual Status PutProperty(ObjectRef object, const std::u16string& name, const Value& value,
+                               Locale locale) = 0;
+    // Calls a method with arguments in their natural (first-to-last) order.
+    virtual Result<Value> CallMethod(ObjectRef object, const std::u16string& name,
+                                     const std::vector<Value>& arguments, Locale locale) = 0;
+    virtual void Release(ObjectRef object) = 0;
+
+    // When on, a call that a server keeps refusing as busy fails once the busy
+    // time-out has run out.
+    virtual void SetBusyErrorSwitch(bool on) = 0;
+    virtual void SetBusyTimeout(std::int32_t milliseconds) = 0;
+
+    // Starts a process and does not wait for it.
+    virtual Status StartProcess(const ProcessStart& start) = 0;
+};
+
+// The client of the operating system the program is built for (one definition in
+// each backend file).
+std::unique_ptr<AutomationClient> CreateSystemAutomationClient();
+
+}  // namespace brennik::platform

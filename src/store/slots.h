@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "module1.h"
+#include "status.h"
+#include "window_parts.h"
+
+namespace brennik {
+
+// Composes SettingsPath, reads the settings file and puts each record's caption on
+// the slot button its slot number names.
+Status LoadSlots(Module1& table, SlotButtons& buttons);
+
+// LoadSlots at start-up: a settings file that does not exist yet is first created
+// with 40 empty records.
+Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons);
+
+// Writes the arrangement on the buttons back to the settings file, each button taking
+// the path of the first stored record with its caption.
+Status SaveSlots(Module1& table, const SlotButtons& buttons);
+
+// A drop on slot button index: in edit mode, the first dropped file becomes the slot's
+// target and the settings file is rewritten at once.
+Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, const EditModeMarker& marker,
+                           std::int16_t index, const DroppedData& data);
+
+}  // namespace brennik

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Brennik need.
+# Usage: tools/install-deps.sh [run|test]
+set -euo pipefail
+what=${1:-test}
+
+packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev fonts-ipafont-gothic)
+if [ "$what" = run ]; then
+    packages+=(xvfb xauth imagemagick)
+else
+    packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
+               xvfb xauth xdotool x11-utils imagemagick
+               wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    sudo_cmd=""
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=sudo
+    $sudo_cmd apt-get update -q
+    $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
