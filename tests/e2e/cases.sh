@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# End-to-end cases of the panel. Usage: cases.sh CASE (one of the case_* functions below).
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=harness.sh
+source "$here/harness.sh"
+
+# A settings file with a few slots in use, paths with blanks and Japanese characters; the files
+# exist but are not executable, so every opening goes to xdg-open.
+fill_slots() {
+    DOCS="$E2E_DIR/資料 フォルダ"
+    mkdir -p "$DOCS"
+    clear_slots
+    CAPTION[0]="経費精算"
+    TARGET[0]="$DOCS/経費精算 2026年.pdf"
+    CAPTION[3]="週報"
+    TARGET[3]="$DOCS/週報 第3週.odt"
+    CAPTION[5]="作業手順書"
+    TARGET[5]="$DOCS/作業 手順書.pdf"
+    CAPTION[7]="Budget Q3"
+    TARGET[7]="$DOCS/Budget Q3.ods"
+    CAPTION[12]="古い資料"
+    TARGET[12]="$DOCS/古い資料.pdf"
+    CAPTION[39]="最後の枠"
+    TARGET[39]="$DOCS/最後の枠.png"
+    local i
+    for i in 0 3 5 7 12 39; do
+        : >"${TARGET[i]}"
+    done
+    write_settings
+    ORIGINAL=$E2E_DIR/original.txt
+    cp "$SETTINGS" "$ORIGINAL"
+}
+
+swap_slots() {  # swap_slots I J: what a saved swap does to the records
+    local c=${CAPTION[$1]} t=${TARGET[$1]}
+    CAPTION[$1]=${CAPTION[$2]}
+    TARGET[$1]=${TARGET[$2]}
+    CAPTION[$2]=$c
+    TARGET[$2]=$t
+}
+
+# A plain click on a slot with a caption opens its target and ends the panel.
+case_click_opens_and_ends() {
+    start_panel
+    click_slot 5
+    await_open_log "${TARGET[5]}"
+    await_panel_end
+    assert_settings "$ORIGINAL" "opening must not write the file"
+}
+
+# With the stay-open box ticked a click opens the slot and the panel stays for the next one.
+case_stay_open_box_keeps_panel() {
+    start_panel
+    click_stay_open_box
+    click_slot 7
+    await_open_log "${TARGET[7]}"
+    assert_panel_stays 1
+    click_slot 0
+    await_open_log "${TARGET[7]}" "${TARGET[0]}"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "opening must not write the file"
+}
+
+# Pressing on slot 3 and releasing over slot 7 opens slot 7.
+case_release_on_other_slot_opens_it() {
+    start_panel
+    drag_slot_to_slot 3 7
+    await_open_log "${TARGET[7]}"
+    await_panel_end
+}
+
+# A swap in edit mode reaches the file when edit mode is left; 閉じる saves it again unchanged.
+case_swap_saved_on_leaving_edit_mode() {
+    start_panel
+    click_mode_button
+    click_slot 0  # opens nothing in edit mode
+    drag_slot_to_slot 3 7
+    sleep 0.3
+    screenshot swap-in-edit-mode
+    assert_settings "$ORIGINAL" "a swap alone must not write the file"
+    swap_slots 3 7
+    expect_file "$E2E_DIR/swapped.txt"
+    click_mode_button
+    await_settings "$E2E_DIR/swapped.txt" "records 3 and 7 exchanged"
+    assert_panel_stays 0.3
+    click_close_button
+    await_panel_end
+    assert_settings "$E2E_DIR/swapped.txt" "閉じる saves the arrangement shown"
+    assert_nothing_opened
+}
+
+# A slot dragged onto the discard area in edit mode is saved empty when edit mode is left.
+case_clear_on_discard_area_saved() {
+    start_panel
+    click_mode_button
+    drag_slot_to_discard 5
+    sleep 0.3
+    assert_settings "$ORIGINAL" "a clear alone must not write the file"
+    # The first record with an empty caption (slot 1) gives the cleared slot its empty path.
+    CAPTION[5]=""
+    TARGET[5]=""
+    expect_file "$E2E_DIR/cleared.txt"
+    click_mode_button
+    await_settings "$E2E_DIR/cleared.txt" "record 5 emptied"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_nothing_opened
+}
+
+# Closing from the frame after an unsaved swap ends the panel and leaves the file as it was.
+case_frame_close_discards_swap() {
+    start_panel
+    click_mode_button
+    drag_slot_to_slot 3 7
+    sleep 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "closing from the frame must not save"
+    assert_nothing_opened
+}
+
+# A file dragged from another program through XDND onto slot 12 in edit mode becomes its target
+# at once; leaving edit mode keeps it (so the button shows the new caption); a click opens it.
+case_file_dropped_from_other_program() {
+    local dropped_dir="$E2E_DIR/ドロップ 元"
+    local dropped="$dropped_dir/議事録 第2回.txt"
+    mkdir -p "$dropped_dir"
+    : >"$dropped"
+    start_panel
+    click_mode_button
+    start_drag_source "$dropped"
+    drag_file_to_slot 12
+    CAPTION[12]="議事録 第2回"
+    TARGET[12]=$dropped
+    expect_file "$E2E_DIR/dropped.txt"
+    await_settings "$E2E_DIR/dropped.txt" "record 12 takes the dropped file"
+    screenshot file-dropped-on-slot-12
+    click_mode_button
+    sleep 0.3
+    assert_settings "$E2E_DIR/dropped.txt" "saving keeps the new caption of button 12"
+    click_slot 12
+    await_open_log "$dropped"
+    await_panel_end
+}
+
+main() {
+    local name=${1:-}
+    declare -F "case_$name" >/dev/null || fail "no such case: $name"
+    setup
+    fill_slots
+    "case_$name"
+    note "passed: $name"
+}
+
+main "$@"
