@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end cases of the panel. Usage: cases.sh CASE (one of the case_* functions below).
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=harness.sh
+# shellcheck source=tests/e2e/harness.sh
 source "$here/harness.sh"
 
 # A settings file with a few slots in use, paths with blanks and Japanese characters; the files
@@ -143,6 +143,84 @@ case_file_dropped_from_other_program() {
     assert_settings "$E2E_DIR/dropped.txt" "saving keeps the new caption of button 12"
     click_slot 12
     await_open_log "$dropped"
+    await_panel_end
+}
+
+# In normal mode, gestures other than releasing over a slot with a caption do nothing: a click on
+# an empty slot, a slot dragged onto the discard area, onto 登録's button or the background, and
+# a file dropped from another program.
+case_normal_mode_ignores_other_gestures() {
+    local dropped="$E2E_DIR/他の 資料.txt"
+    : >"$dropped"
+    start_panel
+    click_slot 20
+    drag_slot_to_discard 5
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 3) $(mode_point)
+    drag_between 300 150 300 150
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 7) 500 150
+    start_drag_source "$dropped"
+    drag_file_to_slot 12
+    assert_panel_stays 0.5
+    assert_nothing_opened
+    assert_settings "$ORIGINAL" "nothing may change in normal mode"
+    # The captions are still where they were: slot 5 still opens its own target.
+    click_slot 5
+    await_open_log "${TARGET[5]}"
+    await_panel_end
+    assert_settings "$ORIGINAL" "nothing may change in normal mode"
+}
+
+# A settings file changed by another program while the panel is open: the next click opens the
+# path that the changed file holds.
+case_changed_file_seen_by_next_click() {
+    start_panel
+    TARGET[7]="$DOCS/Budget Q4 改訂版.ods"
+    : >"${TARGET[7]}"
+    write_settings
+    click_slot 7
+    await_open_log "${TARGET[7]}"
+    await_panel_end
+}
+
+# When xdg-open reports a failure, the panel says so in a message box and stays open, whatever
+# the stay-open box says.
+case_failed_open_keeps_panel() {
+    install_recording_xdg_open 4
+    start_panel
+    click_slot 5
+    await_open_log "${TARGET[5]}"
+    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    assert_panel_stays 0.5
+    screenshot failed-open-message
+    close_window "$BOX_WID"
+    wait_until "$E2E_TIMEOUT" "the message box to close" message_box_gone
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "a failed opening must not write the file"
+}
+
+find_message_box() {
+    BOX_WID=$(xdotool search --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
+        grep -v -x "$WID" | head -n 1)
+    [ -n "$BOX_WID" ]
+}
+
+message_box_gone() { ! xwininfo -id "$BOX_WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Without a settings file the panel starts with 40 empty slots and creates the file.
+case_missing_settings_file_created() {
+    rm "$SETTINGS"
+    start_panel
+    clear_slots
+    expect_file "$E2E_DIR/empty.txt"
+    await_settings "$E2E_DIR/empty.txt" "40 empty records"
+    click_slot 0  # an empty slot: nothing opens
+    assert_panel_stays 0.3
+    assert_nothing_opened
+    close_from_frame
     await_panel_end
 }
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # End-to-end harness: runs the real panel on a private Xvfb display and drives it like a person.
 # Sourced by cases.sh. Needs bash, Xvfb, xdotool, xwininfo, iconv, cmp and the two helpers
 # built beside the tests (e2e_send_delete, e2e_drag_source). Environment, set by ctest:
@@ -44,10 +45,10 @@ cleanup() {
     local rc=$?
     local pid
     for pid in "$SOURCE_PID" "$PANEL_PID" "$XVFB_PID"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
     done
     for pid in "$SOURCE_PID" "$PANEL_PID" "$XVFB_PID"; do
-        [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+        if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
     done
     if [ -n "$E2E_DIR" ]; then
         if [ "$rc" -eq 0 ]; then
@@ -67,7 +68,8 @@ start_display() {
         >"$E2E_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until "$E2E_TIMEOUT" "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$numfile"
-    export DISPLAY=":$(cat "$numfile")"
+    DISPLAY=":$(cat "$numfile")"
+    export DISPLAY
     wait_until "$E2E_TIMEOUT" "Xvfb to accept clients" xwininfo -root >/dev/null 2>&1
     note "display $DISPLAY"
 }
@@ -77,6 +79,8 @@ setup() {
     [ -x "${BRENNIK_PROGRAM:-}" ] || fail "BRENNIK_PROGRAM is not an executable: ${BRENNIK_PROGRAM:-}"
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/brennik-e2e.XXXXXX")
     trap cleanup EXIT
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
     mkdir -p "$E2E_DIR/app" "$E2E_DIR/bin" "$E2E_DIR/home" "$E2E_DIR/runtime"
     chmod 700 "$E2E_DIR/runtime"
     cp "$BRENNIK_PROGRAM" "$E2E_DIR/app/"
@@ -210,8 +214,10 @@ assert_panel_stays() {
         fail "the window is gone although the program should stay"
 }
 
-# close_from_frame: what the close button of a title bar does: WM_DELETE_WINDOW.
-close_from_frame() { "$E2E_SEND_DELETE" "$WID" || fail "could not send WM_DELETE_WINDOW"; }
+# close_window WID: what the close button of a title bar does: WM_DELETE_WINDOW.
+close_window() { "$E2E_SEND_DELETE" "$1" || fail "could not send WM_DELETE_WINDOW to $1"; }
+
+close_from_frame() { close_window "$WID"; }
 
 # ---------------------------------------------------------------------------------------------
 # Points of the window, relative to its client area, and the gestures of a person
@@ -229,8 +235,10 @@ close_point() { echo "$((400 + 44)) $((264 + 12))"; }
 # Absolute screen point of a window-relative point.
 POINTER_X=0
 POINTER_Y=0
+# Each xdotool call ends with a round trip to the server, so the events of consecutive calls
+# arrive in order. (--sync would hang on a move to where the pointer already is.)
 move_to() {  # move_to X Y: absolute screen coordinates
-    xdotool mousemove --sync "$1" "$2"
+    xdotool mousemove "$1" "$2"
     POINTER_X=$1
     POINTER_Y=$2
 }
