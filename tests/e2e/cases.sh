@@ -161,7 +161,7 @@ case_normal_mode_ignores_other_gestures() {
     # shellcheck disable=SC2046
     drag_between $(slot_point 7) 500 150
     start_drag_source "$dropped"
-    drag_file_to_slot 12
+    drag_file_to_slot 12 refusal-ok
     assert_panel_stays 0.5
     assert_nothing_opened
     assert_settings "$ORIGINAL" "nothing may change in normal mode"

@@ -357,21 +357,32 @@ source_window_ready() {
     SY=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
 }
 
-# drag_file_to_slot I: press on the drag source, glide over slot I, pause, release there.
+accepted_answers() { grep -c '^target answers [1-9]' "$E2E_DIR/source.log" || true; }
+drag_accepted() { [ "$(accepted_answers)" -gt 0 ]; }
+
+# drag_file_to_slot I [refusal-ok]: press on the drag source, move over the bare screen (where
+# nothing accepts), then straight over slot I; wait there until the panel has accepted the drag
+# (with refusal-ok: at most a second), pause and release.
 drag_file_to_slot() {
     move_to $((SX + 40)) $((SY + 30))
     sleep 0.05
     xdotool mousedown 1
     sleep 0.1
-    # shellcheck disable=SC2046
-    glide_to $(in_window $(slot_point "$1"))
-    # A few small moves over the target, so that it has answered the last position.
-    move_to $((POINTER_X + 1)) "$POINTER_Y"
+    glide_to $((SX + 40)) $((SY + 300))
     sleep 0.1
-    move_to $((POINTER_X - 1)) "$POINTER_Y"
-    sleep 0.2
+    ! drag_accepted || fail "something accepted the drag before it reached the panel"
+    # shellcheck disable=SC2046
+    move_to $(in_window $(slot_point "$1"))
+    if [ "${2:-}" = refusal-ok ]; then
+        local end=$((SECONDS + 1))
+        while ! drag_accepted && [ "$SECONDS" -le "$end" ]; do sleep 0.02; done
+    else
+        wait_until "$E2E_TIMEOUT" "the panel to accept the drag over slot $1" \
+            drag_accepted
+    fi
+    sleep 0.05
     xdotool mouseup 1
     wait_until "$E2E_TIMEOUT" "the drag source to see its drag end" \
         grep -q '^drag ended' "$E2E_DIR/source.log"
-    note "$(grep '^drag ended' "$E2E_DIR/source.log")"
+    sed 's/^/   source: /' "$E2E_DIR/source.log"
 }

@@ -1,8 +1,9 @@
 // Another program for the end-to-end tests: a small window at the top left of the screen that
 // drags a file, as a file manager does, through the system's drag and drop (XDND on X11).
-// Usage: e2e_drag_source FILE. A press on the window starts the drag; when it ends, the line
-// "drag ended ACTION" goes to standard output. The program then stays a while, so that a target
-// that fetches the data late still finds it, and ends by itself.
+// Usage: e2e_drag_source FILE. A press on the window starts the drag. Each change of the action
+// that the target under the pointer proposes prints "target answers ACTION" (0: refused), the
+// end of the drag "drag ended ACTION", both on standard output. The program then stays a while, so
+// that a target that fetches the data late still finds it, and ends by itself.
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
@@ -36,6 +37,11 @@ protected:
         mime->setUrls({QUrl::fromLocalFile(path_)});
         auto* drag = new QDrag(this);
         drag->setMimeData(mime);
+        // The target's answers to the positions of the drag, so a driver can wait for them.
+        connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
+            std::printf("target answers %d\n", static_cast<int>(action));
+            std::fflush(stdout);
+        });
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
         std::printf("drag ended %d\n", static_cast<int>(action));
         std::fflush(stdout);
