@@ -1,6 +1,7 @@
 #include "com_apartment.h"
 
 #include <windows.h>
+
 #include <objbase.h>
 
 namespace brennik::platform {

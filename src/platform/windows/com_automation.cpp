@@ -1,6 +1,7 @@
 // The automation client of Windows: COM on the calling thread's apartment, members
 // called by name through IDispatch.
 #include <windows.h>
+
 #include <objbase.h>
 #include <oleauto.h>
 
@@ -28,8 +29,7 @@ Status CreateFailed(const std::u16string& name, HRESULT reason) {
 }
 
 // The wording of a failed member call, by the kind of call.
-std::u16string MemberFailure(WORD kind, const std::u16string& name,
-                             const std::u16string& reason) {
+std::u16string MemberFailure(WORD kind, const std::u16string& name, const std::u16string& reason) {
     if (kind == DISPATCH_PROPERTYGET) {
         return u"プロパティ「" + name + u"」を取得できません (" + reason + u")";
     }
@@ -58,7 +58,9 @@ std::u16string TakeExceptionReason(HRESULT result, EXCEPINFO& exception) {
                                       : DescribeHresult(result);
 }
 
-LCID LocaleId(Locale locale) { return locale == kDefaultLocale ? LOCALE_USER_DEFAULT : locale; }
+LCID LocaleId(Locale locale) {
+    return locale == kDefaultLocale ? LOCALE_USER_DEFAULT : locale;
+}
 
 class ComAutomationClient final : public AutomationClient {
 public:

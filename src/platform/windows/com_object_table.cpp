@@ -1,6 +1,7 @@
 #include "com_object_table.h"
 
 #include <windows.h>
+
 #include <oaidl.h>
 
 #include <utility>

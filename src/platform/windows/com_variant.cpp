@@ -9,52 +9,43 @@
 namespace brennik::platform {
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
+// Fills one VARIANT from one argument; false for an unknown object reference.
+struct VariantFiller {
+    const ComObjectTable& objects;
+    VARIANT& out;
 
-// One argument; false for an unknown object reference.
-bool FillVariant(const Value& value, const ComObjectTable& objects, VARIANT& out) {
-    VariantInit(&out);
-    return std::visit(
-        Overloaded{
-            [&](std::monostate) {  // an omitted argument
-                out.vt = VT_ERROR;
-                out.scode = DISP_E_PARAMNOTFOUND;
-                return true;
-            },
-            [&](bool flag) {
-                out.vt = VT_BOOL;
-                out.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
-                return true;
-            },
-            [&](std::int32_t number) {
-                out.vt = VT_I4;
-                out.lVal = static_cast<LONG>(number);
-                return true;
-            },
-            [&](const std::u16string& text) {
-                const std::wstring wide = win32::ToWide(text);
-                out.vt = VT_BSTR;
-                out.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-                return true;
-            },
-            [&](ObjectRef reference) {
-                IDispatch* object = objects.Find(reference);
-                if (object == nullptr) {
-                    return false;
-                }
-                object->AddRef();
-                out.vt = VT_DISPATCH;
-                out.pdispVal = object;
-                return true;
-            },
-        },
-        value);
-}
+    bool operator()(std::monostate) const {  // an omitted argument
+        out.vt = VT_ERROR;
+        out.scode = DISP_E_PARAMNOTFOUND;
+        return true;
+    }
+    bool operator()(bool flag) const {
+        out.vt = VT_BOOL;
+        out.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
+        return true;
+    }
+    bool operator()(std::int32_t number) const {
+        out.vt = VT_I4;
+        out.lVal = static_cast<LONG>(number);
+        return true;
+    }
+    bool operator()(const std::u16string& text) const {
+        const std::wstring wide = win32::ToWide(text);
+        out.vt = VT_BSTR;
+        out.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+        return true;
+    }
+    bool operator()(ObjectRef reference) const {
+        IDispatch* object = objects.Find(reference);
+        if (object == nullptr) {
+            return false;
+        }
+        object->AddRef();
+        out.vt = VT_DISPATCH;
+        out.pdispVal = object;
+        return true;
+    }
+};
 
 Value TakeObject(IUnknown* object, ComObjectTable& objects) {
     if (object == nullptr) {
@@ -75,7 +66,8 @@ Result<DispatchArguments> DispatchArguments::From(const std::vector<Value>& argu
     list.variants_.resize(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         VARIANT& slot = list.variants_[arguments.size() - 1 - i];  // the last argument first
-        if (!FillVariant(arguments[i], objects, slot)) {
+        VariantInit(&slot);
+        if (!std::visit(VariantFiller{objects, slot}, arguments[i])) {
             return Status::Failure(u"解放済みのオブジェクトが引数に渡されました");
         }
     }
@@ -104,7 +96,8 @@ Value TakeResult(VARIANT& result, ComObjectTable& objects) {
             value = result.boolVal != VARIANT_FALSE;
             break;
         case VT_BSTR:
-            value = win32::FromWide(std::wstring_view(result.bstrVal, SysStringLen(result.bstrVal)));
+            value =
+                win32::FromWide(std::wstring_view(result.bstrVal, SysStringLen(result.bstrVal)));
             break;
         case VT_DISPATCH:
         case VT_UNKNOWN:

@@ -1,6 +1,7 @@
 #include "message_filter.h"
 
 #include <windows.h>
+
 #include <objbase.h>
 
 #include <utility>
@@ -9,10 +10,10 @@ namespace brennik::platform {
 
 RetryDecision DecideRetry(const BusySettings& settings, std::uint32_t elapsedMilliseconds,
                           Refusal refusal) {
-    const bool retrying = settings.errorSwitch && refusal == Refusal::RetryLater &&
-                          settings.timeoutMilliseconds > 0 &&
-                          elapsedMilliseconds <
-                              static_cast<std::uint32_t>(settings.timeoutMilliseconds);
+    const bool retrying =
+        settings.errorSwitch && refusal == Refusal::RetryLater &&
+        settings.timeoutMilliseconds > 0 &&
+        elapsedMilliseconds < static_cast<std::uint32_t>(settings.timeoutMilliseconds);
     if (!retrying) {
         return {};
     }
@@ -79,7 +80,9 @@ private:
 
 BusyMessageFilter::BusyMessageFilter() : settings_(std::make_shared<BusySettings>()) {}
 
-BusyMessageFilter::~BusyMessageFilter() { Revoke(); }
+BusyMessageFilter::~BusyMessageFilter() {
+    Revoke();
+}
 
 void BusyMessageFilter::SetErrorSwitch(bool on) {
     settings_->errorSwitch = on;
@@ -94,9 +97,13 @@ void BusyMessageFilter::SetTimeout(std::int32_t milliseconds) {
     settings_->timeoutMilliseconds = milliseconds;
 }
 
-const BusySettings& BusyMessageFilter::settings() const { return *settings_; }
+const BusySettings& BusyMessageFilter::settings() const {
+    return *settings_;
+}
 
-bool BusyMessageFilter::registered() const { return filter_ != nullptr; }
+bool BusyMessageFilter::registered() const {
+    return filter_ != nullptr;
+}
 
 void BusyMessageFilter::Register() {
     if (filter_ != nullptr) {

@@ -59,8 +59,8 @@ private:
     void Revoke();
 
     std::shared_ptr<BusySettings> settings_;
-    Filter* filter_ = nullptr;               // ours while registered, one reference held
-    IMessageFilter* previous_ = nullptr;     // the one registered before ours, one reference held
+    Filter* filter_ = nullptr;            // ours while registered, one reference held
+    IMessageFilter* previous_ = nullptr;  // the one registered before ours, one reference held
 };
 
 }  // namespace brennik::platform

@@ -21,9 +21,9 @@ Status StartWindowsProcess(const ProcessStart& start) {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(start.windowStyle);
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(command.applicationName ? application.c_str() : nullptr,
-                                        commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                        nullptr, &startup, &process);
+    const BOOL started =
+        CreateProcessW(command.applicationName ? application.c_str() : nullptr, commandLine.data(),
+                       nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
     if (!started) {
         const HRESULT reason = HRESULT_FROM_WIN32(GetLastError());
         return Status::Failure(u"「" + start.program + u"」を起動できません (" +

@@ -6,7 +6,9 @@
 namespace brennik::platform {
 namespace {
 
-char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t AsciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 // Programmatic identifiers and member names compare without regard to case.
 bool SameName(std::u16string_view a, std::u16string_view b) {

@@ -83,7 +83,10 @@ const std::u16string kQuotedPath = u"\"C:\\my data\\予算 2024.xlsx\"";
 INSTANTIATE_TEST_SUITE_P(
     Table, ShellRunArguments,
     ::testing::Values(
-        RunCase{"ShellRun", u"WScript.Shell", u"Run", {kPath, std::int32_t{1}, true},
+        RunCase{"ShellRun",
+                u"WScript.Shell",
+                u"Run",
+                {kPath, std::int32_t{1}, true},
                 {kQuotedPath, std::int32_t{1}, true}},
         RunCase{"NamesInOtherCase", u"wscript.shell", u"RUN", {kPath}, {kQuotedPath}},
         RunCase{"EmptyPath", u"WScript.Shell", u"Run", {std::u16string()}, {u"\"\""}},

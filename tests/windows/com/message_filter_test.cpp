@@ -1,4 +1,5 @@
 #include <windows.h>
+
 #include <objbase.h>
 
 #include <gtest/gtest.h>
@@ -41,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BusyRetry,
     ::testing::Values(
         RetryCase{"SwitchOnBusyAtOnce", {true, 600000}, 0, Refusal::RetryLater, kTryAgain},
-        RetryCase{"SwitchOnBusyJustBeforeTimeout", {true, 600000}, 599999, Refusal::RetryLater,
+        RetryCase{"SwitchOnBusyJustBeforeTimeout",
+                  {true, 600000},
+                  599999,
+                  Refusal::RetryLater,
                   kTryAgain},
         RetryCase{"SwitchOnBusyAtTimeout", {true, 600000}, 600000, Refusal::RetryLater, kGiveUp},
         RetryCase{"SwitchOnBusyAfterTimeout", {true, 5000}, 5001, Refusal::RetryLater, kGiveUp},
@@ -100,7 +104,9 @@ IMessageFilter* CurrentFilter() {
 
 class BusyFilterOnThread : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))); }
+    void SetUp() override {
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    }
     void TearDown() override { CoUninitialize(); }
 };
 

@@ -37,7 +37,9 @@ StandInOrders::StandInOrders(const std::filesystem::path& log) : log_(log) {
     SetText(standin::kLogValue, log.wstring());
 }
 
-StandInOrders::~StandInOrders() { RegDeleteTreeW(HKEY_CURRENT_USER, standin::kControlKey); }
+StandInOrders::~StandInOrders() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, standin::kControlKey);
+}
 
 void StandInOrders::Fail(std::u16string_view subject) {
     SetText(standin::kFailValue, std::wstring(subject.begin(), subject.end()));
@@ -70,8 +72,7 @@ std::vector<std::u16string> StandInOrders::CallLines() const {
     return calls;
 }
 
-bool StandInOrders::WaitForLine(std::u16string_view line,
-                                std::chrono::milliseconds timeout) const {
+bool StandInOrders::WaitForLine(std::u16string_view line, std::chrono::milliseconds timeout) const {
     const auto until = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         for (const std::u16string& written : Lines()) {
@@ -95,8 +96,8 @@ bool StandInsRegistered() {
     wchar_t server[MAX_PATH] = {};
     DWORD bytes = sizeof(server);
     const LSTATUS found = RegGetValueW(
-        HKEY_CLASSES_ROOT, L"CLSID\\{00024500-0000-0000-C000-000000000046}\\LocalServer32",
-        nullptr, RRF_RT_REG_SZ, nullptr, server, &bytes);
+        HKEY_CLASSES_ROOT, L"CLSID\\{00024500-0000-0000-C000-000000000046}\\LocalServer32", nullptr,
+        RRF_RT_REG_SZ, nullptr, server, &bytes);
     return found == ERROR_SUCCESS &&
            std::wstring_view(server).find(L"brennik_standin_server.exe") != std::wstring_view::npos;
 }

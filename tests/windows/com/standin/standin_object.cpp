@@ -97,7 +97,8 @@ std::wstring Describe(const VARIANT& value) {
         case VT_BSTR:
             return L"bstr:\"" + std::wstring(value.bstrVal, SysStringLen(value.bstrVal)) + L"\"";
         case VT_BOOL:
-            return value.boolVal == VARIANT_TRUE ? L"bool:True" : L"bool:" + std::to_wstring(value.boolVal);
+            return value.boolVal == VARIANT_TRUE ? L"bool:True"
+                                                 : L"bool:" + std::to_wstring(value.boolVal);
         case VT_I4:
             return L"i4:" + std::to_wstring(value.lVal);
         case VT_I2:
@@ -167,7 +168,9 @@ bool ServerState::IdleFor(ULONGLONG milliseconds) const {
     return objects_ == 0 && locks_ == 0 && GetTickCount64() - lastActive_ >= milliseconds;
 }
 
-void ServerState::Touch() { lastActive_ = GetTickCount64(); }
+void ServerState::Touch() {
+    lastActive_ = GetTickCount64();
+}
 
 const wchar_t* KindName(Kind kind) {
     switch (kind) {
@@ -221,7 +224,9 @@ HRESULT StandInObject::QueryInterface(REFIID iid, void** out) {
     return E_NOINTERFACE;
 }
 
-ULONG StandInObject::AddRef() { return static_cast<ULONG>(++references_); }
+ULONG StandInObject::AddRef() {
+    return static_cast<ULONG>(++references_);
+}
 
 ULONG StandInObject::Release() {
     const long left = --references_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <oaidl.h>
 
 #include <array>
@@ -27,10 +28,22 @@ private:
 };
 
 // The objects the stand-ins stand in for.
-enum class Kind { ExcelApplication, Workbooks, Workbook, WordApplication, Documents, Document, Browser };
+enum class Kind {
+    ExcelApplication,
+    Workbooks,
+    Workbook,
+    WordApplication,
+    Documents,
+    Document,
+    Browser
+};
 
 // The name an object has in the log and in "Fail" orders ("Excel.Application", "Workbooks").
 const wchar_t* KindName(Kind kind);
+
+// COM interfaces have no virtual destructor: the object deletes itself in Release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 
 // One stand-in object: members by name through IDispatch, every call written to the log.
 class StandInObject final : public IDispatch {
@@ -63,5 +76,7 @@ private:
     bool visible_ = false;
     std::array<LCID, 8> namesLocale_{};
 };
+
+#pragma GCC diagnostic pop
 
 }  // namespace brennik::standin

@@ -24,7 +24,8 @@ bool SetDefault(const std::wstring& key, const std::wstring& value) {
 std::wstring ModulePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
             return path;
@@ -33,7 +34,9 @@ std::wstring ModulePath() {
     }
 }
 
-std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+std::wstring Quoted(const std::wstring& text) {
+    return L"\"" + text + L"\"";
+}
 
 bool RegisterClass(const StandInClass& entry, const std::wstring& server) {
     const std::wstring key = std::wstring(L"CLSID\\") + entry.classId;

@@ -2,6 +2,7 @@
 //   brennik_standin_server.exe /RegServer   registers it (only under Wine)
 //   brennik_standin_server.exe -Embedding   what COM starts: serves until idle
 #include <windows.h>
+
 #include <objbase.h>
 
 #include <cwchar>
@@ -16,6 +17,10 @@ namespace {
 
 // How long the server stays without objects before it ends.
 constexpr ULONGLONG kIdleExitMilliseconds = 1500;
+
+// COM interfaces have no virtual destructor; the factories live on Serve's stack.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 
 class Factory final : public IClassFactory {
 public:
@@ -62,6 +67,8 @@ private:
     Kind kind_;
     ServerState& state_;
 };
+
+#pragma GCC diagnostic pop
 
 int Serve() {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {

@@ -1,4 +1,5 @@
 #include <windows.h>
+
 #include <oleauto.h>
 
 #include <string>
@@ -74,7 +75,8 @@ bool RegisterTypeLibrary(const std::wstring& path) {
         return false;
     }
     // Also points each dual interface at the type library marshaller.
-    const HRESULT registered = RegisterTypeLib(library, const_cast<LPOLESTR>(path.c_str()), nullptr);
+    const HRESULT registered =
+        RegisterTypeLib(library, const_cast<LPOLESTR>(path.c_str()), nullptr);
     library->Release();
     return SUCCEEDED(registered);
 }
