@@ -1,0 +1,105 @@
+#include "desktop_texts.h"
+
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <initializer_list>
+#include <string>
+
+namespace brennik::platform {
+
+namespace {
+
+// Puts arguments[n - 1] in place of each "%n" (n from 1 to 9) in one pass.
+std::u16string Fill(std::u16string_view wording,
+                    std::initializer_list<std::u16string_view> arguments) {
+    std::u16string text;
+    for (std::size_t i = 0; i < wording.size(); ++i) {
+        const std::size_t n = (wording[i] == u'%' && i + 1 < wording.size() &&
+                               wording[i + 1] >= u'1' && wording[i + 1] <= u'9')
+                                  ? static_cast<std::size_t>(wording[i + 1] - u'0')
+                                  : 0;
+        if (n != 0 && n <= arguments.size()) {
+            text += *(arguments.begin() + (n - 1));
+            ++i;
+        } else {
+            text += wording[i];
+        }
+    }
+    return text;
+}
+
+std::u16string Number(int value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+std::u16string_view StartErrorReason(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return u"プログラムか、その実行に要るファイルが見つかりません。";
+        case EACCES:
+        case EPERM:
+            return u"実行する権限がありません。";
+        case ENOEXEC:
+            return u"実行できる形式のファイルではありません。";
+        case ETXTBSY:
+            return u"ファイルが書き込み中のため実行できません。";
+        case ENAMETOOLONG:
+        case E2BIG:
+            return u"パスが長すぎます。";
+        case ELOOP:
+            return u"シンボリックリンクが多すぎるか、循環しています。";
+        case EAGAIN:
+        case ENOMEM:
+            return u"プロセスを作るための資源が足りません。";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::u16string StartFailedText(std::u16string_view program, int error) {
+    const std::u16string_view reason = StartErrorReason(error);
+    if (reason.empty()) {
+        return Fill(u"「%1」を起動できませんでした（エラー番号 %2）。", {program, Number(error)});
+    }
+    return Fill(u"「%1」を起動できませんでした。%2", {program, reason});
+}
+
+std::u16string EndedBadlyText(std::u16string_view program, int waitStatus) {
+    if (WIFSIGNALED(waitStatus)) {
+        return Fill(u"「%1」がシグナル %2 で終了しました。",
+                    {program, Number(WTERMSIG(waitStatus))});
+    }
+    return Fill(u"「%1」が終了コード %2 で終了しました。",
+                {program, Number(WEXITSTATUS(waitStatus))});
+}
+
+std::u16string OpenerMissingText() {
+    return u"xdg-open が PATH のどのフォルダーにも見つかりません。";
+}
+
+std::u16string UnusableTextText() {
+    return u"パスに、システムに渡せない文字（NUL や対になっていないサロゲート）が含まれています。";
+}
+
+std::u16string UnknownComponentText(std::u16string_view identifier) {
+    return Fill(u"「%1」はこの環境では使えません。", {identifier});
+}
+
+std::u16string UnknownMemberText(std::u16string_view member) {
+    return Fill(u"このオブジェクトには「%1」がありません。", {member});
+}
+
+std::u16string BadArgumentsText(std::u16string_view member) {
+    return Fill(u"「%1」に渡された引数が正しくありません。", {member});
+}
+
+std::u16string NotAProgramText(std::u16string_view program) {
+    return Fill(u"「%1」は実行できるファイルではありません。", {program});
+}
+
+}  // namespace brennik::platform
