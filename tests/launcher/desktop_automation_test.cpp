@@ -307,7 +307,7 @@ TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(Utf8(host.reports[0]),
               "「」を開けませんでした。\nWScript.Shell の Run の呼び出しに失敗しました。\n"
-              "「xdg-open」が終了コード 4 で終了しました。");
+              "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました）。");
     EXPECT_EQ(host.endCount, 0);
 }
 
