@@ -9,7 +9,7 @@ if [ "$what" = run ]; then
     packages+=(xvfb xauth imagemagick)
 else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xauth xdotool x11-utils imagemagick
+               xvfb xauth xdotool x11-utils imagemagick libx11-dev
                wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 fi
 

@@ -1,0 +1,236 @@
+#!/usr/bin/env bash
+# End-to-end cases of the panel. Usage: cases.sh CASE (one of the case_* functions below).
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/harness.sh
+source "$here/harness.sh"
+
+# A settings file with a few slots in use, paths with blanks and Japanese characters; the files
+# exist but are not executable, so every opening goes to xdg-open.
+fill_slots() {
+    DOCS="$E2E_DIR/資料 フォルダ"
+    mkdir -p "$DOCS"
+    clear_slots
+    CAPTION[0]="経費精算"
+    TARGET[0]="$DOCS/経費精算 2026年.pdf"
+    CAPTION[3]="週報"
+    TARGET[3]="$DOCS/週報 第3週.odt"
+    CAPTION[5]="作業手順書"
+    TARGET[5]="$DOCS/作業 手順書.pdf"
+    CAPTION[7]="Budget Q3"
+    TARGET[7]="$DOCS/Budget Q3.ods"
+    CAPTION[12]="古い資料"
+    TARGET[12]="$DOCS/古い資料.pdf"
+    CAPTION[39]="最後の枠"
+    TARGET[39]="$DOCS/最後の枠.png"
+    local i
+    for i in 0 3 5 7 12 39; do
+        : >"${TARGET[i]}"
+    done
+    write_settings
+    ORIGINAL=$E2E_DIR/original.txt
+    cp "$SETTINGS" "$ORIGINAL"
+}
+
+swap_slots() {  # swap_slots I J: what a saved swap does to the records
+    local c=${CAPTION[$1]} t=${TARGET[$1]}
+    CAPTION[$1]=${CAPTION[$2]}
+    TARGET[$1]=${TARGET[$2]}
+    CAPTION[$2]=$c
+    TARGET[$2]=$t
+}
+
+# A plain click on a slot with a caption opens its target and ends the panel.
+case_click_opens_and_ends() {
+    start_panel
+    click_slot 5
+    await_open_log "${TARGET[5]}"
+    await_panel_end
+    assert_settings "$ORIGINAL" "opening must not write the file"
+}
+
+# With the stay-open box ticked a click opens the slot and the panel stays for the next one.
+case_stay_open_box_keeps_panel() {
+    start_panel
+    click_stay_open_box
+    click_slot 7
+    await_open_log "${TARGET[7]}"
+    assert_panel_stays 1
+    click_slot 0
+    await_open_log "${TARGET[7]}" "${TARGET[0]}"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "opening must not write the file"
+}
+
+# Pressing on slot 3 and releasing over slot 7 opens slot 7.
+case_release_on_other_slot_opens_it() {
+    start_panel
+    drag_slot_to_slot 3 7
+    await_open_log "${TARGET[7]}"
+    await_panel_end
+}
+
+# A swap in edit mode reaches the file when edit mode is left; 閉じる saves it again unchanged.
+case_swap_saved_on_leaving_edit_mode() {
+    start_panel
+    click_mode_button
+    click_slot 0  # opens nothing in edit mode
+    drag_slot_to_slot 3 7
+    sleep 0.3
+    screenshot swap-in-edit-mode
+    assert_settings "$ORIGINAL" "a swap alone must not write the file"
+    swap_slots 3 7
+    expect_file "$E2E_DIR/swapped.txt"
+    click_mode_button
+    await_settings "$E2E_DIR/swapped.txt" "records 3 and 7 exchanged"
+    assert_panel_stays 0.3
+    click_close_button
+    await_panel_end
+    assert_settings "$E2E_DIR/swapped.txt" "閉じる saves the arrangement shown"
+    assert_nothing_opened
+}
+
+# A slot dragged onto the discard area in edit mode is saved empty when edit mode is left.
+case_clear_on_discard_area_saved() {
+    start_panel
+    click_mode_button
+    drag_slot_to_discard 5
+    sleep 0.3
+    assert_settings "$ORIGINAL" "a clear alone must not write the file"
+    # The first record with an empty caption (slot 1) gives the cleared slot its empty path.
+    CAPTION[5]=""
+    TARGET[5]=""
+    expect_file "$E2E_DIR/cleared.txt"
+    click_mode_button
+    await_settings "$E2E_DIR/cleared.txt" "record 5 emptied"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_nothing_opened
+}
+
+# Closing from the frame after an unsaved swap ends the panel and leaves the file as it was.
+case_frame_close_discards_swap() {
+    start_panel
+    click_mode_button
+    drag_slot_to_slot 3 7
+    sleep 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "closing from the frame must not save"
+    assert_nothing_opened
+}
+
+# A file dragged from another program through XDND onto slot 12 in edit mode becomes its target
+# at once; leaving edit mode keeps it (so the button shows the new caption); a click opens it.
+case_file_dropped_from_other_program() {
+    local dropped_dir="$E2E_DIR/ドロップ 元"
+    local dropped="$dropped_dir/議事録 第2回.txt"
+    mkdir -p "$dropped_dir"
+    : >"$dropped"
+    start_panel
+    click_mode_button
+    start_drag_source "$dropped"
+    drag_file_to_slot 12
+    CAPTION[12]="議事録 第2回"
+    TARGET[12]=$dropped
+    expect_file "$E2E_DIR/dropped.txt"
+    await_settings "$E2E_DIR/dropped.txt" "record 12 takes the dropped file"
+    screenshot file-dropped-on-slot-12
+    click_mode_button
+    sleep 0.3
+    assert_settings "$E2E_DIR/dropped.txt" "saving keeps the new caption of button 12"
+    click_slot 12
+    await_open_log "$dropped"
+    await_panel_end
+}
+
+# In normal mode, gestures other than releasing over a slot with a caption do nothing: a click on
+# an empty slot, a slot dragged onto the discard area, onto 登録's button or the background, and
+# a file dropped from another program.
+case_normal_mode_ignores_other_gestures() {
+    local dropped="$E2E_DIR/他の 資料.txt"
+    : >"$dropped"
+    start_panel
+    click_slot 20
+    drag_slot_to_discard 5
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 3) $(mode_point)
+    drag_between 300 150 300 150
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 7) 500 150
+    start_drag_source "$dropped"
+    drag_file_to_slot 12 refusal-ok
+    assert_panel_stays 0.5
+    assert_nothing_opened
+    assert_settings "$ORIGINAL" "nothing may change in normal mode"
+    # The captions are still where they were: slot 5 still opens its own target.
+    click_slot 5
+    await_open_log "${TARGET[5]}"
+    await_panel_end
+    assert_settings "$ORIGINAL" "nothing may change in normal mode"
+}
+
+# A settings file changed by another program while the panel is open: the next click opens the
+# path that the changed file holds.
+case_changed_file_seen_by_next_click() {
+    start_panel
+    TARGET[7]="$DOCS/Budget Q4 改訂版.ods"
+    : >"${TARGET[7]}"
+    write_settings
+    click_slot 7
+    await_open_log "${TARGET[7]}"
+    await_panel_end
+}
+
+# When xdg-open reports a failure, the panel says so in a message box and stays open, whatever
+# the stay-open box says.
+case_failed_open_keeps_panel() {
+    install_recording_xdg_open 4
+    start_panel
+    click_slot 5
+    await_open_log "${TARGET[5]}"
+    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    assert_panel_stays 0.5
+    screenshot failed-open-message
+    close_window "$BOX_WID"
+    wait_until "$E2E_TIMEOUT" "the message box to close" message_box_gone
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "a failed opening must not write the file"
+}
+
+find_message_box() {
+    BOX_WID=$(xdotool search --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
+        grep -v -x "$WID" | head -n 1)
+    [ -n "$BOX_WID" ]
+}
+
+message_box_gone() { ! xwininfo -id "$BOX_WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Without a settings file the panel starts with 40 empty slots and creates the file.
+case_missing_settings_file_created() {
+    rm "$SETTINGS"
+    start_panel
+    clear_slots
+    expect_file "$E2E_DIR/empty.txt"
+    await_settings "$E2E_DIR/empty.txt" "40 empty records"
+    click_slot 0  # an empty slot: nothing opens
+    assert_panel_stays 0.3
+    assert_nothing_opened
+    close_from_frame
+    await_panel_end
+}
+
+main() {
+    local name=${1:-}
+    declare -F "case_$name" >/dev/null || fail "no such case: $name"
+    setup
+    fill_slots
+    "case_$name"
+    note "passed: $name"
+}
+
+main "$@"

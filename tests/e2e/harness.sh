@@ -1,0 +1,388 @@
+# shellcheck shell=bash
+# End-to-end harness: runs the real panel on a private Xvfb display and drives it like a person.
+# Sourced by cases.sh. Needs bash, Xvfb, xdotool, xwininfo, iconv, cmp and the two helpers
+# built beside the tests (e2e_send_delete, e2e_drag_source). Environment, set by ctest:
+#   BRENNIK_PROGRAM   the program file to test
+#   E2E_SEND_DELETE   closes a window as a title bar does (WM_DELETE_WINDOW)
+#   E2E_DRAG_SOURCE   another program that drags a file through XDND
+#   E2E_ARTIFACTS     folder for screenshots (optional)
+
+set -euo pipefail
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-15}  # seconds any single wait may take
+
+# Geometry of the panel's client area, in pixels.
+SLOT_W=89
+SLOT_H=25
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+note() { echo "-- $*"; }
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 20 ms until it succeeds.
+wait_until() {
+    local limit=$1 what=$2
+    shift 2
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || fail "timed out after ${limit}s waiting for: $what"
+        sleep 0.02
+    done
+}
+
+# ---------------------------------------------------------------------------------------------
+# Set-up and clean-up
+
+E2E_DIR=""
+XVFB_PID=""
+PANEL_PID=""
+SOURCE_PID=""
+
+cleanup() {
+    local rc=$?
+    local pid
+    for pid in "$SOURCE_PID" "$PANEL_PID" "$XVFB_PID"; do
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    done
+    for pid in "$SOURCE_PID" "$PANEL_PID" "$XVFB_PID"; do
+        if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
+    done
+    if [ -n "$E2E_DIR" ]; then
+        if [ "$rc" -eq 0 ]; then
+            rm -rf "$E2E_DIR"
+        else
+            echo "kept for inspection: $E2E_DIR" >&2
+            [ -f "$E2E_DIR/panel.log" ] && sed 's/^/panel: /' "$E2E_DIR/panel.log" >&2
+        fi
+    fi
+    exit "$rc"
+}
+
+# start_display: starts Xvfb on a free display number of its own choosing.
+start_display() {
+    local numfile=$E2E_DIR/display
+    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$numfile" \
+        >"$E2E_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until "$E2E_TIMEOUT" "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$numfile"
+    DISPLAY=":$(cat "$numfile")"
+    export DISPLAY
+    wait_until "$E2E_TIMEOUT" "Xvfb to accept clients" xwininfo -root >/dev/null 2>&1
+    note "display $DISPLAY"
+}
+
+# setup: a temporary folder with a copy of the program, a recording xdg-open, a display.
+setup() {
+    [ -x "${BRENNIK_PROGRAM:-}" ] || fail "BRENNIK_PROGRAM is not an executable: ${BRENNIK_PROGRAM:-}"
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/brennik-e2e.XXXXXX")
+    trap cleanup EXIT
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
+    mkdir -p "$E2E_DIR/app" "$E2E_DIR/bin" "$E2E_DIR/home" "$E2E_DIR/runtime"
+    chmod 700 "$E2E_DIR/runtime"
+    cp "$BRENNIK_PROGRAM" "$E2E_DIR/app/"
+    SETTINGS=$E2E_DIR/app/設定.txt
+    OPEN_LOG=$E2E_DIR/xdg-open.log
+    : >"$OPEN_LOG"
+    install_recording_xdg_open 0
+    export PATH="$E2E_DIR/bin:$PATH"
+    export HOME=$E2E_DIR/home XDG_RUNTIME_DIR=$E2E_DIR/runtime LC_ALL=C.UTF-8
+    export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=0 NO_AT_BRIDGE=1
+    unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+    start_display
+}
+
+# install_recording_xdg_open CODE: an xdg-open that appends each argument on a line of its own
+# to the log, then exits with CODE.
+install_recording_xdg_open() {
+    cat >"$E2E_DIR/bin/xdg-open" <<EOF
+#!/bin/sh
+for a in "\$@"; do printf '%s\n' "\$a" >>'$OPEN_LOG'; done
+exit $1
+EOF
+    chmod +x "$E2E_DIR/bin/xdg-open"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The settings file: CAPTION[i] and TARGET[i] (i = 0..39) in UTF-8, written as the panel writes
+# it: 40 records "i","caption","path", CR LF, code page 932.
+
+declare -a CAPTION TARGET
+
+clear_slots() {
+    local i
+    for i in $(seq 0 39); do
+        CAPTION[i]=""
+        TARGET[i]=""
+    done
+}
+
+# settings_bytes: prints the records of CAPTION and TARGET in code page 932.
+settings_bytes() {
+    local i
+    for i in $(seq 0 39); do
+        printf '"%d","%s","%s"\r\n' "$i" "${CAPTION[i]}" "${TARGET[i]}"
+    done | iconv -f UTF-8 -t CP932
+}
+
+write_settings() { settings_bytes >"$SETTINGS"; }
+
+# expect_file FILE: the expected bytes from CAPTION and TARGET, kept for comparisons.
+expect_file() { settings_bytes >"$1"; }
+
+settings_equal() { cmp -s "$SETTINGS" "$1"; }
+
+# decoded FILE: the settings file as UTF-8 text, line ends shown as <CR>.
+decoded() { iconv -f CP932 -t UTF-8 "$1" 2>&1 | sed 's/\r$/<CR>/'; }
+
+# show_settings_difference EXPECTED: the differing records, for a failure message.
+show_settings_difference() {
+    diff <(decoded "$1") <(decoded "$SETTINGS") | sed 's/^/   /' >&2 || true
+}
+
+# assert_settings EXPECTED WHAT: the settings file holds exactly the bytes of EXPECTED.
+assert_settings() {
+    if ! settings_equal "$1"; then
+        echo "settings file differs ($2); < expected, > found:" >&2
+        show_settings_difference "$1"
+        fail "settings file: $2"
+    fi
+}
+
+# await_settings EXPECTED WHAT: waits until the settings file holds the bytes of EXPECTED.
+await_settings() {
+    local end=$((SECONDS + E2E_TIMEOUT))
+    until settings_equal "$1"; do
+        if [ "$SECONDS" -ge "$end" ]; then
+            assert_settings "$1" "$2"
+        fi
+        sleep 0.02
+    done
+}
+
+# ---------------------------------------------------------------------------------------------
+# The panel process and its window
+
+panel_running() {
+    [ -n "$PANEL_PID" ] && [ -e "/proc/$PANEL_PID" ] &&
+        ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$PANEL_PID/stat" 2>/dev/null
+}
+
+# start_panel: starts the copied program in its folder and waits until its window can take input.
+start_panel() {
+    (cd "$E2E_DIR/app" && exec ./"$(basename "$BRENNIK_PROGRAM")") >"$E2E_DIR/panel.log" 2>&1 &
+    PANEL_PID=$!
+    wait_until "$E2E_TIMEOUT" "the window \"Brennik\"" find_panel_window
+    wait_until "$E2E_TIMEOUT" "the window to be mapped at 505x296" panel_window_ready
+    note "panel pid $PANEL_PID window $WID at $WX,$WY"
+}
+
+find_panel_window() {
+    panel_running || fail "the panel ended before showing its window"
+    WID=$(xdotool search --onlyvisible --pid "$PANEL_PID" --name '^Brennik$' 2>/dev/null | head -n 1)
+    [ -n "$WID" ]
+}
+
+panel_window_ready() {
+    local info
+    info=$(xwininfo -id "$WID" 2>/dev/null) || return 1
+    grep -q 'Map State: IsViewable' <<<"$info" || return 1
+    WX=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
+    WY=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
+    grep -q 'Width: 505$' <<<"$info" && grep -q 'Height: 296$' <<<"$info"
+}
+
+# await_panel_end: waits for the program to end and checks that it ended cleanly.
+await_panel_end() {
+    wait_until "$E2E_TIMEOUT" "the program to end" panel_not_running
+    local rc=0
+    wait "$PANEL_PID" || rc=$?
+    PANEL_PID=""
+    [ "$rc" -eq 0 ] || fail "the program ended with exit code $rc"
+}
+
+panel_not_running() { ! panel_running; }
+
+# assert_panel_stays SECONDS: the program is still running with its window after SECONDS.
+assert_panel_stays() {
+    sleep "$1"
+    panel_running || fail "the program ended although it should stay"
+    xwininfo -id "$WID" 2>/dev/null | grep -q 'Map State: IsViewable' ||
+        fail "the window is gone although the program should stay"
+}
+
+# close_window WID: what the close button of a title bar does: WM_DELETE_WINDOW.
+close_window() { "$E2E_SEND_DELETE" "$1" || fail "could not send WM_DELETE_WINDOW to $1"; }
+
+close_from_frame() { close_window "$WID"; }
+
+# ---------------------------------------------------------------------------------------------
+# Points of the window, relative to its client area, and the gestures of a person
+
+# slot_point I: the centre of slot button I (column I div 8, row I mod 8).
+slot_point() {
+    local col=$(($1 / 8)) row=$(($1 % 8))
+    echo "$((16 + 96 * col + SLOT_W / 2)) $((8 + 32 * row + SLOT_H / 2))"
+}
+discard_point() { echo "$((16 + 249 / 2)) $((264 + 25 / 2))"; }
+check_point() { echo "$((280 + 8)) $((264 + 8))"; }
+mode_point() { echo "$((304 + 44)) $((264 + 12))"; }
+close_point() { echo "$((400 + 44)) $((264 + 12))"; }
+
+# Absolute screen point of a window-relative point.
+POINTER_X=0
+POINTER_Y=0
+# Each xdotool call ends with a round trip to the server, so the events of consecutive calls
+# arrive in order. (--sync would hang on a move to where the pointer already is.)
+move_to() {  # move_to X Y: absolute screen coordinates
+    xdotool mousemove "$1" "$2"
+    POINTER_X=$1
+    POINTER_Y=$2
+}
+
+# glide_to X Y: moves the pointer in small steps, as a hand does.
+glide_to() {
+    local x0=$POINTER_X y0=$POINTER_Y steps=8 k
+    for k in $(seq 1 "$steps"); do
+        move_to $((x0 + ($1 - x0) * k / steps)) $((y0 + ($2 - y0) * k / steps))
+        sleep 0.02
+    done
+}
+
+# in_window X Y: the absolute point of a point of the panel's client area.
+in_window() { echo "$((WX + $1)) $((WY + $2))"; }
+
+# click_at X Y (window-relative): press and release in place.
+click_at() {
+    # shellcheck disable=SC2046
+    move_to $(in_window "$1" "$2")
+    sleep 0.03
+    xdotool mousedown 1
+    sleep 0.05
+    xdotool mouseup 1
+    sleep 0.05
+}
+
+# drag_between X1 Y1 X2 Y2 (window-relative): press at the first point, glide, release.
+drag_between() {
+    # shellcheck disable=SC2046
+    move_to $(in_window "$1" "$2")
+    sleep 0.03
+    xdotool mousedown 1
+    sleep 0.05
+    # shellcheck disable=SC2046
+    glide_to $(in_window "$3" "$4")
+    sleep 0.05
+    xdotool mouseup 1
+    sleep 0.05
+}
+
+# shellcheck disable=SC2046
+click_slot() { click_at $(slot_point "$1"); }
+# shellcheck disable=SC2046
+drag_slot_to_slot() { drag_between $(slot_point "$1") $(slot_point "$2"); }
+# shellcheck disable=SC2046
+drag_slot_to_discard() { drag_between $(slot_point "$1") $(discard_point); }
+# shellcheck disable=SC2046
+click_mode_button() { click_at $(mode_point); }
+# shellcheck disable=SC2046
+click_stay_open_box() { click_at $(check_point); }
+# shellcheck disable=SC2046
+click_close_button() { click_at $(close_point); }
+
+# screenshot NAME: the whole screen as NAME.png in E2E_ARTIFACTS, when that is set.
+screenshot() {
+    [ -n "${E2E_ARTIFACTS:-}" ] || return 0
+    mkdir -p "$E2E_ARTIFACTS"
+    import -window root "$E2E_ARTIFACTS/$1.png" || note "screenshot failed"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The recording xdg-open
+
+# open_log_is EXPECTED-LINES...: the log holds exactly these lines.
+open_log_is() {
+    local expected
+    expected=$(printf '%s\n' "$@")
+    [ "$(cat "$OPEN_LOG")" = "$expected" ]
+}
+
+assert_open_log() {
+    open_log_is "$@" && return 0
+    echo "xdg-open was called with:" >&2
+    sed 's/^/   [/; s/$/]/' "$OPEN_LOG" >&2
+    echo "expected:" >&2
+    printf '   [%s]\n' "$@" >&2
+    fail "xdg-open arguments"
+}
+
+await_open_log() {  # await_open_log EXPECTED-LINES...: waits until something was opened
+    wait_until "$E2E_TIMEOUT" "xdg-open to be called" test -s "$OPEN_LOG"
+    sleep 0.1  # a second call, which would be a fault, has time to show
+    assert_open_log "$@"
+}
+
+assert_nothing_opened() {
+    [ ! -s "$OPEN_LOG" ] || {
+        sed 's/^/   [/; s/$/]/' "$OPEN_LOG" >&2
+        fail "xdg-open was called although nothing should open"
+    }
+}
+
+# ---------------------------------------------------------------------------------------------
+# A drag from another program
+
+# start_drag_source FILE: shows the drag source at the top left of the screen.
+start_drag_source() {
+    "$E2E_DRAG_SOURCE" "$1" >"$E2E_DIR/source.log" 2>&1 &
+    SOURCE_PID=$!
+    wait_until "$E2E_TIMEOUT" "the drag source window" find_source_window
+    wait_until "$E2E_TIMEOUT" "the drag source to be mapped" source_window_ready
+}
+
+find_source_window() {
+    SOURCE_WID=$(xdotool search --onlyvisible --pid "$SOURCE_PID" --name '^drag source$' \
+        2>/dev/null | head -n 1)
+    [ -n "$SOURCE_WID" ]
+}
+
+source_window_ready() {
+    local info
+    info=$(xwininfo -id "$SOURCE_WID" 2>/dev/null) || return 1
+    grep -q 'Map State: IsViewable' <<<"$info" || return 1
+    SX=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
+    SY=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
+}
+
+accepted_answers() { grep -c '^target answers [1-9]' "$E2E_DIR/source.log" || true; }
+drag_accepted() { [ "$(accepted_answers)" -gt 0 ]; }
+
+# drag_file_to_slot I [refusal-ok]: press on the drag source, move over the bare screen (where
+# nothing accepts), then straight over slot I; wait there until the panel has accepted the drag
+# (with refusal-ok: at most a second), pause and release.
+drag_file_to_slot() {
+    move_to $((SX + 40)) $((SY + 30))
+    sleep 0.05
+    xdotool mousedown 1
+    sleep 0.1
+    glide_to $((SX + 40)) $((SY + 300))
+    sleep 0.1
+    ! drag_accepted || fail "something accepted the drag before it reached the panel"
+    # shellcheck disable=SC2046
+    move_to $(in_window $(slot_point "$1"))
+    if [ "${2:-}" = refusal-ok ]; then
+        local end=$((SECONDS + 1))
+        while ! drag_accepted && [ "$SECONDS" -le "$end" ]; do sleep 0.02; done
+    else
+        wait_until "$E2E_TIMEOUT" "the panel to accept the drag over slot $1" \
+            drag_accepted
+    fi
+    sleep 0.05
+    xdotool mouseup 1
+    wait_until "$E2E_TIMEOUT" "the drag source to see its drag end" \
+        grep -q '^drag ended' "$E2E_DIR/source.log"
+    sed 's/^/   source: /' "$E2E_DIR/source.log"
+}

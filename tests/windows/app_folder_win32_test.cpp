@@ -1,0 +1,87 @@
+// The application folder comes from the program file's own name: a copy of a small
+// program run from another folder, with another current folder, reports the folder
+// it was started from.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app_folder.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brennik::testing::TempFolder;
+
+// The folder of this test program, found without the code under test.
+fs::path ThisProgramsFolder() {
+    std::wstring name(32768, L'\0');
+    name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
+    return fs::path(name).parent_path();
+}
+
+// Runs program with argument in the current folder workingFolder, waits; its exit code.
+DWORD RunAndWait(const fs::path& program, const fs::path& argument, const fs::path& workingFolder) {
+    std::wstring commandLine = L"\"" + program.wstring() + L"\" \"" + argument.wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       workingFolder.c_str(), &startup, &process) == 0) {
+        return GetLastError() | 0x80000000u;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return exitCode;
+}
+
+std::u16string ReadUtf16File(const fs::path& file) {
+    const std::string bytes = brennik::testing::ReadFileBytes(file);
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto low = static_cast<unsigned char>(bytes[2 * i]);
+        const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
+        text[i] = static_cast<char16_t>(low | (high << 8));
+    }
+    return text;
+}
+
+class AppFolderWin32 : public ::testing::TestWithParam<std::u16string> {};
+
+TEST_P(AppFolderWin32, IsTheFolderOfTheProgramFileNotTheCurrentFolder) {
+    TempFolder root(u"brennik-app-folder");
+    const fs::path programFolder = root.path() / GetParam();
+    const fs::path elsewhere = root.path() / u"elsewhere";
+    fs::create_directories(programFolder);
+    fs::create_directories(elsewhere);
+    const fs::path program = programFolder / u"Brennik.exe";
+    fs::copy_file(ThisProgramsFolder() / u"brennik_app_folder_probe.exe", program);
+    const fs::path report = root.path() / u"report.bin";
+
+    ASSERT_EQ(RunAndWait(program, report, elsewhere), 0u);
+
+    EXPECT_EQ(ReadUtf16File(report), programFolder.u16string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, AppFolderWin32,
+                         ::testing::Values(u"plain", u"パネル 設定", u"caf\u00E9 \U0001F600",
+                                           u"with.dot"));
+
+TEST(AppFolderWin32Module, HasNoTrailingSeparatorAndMatchesThisProgram) {
+    const std::u16string folder = brennik::ApplicationFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_NE(folder.back(), u'\\');
+    EXPECT_EQ(folder, ThisProgramsFolder().u16string());
+}
+
+TEST(AppFolderWin32Module, SeparatorIsBackslash) {
+    EXPECT_EQ(brennik::PathSeparator(), u'\\');
+}
+
+}  // namespace

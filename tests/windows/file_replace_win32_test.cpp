@@ -1,0 +1,140 @@
+// Replacing the settings file safely on Windows: the new bytes arrive whole, and a
+// replace that fails leaves the old bytes and no temporary file behind, with a reason
+// in Japanese.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "file_replace.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brennik::ReplaceFileContents;
+using brennik::testing::ReadFileBytes;
+using brennik::testing::TempFolder;
+using brennik::testing::WriteFileBytes;
+
+std::size_t CountEntries(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+class SafeReplaceWin32 : public ::testing::Test {
+protected:
+    SafeReplaceWin32() : folder_(u"brennik-replace"), file_(folder_.path() / u"設定.txt") {
+        WriteFileBytes(file_, kOld);
+    }
+
+    const std::string kOld = "\"0\",\"old\",\"C:\\old.txt\"\r\n";
+    TempFolder folder_;
+    fs::path file_;
+};
+
+TEST_F(SafeReplaceWin32, PutsTheNewBytesInPlaceAndLeavesNoTemporaryFile) {
+    const std::string bytes = "\"0\",\"\x90\xDD\x92\xE8\",\"C:\\\x83\x81\x83\x82.txt\"\r\n";
+    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), bytes));
+    EXPECT_EQ(ReadFileBytes(file_), bytes);
+    EXPECT_EQ(CountEntries(folder_.path()), 1u);
+}
+
+TEST_F(SafeReplaceWin32, WritesAFileOfSeveralMegabytesWhole) {
+    std::string bytes(5 * 1024 * 1024 + 3, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    }
+    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), bytes));
+    EXPECT_EQ(ReadFileBytes(file_), bytes);
+}
+
+TEST_F(SafeReplaceWin32, CreatesAMissingFileAndEmptiesWithNoBytes) {
+    const fs::path fresh = folder_.path() / u"新しい.txt";
+    ASSERT_TRUE(ReplaceFileContents(fresh.u16string(), "abc"));
+    EXPECT_EQ(ReadFileBytes(fresh), "abc");
+    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), ""));
+    EXPECT_EQ(ReadFileBytes(file_), "");
+    EXPECT_EQ(CountEntries(folder_.path()), 2u);
+}
+
+TEST_F(SafeReplaceWin32, MissingFolderNamesTheFileAndTheReason) {
+    const fs::path inMissing = folder_.path() / u"無い" / u"設定.txt";
+    const brennik::Status status = ReplaceFileContents(inMissing.u16string(), "abc");
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find(inMissing.u16string()), std::u16string::npos);
+    EXPECT_NE(status.message().find(u"フォルダーが見つかりません"), std::u16string::npos);
+    EXPECT_EQ(CountEntries(folder_.path()), 1u);
+}
+
+// A way in which the old file cannot be replaced, and the reason the message gives.
+struct BlockedCase {
+    const char* name;
+    std::function<HANDLE(const fs::path&)> block;  // returns a handle to close afterwards
+    std::vector<std::u16string> reasons;           // one of them is given
+    friend void PrintTo(const BlockedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+bool HasOneOf(const std::u16string& message, const std::vector<std::u16string>& reasons) {
+    for (const std::u16string& reason : reasons) {
+        if (message.find(reason) != std::u16string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class SafeReplaceWin32Blocked : public SafeReplaceWin32,
+                                public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(SafeReplaceWin32Blocked, KeepsTheOldBytesAndRemovesTheTemporaryFile) {
+    HANDLE held = GetParam().block(file_);
+    const brennik::Status status = ReplaceFileContents(file_.u16string(), "new bytes");
+    if (held != INVALID_HANDLE_VALUE) {
+        CloseHandle(held);
+    }
+    SetFileAttributesW(file_.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find(u"に書き込めません"), std::u16string::npos);
+    EXPECT_NE(status.message().find(file_.u16string()), std::u16string::npos);
+    EXPECT_TRUE(HasOneOf(status.message(), GetParam().reasons));
+    EXPECT_EQ(ReadFileBytes(file_), kOld);
+    EXPECT_EQ(CountEntries(folder_.path()), 1u);
+}
+
+HANDLE OpenWithoutSharing(const fs::path& file) {
+    return CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+HANDLE MakeReadOnly(const fs::path& file) {
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
+    return INVALID_HANDLE_VALUE;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SafeReplaceWin32Blocked,
+    // Renaming over an open file is refused as a sharing violation or as access denied,
+    // depending on the system.
+    ::testing::Values(BlockedCase{"OpenInAnotherProgram",
+                                  OpenWithoutSharing,
+                                  {u"使用中です", u"アクセスが拒否されました"}},
+                      BlockedCase{"ReadOnlyFile", MakeReadOnly, {u"アクセスが拒否されました"}}),
+    [](const ::testing::TestParamInfo<BlockedCase>& row) { return row.param.name; });
+
+TEST_F(SafeReplaceWin32, AFolderInThePlaceOfTheFileIsLeftAlone) {
+    fs::remove(file_);
+    fs::create_directories(file_ / u"中身");
+    const brennik::Status status = ReplaceFileContents(file_.u16string(), "new bytes");
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(fs::is_directory(file_ / u"中身"));
+    EXPECT_EQ(CountEntries(folder_.path()), 1u);
+}
+
+}  // namespace
