@@ -133,7 +133,10 @@ void Form1::CentreOnScreen() {
     if (where == nullptr) {
         return;
     }
-    move(where->availableGeometry().center() - rect().center());
+    // The frame is not known before the window is first shown: the client area is centred.
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(where->availableGeometry().center());
+    move(placed.topLeft());
 }
 
 SlotButton* Form1::Command1(int index) const {

@@ -81,8 +81,11 @@ void Form1LayoutTest::window() {
     QCOMPARE(panel.form.size(), QSize(7575 / 15, 4440 / 15));
     QCOMPARE(panel.form.minimumSize(), panel.form.maximumSize());
     const QRect screen = panel.form.screen()->availableGeometry();
-    QVERIFY(qAbs(panel.form.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(panel.form.geometry().center().y() - screen.center().y()) <= 1);
+    // Centred on the screen, give or take the frame that the window system adds.
+    const QSize frame = panel.form.frameGeometry().size() - panel.form.size();
+    const QPoint offset = panel.form.geometry().center() - screen.center();
+    QVERIFY(qAbs(offset.x()) <= frame.width() + 1);
+    QVERIFY(qAbs(offset.y()) <= frame.height() + 1);
     QCOMPARE(panel.form.Label1()->text(), QString());
     QVERIFY(!panel.form.Check1()->isChecked());
     QVERIFY(panel.messages.messages.empty());
