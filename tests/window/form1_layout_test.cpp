@@ -63,6 +63,7 @@ private slots:
     void dropSettings_data();
     void dropSettings();
     void icon();
+    void scaleFactor();
 };
 
 void Form1LayoutTest::initTestCase() {
@@ -319,7 +320,7 @@ void Form1LayoutTest::icon() {
     const QIcon icon = panel.form.windowIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
     for (const QSize size : icon.availableSizes()) {
-        const QImage image = icon.pixmap(size).toImage();
+        const QImage image = icon.pixmap(size, 1.0).toImage();
         QCOMPARE(image.size(), size);
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // transparent around the drawing
         QSet<QRgb> colours;
@@ -332,6 +333,24 @@ void Form1LayoutTest::icon() {
         QCOMPARE(colours,
                  (QSet<QRgb>{0u, qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(192, 192, 192)}));
     }
+}
+
+// With QT_SCALE_FACTOR the whole fixed layout is drawn at that scale, in device pixels.
+void Form1LayoutTest::scaleFactor() {
+    TestPanel panel;
+    panel.form.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QCOMPARE(panel.form.devicePixelRatioF(), scale);
+    const QPixmap shot = panel.form.grab();
+    QCOMPARE(shot.size(), QSize(505, 296) * scale);
+    QCOMPARE(panel.form.size(), QSize(505, 296));
+    // Slot 0's face fills its button at the scaled size, bevel aside.
+    const QImage image = shot.toImage();
+    const QRect slot = QRect(QPoint(16, 8) * scale, QSize(89, 25) * scale);
+    QCOMPARE(image.pixelColor(slot.left() + int(3 * scale), slot.center().y()),
+             QColor(192, 192, 255));
+    QCOMPARE(image.pixelColor(slot.left() - 1, slot.center().y()), QColor(192, 255, 192));
 }
 
 QTEST_MAIN(Form1LayoutTest)
