@@ -1,8 +1,10 @@
 // Slot drags in normal mode, releases over the other controls in either mode, the keyboard,
 // and the ways the program ends or stays.
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include "colour_button.h"
 #include "slot_button.h"
@@ -72,6 +74,7 @@ private slots:
     void unreadableFileOpensNothing();
     void releaseOverOtherControls_data();
     void releaseOverOtherControls();
+    void pressShowsTheDragCursor();
     void keyboardActivatesNoSlot_data();
     void keyboardActivatesNoSlot();
     void closingFromTheFrameSavesNothing();
@@ -216,6 +219,22 @@ void Form1EventsTest::releaseOverOtherControls() {
     QVERIFY(panel.client.Calls().empty());
     QCOMPARE(brennik::test::ReadSettingsBytes(), file);
     QVERIFY(!panel.form.Command1(5)->Dragging());
+}
+
+void Form1EventsTest::pressShowsTheDragCursor() {
+    TestPanel panel;
+    StartShown(panel);
+    QWindow* const window = panel.form.windowHandle();
+    const QPoint slot = CentreInWindow(panel.form, *panel.form.Command1(3));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, slot);
+    QVERIFY(panel.form.Command1(3)->Dragging());
+    QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+    QTest::mouseMove(window, CentreInWindow(panel.form, *panel.form.Command1(20)));
+    QVERIFY(panel.client.Calls().empty());  // nothing reacts while the drag passes over
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!panel.form.Command1(3)->Dragging());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void Form1EventsTest::keyboardActivatesNoSlot_data() {
