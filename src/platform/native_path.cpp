@@ -91,6 +91,7 @@ std::size_t DecodeUtf8(std::string_view bytes, char32_t& c) {
     return length;
 }
 
+// Unused where the system's form of a path is UTF-16.
 [[maybe_unused]] std::u16string TextFromUtf8(std::string_view bytes) {
     std::u16string text;
     text.reserve(bytes.size());
