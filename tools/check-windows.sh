@@ -60,7 +60,6 @@ cleanup() {
 }
 trap cleanup EXIT
 wine wineboot -i >"$build/wineboot.log" 2>&1
-wineserver -w
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >>"$build/wineboot.log" 2>&1
 # Out-of-process COM activation hangs in a server that has only just booted the prefix.
 wineserver -k
