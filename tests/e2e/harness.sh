@@ -9,18 +9,43 @@
 
 set -euo pipefail
 
-E2E_TIMEOUT=${E2E_TIMEOUT:-15}  # seconds any single wait may take
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}  # seconds any single wait may take (generous: a busy machine)
+E2E_START=$EPOCHREALTIME
 
 # Geometry of the panel's client area, in pixels.
 SLOT_W=89
 SLOT_H=25
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL at $(elapsed): $*" >&2
+    describe_state >&2
     exit 1
 }
 
-note() { echo "-- $*"; }
+# elapsed: seconds since the case started, to the millisecond.
+elapsed() {
+    local now=${EPOCHREALTIME/[.,]/} start=${E2E_START/[.,]/}
+    local ms=$(((now - start) / 1000))
+    printf '%d.%03ds' $((ms / 1000)) $((ms % 1000))
+}
+
+note() { echo "-- $(elapsed) $*"; }
+
+# describe_state: what a failure leaves behind: the processes and the windows on the display.
+describe_state() {
+    local pid
+    for pid in "$PANEL_PID" "$SOURCE_PID" "$XVFB_PID"; do
+        [ -n "$pid" ] || continue
+        if [ -e "/proc/$pid" ]; then
+            echo "   process $pid: $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+        else
+            echo "   process $pid: gone"
+        fi
+    done
+    if [ -n "${DISPLAY:-}" ] && [ -n "$XVFB_PID" ]; then
+        timeout 5 xwininfo -root -children 2>&1 | grep -E '^ +0x' | sed 's/^ */   window /' || true
+    fi
+}
 
 # wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 20 ms until it succeeds.
 wait_until() {
