@@ -209,7 +209,7 @@ start_panel() {
 find_panel_window() {
     panel_running || fail "the panel ended before showing its window"
     local id
-    for id in $(xdotool search --onlyvisible --pid "$PANEL_PID" --name '^Brennik$' 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '^Brennik$' 2>/dev/null); do
         if window_ready "$id" && [ "$WIN_W" = 505 ] && [ "$WIN_H" = 296 ]; then
             WID=$id WX=$WIN_X WY=$WIN_Y
             return 0
@@ -378,7 +378,7 @@ start_drag_source() {
 
 find_source_window() {
     local id
-    for id in $(xdotool search --onlyvisible --pid "$SOURCE_PID" --name '^drag source$' \
+    for id in $(xdotool search --all --onlyvisible --pid "$SOURCE_PID" --name '^drag source$' \
         2>/dev/null); do
         if window_ready "$id"; then
             SX=$WIN_X SY=$WIN_Y
