@@ -1,1 +1,25 @@
-// placeholder
+#include "launch_slot.h"
+
+#include "object_hold.h"
+#include "routes.h"
+
+namespace brennik {
+
+void LaunchSlot(const Module1& table, std::int16_t index, platform::AutomationClient& client,
+                LaunchHost& host) {
+    // The caller keeps index within 0..39.
+    const std::u16string& path = table.SlotPath[static_cast<std::size_t>(index)];
+    // Excel's application stays referenced until LaunchSlot returns.
+    ObjectHold kept(client);
+    const Status opened = OpenTarget(RouteFor(ExtensionOf(path)), client, path, kept);
+    if (!opened) {
+        // Nothing was handed over: the program stays, whatever the box says.
+        host.ReportFailure(opened.message());
+        return;
+    }
+    if (host.StayOpenValue() == 0) {
+        host.EndProgram();
+    }
+}
+
+}  // namespace brennik

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace brennik {
@@ -30,8 +32,9 @@ private:
 template <class T>
 class Result {
 public:
-    Result(T value) : value_(std::move(value)), status_(Status::Ok()) {}  // NOLINT: implicit on purpose
-    Result(Status failure) : status_(std::move(failure)) {}               // NOLINT: implicit on purpose
+    Result(T value)
+        : value_(std::move(value)), status_(Status::Ok()) {}  // NOLINT: implicit on purpose
+    Result(Status failure) : status_(std::move(failure)) {}   // NOLINT: implicit on purpose
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -43,5 +46,11 @@ private:
     std::optional<T> value_;
     Status status_;
 };
+
+// One wording with placeholders: "%1" to "%9" stand for the arguments in order, so a
+// message is never glued together from pieces. A placeholder without an argument
+// stands for nothing.
+std::u16string FormatText(std::u16string_view pattern,
+                          std::initializer_list<std::u16string_view> arguments);
 
 }  // namespace brennik

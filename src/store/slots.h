@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "module1.h"
 #include "status.h"
@@ -16,8 +18,17 @@ Status LoadSlots(Module1& table, SlotButtons& buttons);
 // with 40 empty records.
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons);
 
+// The same two with the settings file in folder instead of the application folder
+// (a program copied elsewhere, tests).
+Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view folder);
+Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view folder);
+
+// The settings file's path in folder: folder, separator, "設定.txt".
+std::u16string SettingsPathIn(std::u16string_view folder);
+
 // Writes the arrangement on the buttons back to the settings file, each button taking
-// the path of the first stored record with its caption.
+// the path of the first stored record with its caption (an empty path when no record
+// holds it).
 Status SaveSlots(Module1& table, const SlotButtons& buttons);
 
 // A drop on slot button index: in edit mode, the first dropped file becomes the slot's

@@ -1,1 +1,199 @@
-// placeholder
+#include <map>
+
+#include "automation.h"
+#include "desktop_open.h"
+#include "desktop_texts.h"
+
+namespace brennik::platform {
+
+// Without Office, Internet Explorer or the Windows Script Host the objects are stand-ins:
+// whatever would open a file hands it to the desktop's opener, and what would only show
+// a window or tune the calls does nothing.
+
+namespace {
+
+enum class StandIn { Excel, Workbooks, Workbook, Word, Documents, Document, Browser, Shell };
+
+constexpr char16_t kExcelClassId[] = u"{00024500-0000-0000-C000-000000000046}";
+constexpr char16_t kExcelApplicationIid[] = u"{000208D5-0000-0000-C000-000000000046}";
+constexpr char16_t kWordApplicationIid[] = u"{00020970-0000-0000-C000-000000000046}";
+
+char16_t LowerAscii(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+// Identifiers and member names are compared without regard to ASCII case, as COM does.
+bool SameName(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::u16string* TextAt(const std::vector<Value>& arguments, std::size_t index) {
+    return index < arguments.size() ? std::get_if<std::u16string>(&arguments[index]) : nullptr;
+}
+
+class DesktopAutomationClient final : public AutomationClient {
+public:
+    Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
+                                      const std::u16string& iid) override {
+        const bool knownIid = iid.empty() || SameName(iid, kExcelApplicationIid);
+        if (!SameName(clsid, kExcelClassId) || !knownIid) {
+            return Status::Failure(UnknownComponentText(clsid));
+        }
+        return Add(StandIn::Excel);
+    }
+
+    Result<ObjectRef> CreateByProgId(const std::u16string& progId,
+                                     const std::u16string& iid) override {
+        if (SameName(progId, u"Word.Application") &&
+            (iid.empty() || SameName(iid, kWordApplicationIid))) {
+            return Add(StandIn::Word);
+        }
+        if (iid.empty() && SameName(progId, u"InternetExplorer.Application")) {
+            return Add(StandIn::Browser);
+        }
+        if (iid.empty() && SameName(progId, u"WScript.Shell")) {
+            return Add(StandIn::Shell);
+        }
+        return Status::Failure(UnknownComponentText(progId));
+    }
+
+    Result<Value> GetProperty(ObjectRef object, const std::u16string& name, Locale) override {
+        const auto kind = KindOf(object);
+        if (kind == StandIn::Excel && SameName(name, u"Workbooks")) {
+            return Value{Add(StandIn::Workbooks)};
+        }
+        if (kind == StandIn::Word && SameName(name, u"Documents")) {
+            return Value{Add(StandIn::Documents)};
+        }
+        return Status::Failure(UnknownMemberText(name));
+    }
+
+    Status PutProperty(ObjectRef object, const std::u16string& name, const Value& value,
+                       Locale) override {
+        const auto kind = KindOf(object);
+        const bool shows =
+            kind == StandIn::Excel || kind == StandIn::Word || kind == StandIn::Browser;
+        if (!shows || !SameName(name, u"Visible")) {
+            return Status::Failure(UnknownMemberText(name));
+        }
+        if (!std::holds_alternative<bool>(value)) {
+            return Status::Failure(BadArgumentsText(name));
+        }
+        return Status::Ok();
+    }
+
+    Result<Value> CallMethod(ObjectRef object, const std::u16string& name,
+                             const std::vector<Value>& arguments, Locale) override {
+        const auto kind = KindOf(object);
+        if ((kind == StandIn::Workbooks || kind == StandIn::Documents) && SameName(name, u"Open")) {
+            return OpenFile(arguments, name,
+                            kind == StandIn::Workbooks ? StandIn::Workbook : StandIn::Document);
+        }
+        if (kind == StandIn::Browser && SameName(name, u"Navigate")) {
+            return Navigate(arguments, name);
+        }
+        if (kind == StandIn::Shell && SameName(name, u"Run")) {
+            return Run(arguments, name);
+        }
+        return Status::Failure(UnknownMemberText(name));
+    }
+
+    void Release(ObjectRef object) override { objects_.erase(object.id); }
+
+    // The desktop's opener is not an automation server: nothing to tune.
+    void SetBusyErrorSwitch(bool) override {}
+    void SetBusyTimeout(std::int32_t) override {}
+
+    Status StartProcess(const ProcessStart& start) override {
+        if (SameName(start.program, u"Notepad.exe")) {
+            if (!start.argument) {
+                return Status::Failure(BadArgumentsText(start.program));
+            }
+            return OpenWithDesktop(*start.argument, SpawnWait::Verdict).status();
+        }
+        if (IsExecutableFile(start.program)) {
+            return StartExecutable(start.program, start.argument, SpawnWait::None).status();
+        }
+        if (start.argument) {
+            return Status::Failure(NotAProgramText(start.program));
+        }
+        return OpenWithDesktop(start.program, SpawnWait::Verdict).status();
+    }
+
+private:
+    ObjectRef Add(StandIn kind) {
+        const ObjectRef object{nextId_++};
+        objects_.emplace(object.id, kind);
+        return object;
+    }
+
+    std::optional<StandIn> KindOf(ObjectRef object) const {
+        const auto found = objects_.find(object.id);
+        return found == objects_.end() ? std::nullopt : std::optional<StandIn>(found->second);
+    }
+
+    // Open(path) of the workbook or document collection.
+    Result<Value> OpenFile(const std::vector<Value>& arguments, const std::u16string& name,
+                           StandIn opened) {
+        const std::u16string* path = TextAt(arguments, 0);
+        if (!path) {
+            return Status::Failure(BadArgumentsText(name));
+        }
+        const auto handed = OpenWithDesktop(*path, SpawnWait::Verdict);
+        if (!handed) {
+            return handed.status();
+        }
+        return Value{Add(opened)};
+    }
+
+    Result<Value> Navigate(const std::vector<Value>& arguments, const std::u16string& name) {
+        const std::u16string* path = TextAt(arguments, 0);
+        if (!path || arguments.size() != 1) {
+            return Status::Failure(BadArgumentsText(name));
+        }
+        const auto handed = OpenWithDesktop(*path, SpawnWait::Verdict);
+        if (!handed) {
+            return handed.status();
+        }
+        return Value{};
+    }
+
+    // Run(path[, window style[, wait]]): an executable file is started, anything else goes
+    // to the opener; with wait True both are waited for until they end.
+    Result<Value> Run(const std::vector<Value>& arguments, const std::u16string& name) {
+        const std::u16string* path = TextAt(arguments, 0);
+        const bool* wait = arguments.size() > 2 ? std::get_if<bool>(&arguments[2]) : nullptr;
+        if (!path || arguments.size() > 3 || (arguments.size() > 2 && !wait)) {
+            return Status::Failure(BadArgumentsText(name));
+        }
+        const bool untilEnd = wait && *wait;
+        const auto ran =
+            IsExecutableFile(*path)
+                ? StartExecutable(*path, std::nullopt,
+                                  untilEnd ? SpawnWait::UntilEnd : SpawnWait::None)
+                : OpenWithDesktop(*path, untilEnd ? SpawnWait::UntilEnd : SpawnWait::Verdict);
+        if (!ran) {
+            return ran.status();
+        }
+        return Value{ran.value()};
+    }
+
+    std::map<std::uint32_t, StandIn> objects_;
+    std::uint32_t nextId_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<AutomationClient> CreateSystemAutomationClient() {
+    return std::make_unique<DesktopAutomationClient>();
+}
+
+}  // namespace brennik::platform

@@ -1,0 +1,52 @@
+#include "launch_failure.h"
+#include "routes.h"
+
+namespace brennik {
+
+namespace {
+
+using platform::kDefaultLocale;
+
+constexpr char16_t kWordProgId[] = u"Word.Application";
+constexpr char16_t kWordApplicationIid[] = u"{00020970-0000-0000-C000-000000000046}";
+
+}  // namespace
+
+Status OpenDocument(platform::AutomationClient& client, const std::u16string& path) {
+    auto created = client.CreateByProgId(kWordProgId, kWordApplicationIid);
+    if (!created) {
+        return StepFailed(path, u"Word の作成", created.status());
+    }
+    // Declared in this order so that an early return lets the application go first,
+    // as the normal end does.
+    ObjectHold document(client);
+    ObjectHold application(client);
+    application.Hold(created.value());
+
+    const auto documents =
+        ObjectFrom(client.GetProperty(application.get(), u"Documents", kDefaultLocale), path,
+                   u"Word の Documents の取得");
+    if (!documents) {
+        return documents.status();
+    }
+    ObjectHold collection(client);
+    collection.Hold(documents.value());
+
+    const auto opened = client.CallMethod(collection.get(), u"Open", {path}, kDefaultLocale);
+    collection.Release();
+    if (!opened) {
+        return StepFailed(path, u"Word の Documents.Open の呼び出し", opened.status());
+    }
+    document.HoldIfObject(opened.value());
+
+    // Word shows itself only once the document is open.
+    const Status shown = client.PutProperty(application.get(), u"Visible", true, kDefaultLocale);
+    application.Release();
+    document.Release();
+    if (!shown) {
+        return StepFailed(path, u"Word の Visible の設定", shown);
+    }
+    return Status::Ok();
+}
+
+}  // namespace brennik

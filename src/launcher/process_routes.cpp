@@ -1,0 +1,31 @@
+#include "launch_failure.h"
+#include "routes.h"
+
+namespace brennik {
+
+namespace {
+
+constexpr char16_t kNotepad[] = u"Notepad.exe";
+
+}  // namespace
+
+// The path is named as the program itself, never as part of a command line, so a
+// path with blanks cannot start some other program.
+Status StartProgram(platform::AutomationClient& client, const std::u16string& path) {
+    const Status started = client.StartProcess({path, std::nullopt, platform::kShowNormal});
+    if (!started) {
+        return StepFailed(path, u"プログラムの起動", started);
+    }
+    return Status::Ok();
+}
+
+// The path goes to Notepad as one argument, whatever blanks it holds.
+Status OpenText(platform::AutomationClient& client, const std::u16string& path) {
+    const Status started = client.StartProcess({kNotepad, path, platform::kShowNormal});
+    if (!started) {
+        return StepFailed(path, u"メモ帳の起動", started);
+    }
+    return Status::Ok();
+}
+
+}  // namespace brennik

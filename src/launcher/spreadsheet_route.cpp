@@ -1,0 +1,68 @@
+#include "launch_failure.h"
+#include "routes.h"
+
+namespace brennik {
+
+namespace {
+
+using platform::kDefaultLocale;
+using platform::kEnglishUnitedStates;
+
+constexpr char16_t kExcelClassId[] = u"{00024500-0000-0000-C000-000000000046}";
+constexpr char16_t kExcelApplicationIid[] = u"{000208D5-0000-0000-C000-000000000046}";
+constexpr std::int32_t kLongBusyTimeout = 600000;
+constexpr std::int32_t kShortBusyTimeout = 5000;
+
+// Creates Excel into application, opens path as a workbook and makes Excel visible.
+Status OpenInExcel(platform::AutomationClient& client, const std::u16string& path,
+                   ObjectHold& application) {
+    auto created = client.CreateByClassId(kExcelClassId, kExcelApplicationIid);
+    if (!created) {
+        return StepFailed(path, u"Excel の作成", created.status());
+    }
+    application.Hold(created.value());
+
+    const auto workbooks =
+        ObjectFrom(client.GetProperty(application.get(), u"Workbooks", kDefaultLocale), path,
+                   u"Excel の Workbooks の取得");
+    if (!workbooks) {
+        return workbooks.status();
+    }
+    ObjectHold collection(client);
+    collection.Hold(workbooks.value());
+
+    const auto opened = client.CallMethod(collection.get(), u"Open", {path}, kEnglishUnitedStates);
+    if (!opened) {
+        return StepFailed(path, u"Excel の Workbooks.Open の呼び出し", opened.status());
+    }
+    // The workbook is not used: it and the collection go at once.
+    ObjectHold workbook(client);
+    workbook.HoldIfObject(opened.value());
+    workbook.Release();
+    collection.Release();
+
+    const Status shown =
+        client.PutProperty(application.get(), u"Visible", true, kEnglishUnitedStates);
+    if (!shown) {
+        return StepFailed(path, u"Excel の Visible の設定", shown);
+    }
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status OpenSpreadsheet(platform::AutomationClient& client, const std::u16string& path,
+                       ObjectHold& application) {
+    // Both settings are in force before Excel is created.
+    client.SetBusyErrorSwitch(true);
+    client.SetBusyTimeout(kLongBusyTimeout);
+    Status opened = OpenInExcel(client, path, application);
+    client.SetBusyTimeout(kShortBusyTimeout);
+    client.SetBusyErrorSwitch(false);
+    if (!opened) {
+        application.Release();
+    }
+    return opened;
+}
+
+}  // namespace brennik

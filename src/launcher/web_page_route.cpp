@@ -1,0 +1,35 @@
+#include "launch_failure.h"
+#include "routes.h"
+
+namespace brennik {
+
+namespace {
+
+using platform::kDefaultLocale;
+
+constexpr char16_t kBrowserProgId[] = u"InternetExplorer.Application";
+
+}  // namespace
+
+Status OpenWebPage(platform::AutomationClient& client, const std::u16string& path) {
+    auto created = client.CreateByProgId(kBrowserProgId, u"");
+    if (!created) {
+        return StepFailed(path, u"Internet Explorer の作成", created.status());
+    }
+    ObjectHold browser(client);
+    browser.Hold(created.value());
+
+    const auto navigated = client.CallMethod(browser.get(), u"Navigate", {path}, kDefaultLocale);
+    if (!navigated) {
+        return StepFailed(path, u"Internet Explorer の Navigate の呼び出し", navigated.status());
+    }
+    // The browser shows itself only once the navigation has started.
+    const Status shown = client.PutProperty(browser.get(), u"Visible", true, kDefaultLocale);
+    browser.Release();
+    if (!shown) {
+        return StepFailed(path, u"Internet Explorer の Visible の設定", shown);
+    }
+    return Status::Ok();
+}
+
+}  // namespace brennik

@@ -1,0 +1,92 @@
+#include "slot_fields.h"
+
+#include <optional>
+
+namespace brennik {
+namespace {
+
+using Traits = std::streambuf::traits_type;
+
+constexpr char kQuote = '"';
+constexpr char kComma = ',';
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+
+// Reads one byte at a time from a stream buffer. Quotation mark, comma, CR, LF, space
+// and tab are never the second byte of a two-byte character in code page 932, so the
+// fields can be found byte by byte and decoded afterwards.
+class FieldReader {
+public:
+    explicit FieldReader(std::streambuf& input) : input_(input) {}
+
+    // The next field, or nothing at the end of the input.
+    std::optional<std::string> Next() {
+        SkipLfAfterCr();
+        while (Peek() == ' ' || Peek() == '\t') {
+            input_.sbumpc();
+        }
+        if (Peek() == Traits::eof()) {
+            return std::nullopt;
+        }
+        std::string field;
+        if (Peek() == kQuote) {
+            input_.sbumpc();
+            ReadUntil(field, [](int c) { return c == kQuote; });
+            input_.sbumpc();
+            std::string ignored;
+            ReadUntil(ignored, IsFieldEnd);
+        } else {
+            ReadUntil(field, IsFieldEnd);
+        }
+        EndField();
+        return field;
+    }
+
+private:
+    static bool IsFieldEnd(int c) { return c == kComma || c == kCr || c == kLf; }
+
+    int Peek() { return input_.sgetc(); }
+
+    template <class Stop>
+    void ReadUntil(std::string& field, Stop stop) {
+        for (int c = Peek(); c != Traits::eof() && !stop(c); c = Peek()) {
+            field += Traits::to_char_type(c);
+            input_.sbumpc();
+        }
+    }
+
+    // Takes the comma or line end that ended a field. The LF of a CR LF is taken only
+    // when the next field is asked for, so nothing after the last field is read.
+    void EndField() {
+        const int c = input_.sbumpc();
+        afterCr_ = c == kCr;
+    }
+
+    void SkipLfAfterCr() {
+        if (afterCr_ && Peek() == kLf) {
+            input_.sbumpc();
+        }
+        afterCr_ = false;
+    }
+
+    std::streambuf& input_;
+    bool afterCr_ = false;
+};
+
+}  // namespace
+
+SlotFields ReadSlotFields(std::streambuf& input) {
+    SlotFields fields;
+    FieldReader reader(input);
+    while (fields.count < kFieldCount) {
+        std::optional<std::string> field = reader.Next();
+        if (!field) {
+            break;
+        }
+        fields.bytes[static_cast<std::size_t>(fields.count)] = std::move(*field);
+        ++fields.count;
+    }
+    return fields;
+}
+
+}  // namespace brennik

@@ -1,0 +1,389 @@
+// The Linux desktop client against a recording xdg-open placed first on PATH and real
+// executable files, in a temporary folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "automation.h"
+#include "fake_launch_host.h"
+#include "launch_slot.h"
+
+namespace brennik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf8(const std::u16string& text) {
+    return fs::path(text).string();
+}
+std::u16string Utf16(const std::string& text) {
+    return fs::path(text).u16string();
+}
+
+// One run of a recording script: its arguments, its process id and its session.
+struct Invocation {
+    std::vector<std::string> arguments;
+    std::string pid;
+    std::string sid;
+};
+
+void WriteScript(const fs::path& file, const std::string& body) {
+    std::ofstream(file) << "#!/bin/sh\n" << body;
+    fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+}
+
+// Bounded wait for a file that a started process makes.
+bool AppearsSoon(const fs::path& file) {
+    for (int i = 0; i < 1000 && !fs::exists(file); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return fs::exists(file);
+}
+
+// True when this process has no child left, running or unreaped.
+bool NoChildLeft() {
+    int status = 0;
+    return waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
+}
+
+class DesktopAutomation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "brennik-desktop-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        fs::create_directories(dir_ / "bin");
+        fs::create_directories(dir_ / "work");
+        WriteScript(dir_ / "bin" / "xdg-open", RecordingBody("opener"));
+        const char* path = std::getenv("PATH");
+        oldPath_ = path ? path : "";
+        SetPath((dir_ / "bin").string() + ":" + oldPath_);
+        oldFolder_ = fs::current_path();
+        fs::current_path(dir_ / "work");
+        client_ = platform::CreateSystemAutomationClient();
+    }
+
+    void TearDown() override {
+        fs::current_path(oldFolder_);
+        SetPath(oldPath_);
+        fs::create_directories(dir_);
+        Touch("opener.go");  // lets a held opener go before the folder goes
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    static void SetPath(const std::string& value) { setenv("PATH", value.c_str(), 1); }
+
+    // A script that logs its arguments, process and session under name.log; waits for
+    // name.go when name.hold exists; sleeps the seconds in name.slow; exits with the code
+    // in name.exit.
+    std::string RecordingBody(const std::string& name) const {
+        const std::string d = "'" + dir_.string() + "'";
+        return "dir=" + d + "\n" +
+               "sid=$(cut -d' ' -f6 /proc/$$/stat)\n"
+               "{ printf 'argc=%s pid=%s sid=%s\\n' \"$#\" \"$$\" \"$sid\"\n"
+               "  printf '[%s]\\n' \"$0\"\n"
+               "  for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } >> \"$dir/" +
+               name +
+               ".log\"\n"
+               "if [ -e \"$dir/" +
+               name +
+               ".hold\" ]; then\n"
+               "  i=0; while [ ! -e \"$dir/" +
+               name +
+               ".go\" ]; do\n"
+               "    i=$((i+1)); [ $i -gt 1000 ] && { touch \"$dir/" +
+               name +
+               ".timedout\"; exit 9; }\n"
+               "    sleep 0.02; done\n"
+               "  touch \"$dir/" +
+               name +
+               ".done\"\n"
+               "fi\n"
+               "if [ -e \"$dir/" +
+               name +
+               ".slow\" ]; then\n"
+               "  sleep \"$(cat \"$dir/" +
+               name + ".slow\")\"; touch \"$dir/" + name +
+               ".finished\"\n"
+               "fi\n"
+               "code=0; [ -e \"$dir/" +
+               name + ".exit\" ] && code=$(cat \"$dir/" + name +
+               ".exit\")\n"
+               "exit $code\n";
+    }
+
+    void Touch(const std::string& name, const std::string& content = "") const {
+        std::ofstream(dir_ / name) << content;
+    }
+
+    // The runs recorded in name.log; arguments[0] is the script's own $0.
+    std::vector<Invocation> Runs(const std::string& name) const {
+        std::ifstream in(dir_ / (name + ".log"));
+        std::vector<Invocation> runs;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("argc=", 0) == 0) {
+                std::istringstream fields(line);
+                std::string argc, pid, sid;
+                fields >> argc >> pid >> sid;
+                runs.push_back({{}, pid.substr(4), sid.substr(4)});
+            } else if (!runs.empty() && line.size() >= 2) {
+                runs.back().arguments.push_back(line.substr(1, line.size() - 2));
+            }
+        }
+        return runs;
+    }
+
+    // The single argument of the one recorded opener run.
+    std::string OnlyOpenerArgument() const {
+        const auto runs = Runs("opener");
+        if (runs.size() != 1 || runs[0].arguments.size() != 2) {
+            ADD_FAILURE() << "expected one opener run with one argument, got " << runs.size();
+            return {};
+        }
+        return runs[0].arguments[1];
+    }
+
+    // Runs LaunchSlot on path with the stay-open box clear.
+    FakeLaunchHost Launch(const std::u16string& path) {
+        Module1 table;
+        table.SlotPath[5] = path;
+        FakeLaunchHost host;
+        LaunchSlot(table, 5, *client_, host);
+        return host;
+    }
+
+    fs::path dir_;
+    std::string oldPath_;
+    fs::path oldFolder_;
+    std::unique_ptr<platform::AutomationClient> client_;
+};
+
+struct OpenerCase {
+    const char* name;
+    std::u16string fileName;
+};
+
+void PrintTo(const OpenerCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EveryOpenerRoute : public DesktopAutomation,
+                         public ::testing::WithParamInterface<OpenerCase> {};
+
+// Files that do not exist (or are not executable) all go to the opener.
+const OpenerCase kOpenerRoutes[] = {
+    {"Spreadsheet", u"予算 2024.XLS"}, {"Document", u"お知らせ 案.doc"},
+    {"Program", u"古い ツール.exe"},   {"WebPage", u"社内 ページ.html"},
+    {"Text", u"メモ 一覧.txt"},        {"Fallback", u"報告 書.pdf"},
+};
+
+TEST_P(EveryOpenerRoute, PathWithBlanksAndJapaneseArrivesAsOneArgument) {
+    const std::u16string path = Utf16((dir_ / "My Files").string()) + u"/" + GetParam().fileName;
+    const FakeLaunchHost host = Launch(path);
+    EXPECT_TRUE(host.reports.empty()) << Utf8(host.reports.empty() ? u"" : host.reports[0]);
+    EXPECT_EQ(host.endCount, 1);
+    EXPECT_EQ(OnlyOpenerArgument(), Utf8(path));
+}
+
+TEST_P(EveryOpenerRoute, NonZeroExitOfTheOpenerIsAFailureAndTheProgramStays) {
+    Touch("opener.exit", "3");
+    const FakeLaunchHost host =
+        Launch(Utf16((dir_ / "work").string()) + u"/" + GetParam().fileName);
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_NE(Utf8(host.reports[0]).find("終了コード 3"), std::string::npos)
+        << Utf8(host.reports[0]);
+    EXPECT_EQ(host.endCount, 0);
+}
+
+TEST_P(EveryOpenerRoute, MissingOpenerIsAFailure) {
+    SetPath((dir_ / "work").string());
+    const FakeLaunchHost host = Launch(u"x " + GetParam().fileName);
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_NE(Utf8(host.reports[0]).find("xdg-open が PATH"), std::string::npos);
+    EXPECT_EQ(host.endCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, EveryOpenerRoute, ::testing::ValuesIn(kOpenerRoutes),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DesktopAutomation, PathBeginningWithADashCannotReadAsAnOption) {
+    Launch(u"-x.txt");
+    EXPECT_EQ(OnlyOpenerArgument(), "./-x.txt");
+
+    WriteScript(dir_ / "work" / "-run.exe", RecordingBody("program"));
+    const FakeLaunchHost host = Launch(u"-run.exe");
+    EXPECT_TRUE(host.reports.empty());
+    ASSERT_TRUE(AppearsSoon(dir_ / "program.log"));
+    const auto runs = Runs("program");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].arguments, std::vector<std::string>{"./-run.exe"});
+}
+
+TEST_F(DesktopAutomation, ShellCharactersRunNothing) {
+    const std::string tricky = "a; touch pwned1 | $(touch pwned2) `touch pwned3` && touch pwned4";
+    Launch(Utf16(tricky + ".pdf"));
+    EXPECT_EQ(OnlyOpenerArgument(), tricky + ".pdf");
+
+    WriteScript(dir_ / "work" / (tricky + ".exe"), RecordingBody("program"));
+    const FakeLaunchHost host = Launch(Utf16(tricky + ".exe"));
+    EXPECT_TRUE(host.reports.empty());
+    ASSERT_TRUE(AppearsSoon(dir_ / "program.log"));
+    ASSERT_EQ(Runs("program").size(), 1u);
+    EXPECT_EQ(Runs("program")[0].arguments, std::vector<std::string>{tricky + ".exe"});
+    for (const char* name : {"pwned1", "pwned2", "pwned3", "pwned4"}) {
+        EXPECT_FALSE(fs::exists(dir_ / "work" / name)) << name;
+    }
+}
+
+TEST_F(DesktopAutomation, ProgramRouteReturnsWithoutWaitingInASessionOfItsOwn) {
+    WriteScript(dir_ / "Tool.EXE", RecordingBody("program"));
+    Touch("program.hold");
+    const FakeLaunchHost host = Launch(Utf16((dir_ / "Tool.EXE").string()));
+    EXPECT_TRUE(host.reports.empty());
+    EXPECT_EQ(host.endCount, 1);
+    // The program waits for this file: had LaunchSlot waited for the program, it would
+    // have given up by now.
+    EXPECT_FALSE(fs::exists(dir_ / "program.timedout"));
+    Touch("program.go");
+    ASSERT_TRUE(AppearsSoon(dir_ / "program.done"));
+    const auto runs = Runs("program");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].sid, runs[0].pid) << "not the leader of a session of its own";
+    EXPECT_TRUE(NoChildLeft());
+}
+
+TEST_F(DesktopAutomation, OpenerStillRunningAfterTheVerdictTimeCountsAsHandedOver) {
+    Touch("opener.hold");
+    const FakeLaunchHost host = Launch(u"book.xls");
+    EXPECT_TRUE(host.reports.empty());
+    EXPECT_EQ(host.endCount, 1);
+    EXPECT_TRUE(NoChildLeft()) << "a watcher or zombie was left";
+    EXPECT_FALSE(fs::exists(dir_ / "opener.done"));
+    Touch("opener.go");
+    ASSERT_TRUE(AppearsSoon(dir_ / "opener.done"));
+    const auto runs = Runs("opener");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].sid, runs[0].pid);
+}
+
+TEST_F(DesktopAutomation, FallbackWaitsForTheOpenerToEnd) {
+    // Longer than the routes that hand a file over wait for a verdict.
+    Touch("opener.slow", "3");
+    const FakeLaunchHost host = Launch(u"report.pdf");
+    EXPECT_TRUE(host.reports.empty());
+    EXPECT_TRUE(fs::exists(dir_ / "opener.finished")) << "Run returned before the opener ended";
+    EXPECT_EQ(host.endCount, 1);
+    EXPECT_TRUE(NoChildLeft());
+}
+
+TEST_F(DesktopAutomation, FallbackStartsAnExecutableAndWaitsWhateverItsExitCode) {
+    WriteScript(dir_ / "work" / "tool.sh", RecordingBody("program"));
+    Touch("program.slow", "0.3");
+    Touch("program.exit", "5");
+    const FakeLaunchHost host = Launch(u"tool.sh");
+    EXPECT_TRUE(host.reports.empty()) << "the program's own exit code is no failure";
+    EXPECT_TRUE(fs::exists(dir_ / "program.finished"));
+    EXPECT_EQ(host.endCount, 1);
+    EXPECT_TRUE(Runs("opener").empty());
+    EXPECT_TRUE(NoChildLeft());
+}
+
+TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
+    Touch("opener.exit", "4");
+    const FakeLaunchHost host = Launch(u"");
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(Utf8(host.reports[0]),
+              "「」を開けませんでした。\nWScript.Shell の Run の呼び出しに失敗しました。\n"
+              "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました）。");
+    EXPECT_EQ(host.endCount, 0);
+}
+
+TEST_F(DesktopAutomation, TextTheSystemCannotTakeIsAFailure) {
+    for (const std::u16string& path :
+         {std::u16string(u"a\xD800.txt"), std::u16string(u"a\0b.pdf", 7)}) {
+        const FakeLaunchHost host = Launch(path);
+        ASSERT_EQ(host.reports.size(), 1u);
+        EXPECT_NE(
+            Utf8(host.reports[0].substr(host.reports[0].rfind(u'\n') + 1)).find("渡せない文字"),
+            std::string::npos);
+        EXPECT_EQ(host.endCount, 0);
+    }
+    EXPECT_TRUE(Runs("opener").empty());
+}
+
+struct StartFailureCase {
+    const char* name;
+    const char* interpreter;  // what the script's first line names
+    const char* reason;
+};
+
+void PrintTo(const StartFailureCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProgramThatCannotStart : public DesktopAutomation,
+                               public ::testing::WithParamInterface<StartFailureCase> {};
+
+TEST_P(ProgramThatCannotStart, IsReportedWithTheReason) {
+    const fs::path notRunnable = dir_ / "not-runnable";
+    std::ofstream(notRunnable) << "plain text\n";
+    const std::string interpreter = std::string(GetParam().interpreter) == "not-runnable"
+                                        ? notRunnable.string()
+                                        : GetParam().interpreter;
+    std::ofstream(dir_ / "broken.exe") << "#!" << interpreter << "\n";
+    fs::permissions(dir_ / "broken.exe", fs::perms::owner_all);
+    const std::u16string path = Utf16((dir_ / "broken.exe").string());
+
+    const FakeLaunchHost host = Launch(path);
+
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(Utf8(host.reports[0]), "「" + Utf8(path) +
+                                         "」を開けませんでした。\n"
+                                         "プログラムの起動に失敗しました。\n「" +
+                                         Utf8(path) + "」を起動できませんでした。" +
+                                         GetParam().reason);
+    EXPECT_EQ(host.endCount, 0);
+    EXPECT_TRUE(Runs("opener").empty());
+    EXPECT_TRUE(NoChildLeft());
+}
+
+const StartFailureCase kStartFailures[] = {
+    {"MissingInterpreter", "/nonexistent/interpreter",
+     "プログラムか、その実行に要るファイルが見つかりません。"},
+    {"InterpreterNotExecutable", "not-runnable", "実行する権限がありません。"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Errors, ProgramThatCannotStart, ::testing::ValuesIn(kStartFailures),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DesktopAutomation, StandInsAnswerOnlyTheirOwnMembers) {
+    auto& client = *client_;
+    EXPECT_FALSE(client.CreateByProgId(u"Excel.Application", u""));
+    EXPECT_FALSE(client.CreateByClassId(u"{00000000-0000-0000-0000-000000000000}", u""));
+    const auto shell = client.CreateByProgId(u"WScript.Shell", u"");
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(client.PutProperty(shell.value(), u"Visible", true, platform::kDefaultLocale));
+    EXPECT_FALSE(
+        client.CallMethod(shell.value(), u"Run", {std::int32_t{1}}, platform::kDefaultLocale));
+    client.Release(shell.value());
+    EXPECT_FALSE(client.CallMethod(shell.value(), u"Run", {std::u16string(u"x.pdf")},
+                                   platform::kDefaultLocale))
+        << "a released object still answered";
+    EXPECT_TRUE(Runs("opener").empty());
+}
+
+}  // namespace
+}  // namespace brennik::testing

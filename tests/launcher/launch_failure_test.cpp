@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "expected_calls.h"
+#include "fake_launch_host.h"
+#include "launch_slot.h"
+#include "recording_automation.h"
+
+namespace brennik::testing {
+namespace {
+
+constexpr std::int16_t kSlot = 3;
+constexpr char16_t kReason[] = u"サーバーが応答しません。";
+
+struct FailureCase {
+    const char* name;
+    std::u16string path;
+    // The position of the call that fails.
+    std::size_t failAt;
+    // What failed, as the message names it.
+    std::u16string step;
+    std::vector<RecordedCall> expected;
+};
+
+void PrintTo(const FailureCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::u16string MessageFor(const FailureCase& row) {
+    return u"「" + row.path + u"」を開けませんでした。\n" + row.step + u"に失敗しました。\n" +
+           kReason;
+}
+
+class StepFailure : public ::testing::TestWithParam<FailureCase> {};
+
+// A failing step stops the route, lets go of every reference, puts the busy settings
+// back, is reported, and the program stays although the box is clear.
+TEST_P(StepFailure, StopsReleasesReportsAndStays) {
+    const FailureCase& row = GetParam();
+    Module1 table;
+    table.SlotPath[kSlot] = row.path;
+    platform::RecordingAutomationClient client;
+    client.FailCall(row.failAt, kReason);
+    FakeLaunchHost host(&client);
+    host.stayOpen = 0;
+
+    LaunchSlot(table, kSlot, client, host);
+
+    EXPECT_EQ(client.calls(), row.expected);
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0], MessageFor(row));
+    EXPECT_EQ(host.endCount, 0);
+    EXPECT_TRUE(client.LiveObjects().empty()) << "a reference was not released";
+    EXPECT_EQ(client.BadReleases(), 0u);
+}
+
+const std::u16string kBook = u"C:\\data\\予算.xls";
+const std::u16string kLetter = u"C:\\letters\\Brief.doc";
+const std::u16string kPage = u"C:\\web\\index.html";
+const std::u16string kProgram = u"C:\\Tools\\run.exe";
+const std::u16string kNotes = u"C:\\notes\\todo.txt";
+const std::u16string kOther = u"C:\\data\\missing.pdf";
+
+const FailureCase kFailures[] = {
+    {"ExcelCreate",
+     kBook,
+     2,
+     u"Excel の作成",
+     {BusySwitch(true), BusyTimeout(600000), ByClassId(kExcelClassId, kExcelApplicationIid),
+      BusyTimeout(5000), BusySwitch(false)}},
+    {"ExcelWorkbooks",
+     kBook,
+     3,
+     u"Excel の Workbooks の取得",
+     {BusySwitch(true), BusyTimeout(600000), ByClassId(kExcelClassId, kExcelApplicationIid),
+      Get(1, u"Workbooks"), BusyTimeout(5000), BusySwitch(false), Release(1)}},
+    {"ExcelOpen",
+     kBook,
+     4,
+     u"Excel の Workbooks.Open の呼び出し",
+     {BusySwitch(true), BusyTimeout(600000), ByClassId(kExcelClassId, kExcelApplicationIid),
+      Get(1, u"Workbooks"), Call(2, u"Open", {kBook}, kEnglishUnitedStates), Release(2),
+      BusyTimeout(5000), BusySwitch(false), Release(1)}},
+    {"ExcelVisible",
+     kBook,
+     7,
+     u"Excel の Visible の設定",
+     {BusySwitch(true), BusyTimeout(600000), ByClassId(kExcelClassId, kExcelApplicationIid),
+      Get(1, u"Workbooks"), Call(2, u"Open", {kBook}, kEnglishUnitedStates), Release(3), Release(2),
+      Put(1, u"Visible", true, kEnglishUnitedStates), BusyTimeout(5000), BusySwitch(false),
+      Release(1)}},
+    {"WordCreate",
+     kLetter,
+     0,
+     u"Word の作成",
+     {ByProgId(u"Word.Application", kWordApplicationIid)}},
+    {"WordDocuments",
+     kLetter,
+     1,
+     u"Word の Documents の取得",
+     {ByProgId(u"Word.Application", kWordApplicationIid), Get(1, u"Documents"), Release(1)}},
+    {"WordOpen",
+     kLetter,
+     2,
+     u"Word の Documents.Open の呼び出し",
+     {ByProgId(u"Word.Application", kWordApplicationIid), Get(1, u"Documents"),
+      Call(2, u"Open", {kLetter}), Release(2), Release(1)}},
+    {"WordVisible",
+     kLetter,
+     4,
+     u"Word の Visible の設定",
+     {ByProgId(u"Word.Application", kWordApplicationIid), Get(1, u"Documents"),
+      Call(2, u"Open", {kLetter}), Release(2), Put(1, u"Visible", true), Release(1), Release(3)}},
+    {"BrowserCreate",
+     kPage,
+     0,
+     u"Internet Explorer の作成",
+     {ByProgId(u"InternetExplorer.Application")}},
+    {"BrowserNavigate",
+     kPage,
+     1,
+     u"Internet Explorer の Navigate の呼び出し",
+     {ByProgId(u"InternetExplorer.Application"), Call(1, u"Navigate", {kPage}), Release(1)}},
+    {"BrowserVisible",
+     kPage,
+     2,
+     u"Internet Explorer の Visible の設定",
+     {ByProgId(u"InternetExplorer.Application"), Call(1, u"Navigate", {kPage}),
+      Put(1, u"Visible", true), Release(1)}},
+    {"ProgramStart", kProgram, 0, u"プログラムの起動", {Start(kProgram, std::nullopt)}},
+    {"NotepadStart", kNotes, 0, u"メモ帳の起動", {Start(u"Notepad.exe", kNotes)}},
+    {"ShellCreate", kOther, 0, u"WScript.Shell の作成", {ByProgId(u"WScript.Shell")}},
+    {"ShellRun",
+     kOther,
+     1,
+     u"WScript.Shell の Run の呼び出し",
+     {ByProgId(u"WScript.Shell"), Call(1, u"Run", {kOther, std::int32_t{1}, true}), Release(1)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(LaunchFailure, ACollectionThatIsNoObjectStopsTheRoute) {
+    Module1 table;
+    table.SlotPath[0] = u"a.xls";
+    platform::RecordingAutomationClient client;
+    client.SetResult(u"Workbooks", std::int32_t{5});
+    FakeLaunchHost host;
+
+    LaunchSlot(table, 0, client, host);
+
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0],
+              u"「a.xls」を開けませんでした。\nExcel の Workbooks の取得に失敗しました。\n"
+              u"オブジェクトが返されませんでした。");
+    EXPECT_EQ(host.endCount, 0);
+    EXPECT_TRUE(client.LiveObjects().empty());
+    EXPECT_EQ(client.busyTimeout(), 5000);
+    EXPECT_EQ(client.busyErrorSwitch(), false);
+}
+
+TEST(LaunchFailure, OpenThatReturnsNoObjectIsStillASuccess) {
+    Module1 table;
+    table.SlotPath[0] = u"a.doc";
+    platform::RecordingAutomationClient client;
+    client.SetResult(u"Open", std::monostate{});
+    FakeLaunchHost host;
+
+    LaunchSlot(table, 0, client, host);
+
+    EXPECT_TRUE(host.reports.empty());
+    EXPECT_EQ(host.endCount, 1);
+    EXPECT_TRUE(client.LiveObjects().empty());
+}
+
+TEST(LaunchFailure, MessageKeepsPlaceholdersInThePathAndNamesAMissingReason) {
+    Module1 table;
+    table.SlotPath[0] = u"C:\\%2\\%1.txt";
+    platform::RecordingAutomationClient client;
+    client.FailName(u"Notepad.exe", u"");
+    FakeLaunchHost host;
+
+    LaunchSlot(table, 0, client, host);
+
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0],
+              u"「C:\\%2\\%1.txt」を開けませんでした。\nメモ帳の起動に失敗しました。\n"
+              u"理由は知らされませんでした。");
+}
+
+TEST(LaunchFailure, AFailedSpreadsheetLeavesTheNextRunAt5000AndOff) {
+    Module1 table;
+    table.SlotPath[0] = u"a.xls";
+    platform::RecordingAutomationClient client;
+    client.FailName(u"Open");
+    FakeLaunchHost host;
+
+    LaunchSlot(table, 0, client, host);
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(client.busyTimeout(), 5000);
+    EXPECT_EQ(client.busyErrorSwitch(), false);
+}
+
+}  // namespace
+}  // namespace brennik::testing

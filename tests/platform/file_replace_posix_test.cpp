@@ -1,0 +1,107 @@
+// A write made to fail must leave the previous file whole. The failures are made in a
+// child process: a file-size limit that stops the write part-way, or a user without
+// the right to write in the folder.
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+#include "file_replace.h"
+#include "native_path.h"
+#include "temp_folder.h"
+
+namespace brennik {
+namespace {
+
+using testing::EntryNames;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+constexpr int kReplaced = 0;
+constexpr int kFailedNamingFile = 10;
+constexpr int kFailedOtherwise = 11;
+constexpr int kCannotPrepare = 12;
+
+// Runs prepare, then ReplaceFileContents, in a child; returns its exit code.
+int ReplaceInChild(const std::u16string& path, const std::string& bytes,
+                   const std::function<bool()>& prepare) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!prepare()) {
+            ::_exit(kCannotPrepare);
+        }
+        const Status status = ReplaceFileContents(path, bytes);
+        if (status.ok()) {
+            ::_exit(kReplaced);
+        }
+        ::_exit(status.message().find(path) != std::u16string::npos ? kFailedNamingFile
+                                                                    : kFailedOtherwise);
+    }
+    int result = 0;
+    ::waitpid(child, &result, 0);
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+}
+
+bool LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Gives up root's rights, or takes away the folder's write permission from anyone else.
+bool BecomeUnableToWrite(const std::filesystem::path& folder) {
+    if (::geteuid() == 0) {
+        constexpr gid_t kNobody = 65534;
+        return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    }
+    return ::chmod(folder.c_str(), 0555) == 0;
+}
+
+TEST(ReplaceFileContentsPosix, AWriteStoppedPartWayLeavesTheOldBytes) {
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    const std::string old = "\"0\",\"old\",\"\"\r\n";
+    WriteBytes(path, old);
+    const int result =
+        ReplaceInChild(path, std::string(64 * 1024, 'n'), [] { return LimitFileSize(4096); });
+    ASSERT_NE(result, kCannotPrepare);
+    EXPECT_EQ(result, kFailedNamingFile);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+TEST(ReplaceFileContentsPosix, AnUnwritableFolderLeavesTheOldBytes) {
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    const int result =
+        ReplaceInChild(path, "new", [&] { return BecomeUnableToWrite(folder.path()); });
+    ::chmod(folder.path().c_str(), 0755);
+    if (result == kCannotPrepare) {
+        GTEST_SKIP() << "cannot become a user without write permission here";
+    }
+    EXPECT_EQ(result, kFailedNamingFile);
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    ::chmod(NativePath(path).c_str(), 0640);
+    ASSERT_TRUE(ReplaceFileContents(path, "new").ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(NativePath(path).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadBytes(path), "new");
+}
+
+}  // namespace
+}  // namespace brennik

@@ -1,0 +1,57 @@
+#include "file_replace.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "native_path.h"
+#include "temp_folder.h"
+
+namespace brennik {
+namespace {
+
+using testing::EntryNames;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+TEST(ReplaceFileContents, CreatesAMissingFileWithExactlyTheBytes) {
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    const std::string bytes("\"0\",\"\x82\xA0\",\"\"\r\n\0\xFF", 16);
+    ASSERT_TRUE(ReplaceFileContents(path, bytes).ok());
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+TEST(ReplaceFileContents, ReplacesALongerFileAndLeavesNoTemporaryFile) {
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, std::string(10000, 'x'));
+    ASSERT_TRUE(ReplaceFileContents(path, "short\r\n").ok());
+    EXPECT_EQ(ReadBytes(path), "short\r\n");
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+TEST(ReplaceFileContents, FailsInAMissingFolderNamingTheFile) {
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"無い") + u"/設定.txt";
+    const Status status = ReplaceFileContents(path, "x");
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find(path), std::u16string::npos);
+    EXPECT_TRUE(EntryNames(folder.text()).empty());
+}
+
+TEST(ReplaceFileContents, AFolderInThePlaceOfTheFileStaysAndNothingIsLeftBehind) {
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    std::filesystem::create_directory(NativePath(path));
+    WriteBytes(path + u"/inside.txt", "kept");
+    const Status status = ReplaceFileContents(path, "x");
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find(path), std::u16string::npos);
+    EXPECT_EQ(ReadBytes(path + u"/inside.txt"), "kept");
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+}  // namespace
+}  // namespace brennik

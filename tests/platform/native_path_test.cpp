@@ -1,0 +1,27 @@
+#include "native_path.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "temp_folder.h"
+
+namespace brennik {
+namespace {
+
+TEST(NativePath, TextsComeBackUnchanged) {
+    for (const std::u16string text : {u"設定.txt", u"C:/a b/ｱ①～.txt", u"memo\U0001F600", u""}) {
+        EXPECT_EQ(TextFromNativePath(NativePath(text)), text);
+    }
+}
+
+TEST(NativePath, ReachesAFileWithAJapaneseName) {
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定①.txt");
+    testing::WriteBytes(path, "x");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / NativePath(u"設定①.txt")));
+    EXPECT_EQ(testing::ReadBytes(path), "x");
+}
+
+}  // namespace
+}  // namespace brennik

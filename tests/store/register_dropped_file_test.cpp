@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "app_folder.h"
+#include "dropped_caption.h"
+#include "slot_file.h"
+#include "slots.h"
+#include "store_fakes.h"
+#include "temp_folder.h"
+
+namespace brennik {
+namespace {
+
+using testing::FakeDrop;
+using testing::FakeMarker;
+using testing::ReadBytes;
+using testing::Record;
+using testing::WriteBytes;
+
+struct CaptionCase {
+    const char* name;
+    std::u16string path;
+    std::u16string caption;
+};
+
+void PrintTo(const CaptionCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CaptionRule : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CaptionRule, TakesTheNameBetweenTheLastSeparatorAndTheLastDot) {
+    EXPECT_EQ(DroppedFileCaption(GetParam().path, u'\\'), GetParam().caption);
+    std::u16string slashed = GetParam().path;
+    std::replace(slashed.begin(), slashed.end(), u'\\', u'/');
+    EXPECT_EQ(DroppedFileCaption(slashed, u'/'), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DroppedFileCaption, CaptionRule,
+    ::testing::Values(CaptionCase{"program", u"C:\\Tools\\calc.exe", u"calc"},
+                      CaptionCase{"several_dots", u"D:\\Docs\\report.final.xls", u"report.final"},
+                      CaptionCase{"dot_in_folder", u"D:\\work.old\\memo.txt", u"memo"},
+                      CaptionCase{"ends_in_dot", u"C:\\Data\\note.", u"note"},
+                      CaptionCase{"dot_and_extension_only", u"C:\\Data\\.txt", u""},
+                      CaptionCase{"no_separator", u"memo.txt", u"memo"},
+                      CaptionCase{"japanese", u"C:\\書類\\報告①.xls", u"報告①"},
+                      CaptionCase{"no_extension", u"C:\\Data\\readme", u"readme"},
+                      CaptionCase{"dot_only_in_folder", u"D:\\work.old\\readme", u"readme"},
+                      CaptionCase{"folder", u"C:\\Data\\Fotos", u"Fotos"}),
+    [](const ::testing::TestParamInfo<CaptionCase>& row) { return std::string(row.param.name); });
+
+class RegisterDroppedFileTest : public ::testing::Test {
+protected:
+    RegisterDroppedFileTest() : buttons(u"before") {
+        WriteFile(testing::NumberedFile());
+        table.SettingsPath = SettingsFile();
+    }
+
+    std::u16string SettingsFile() const { return SettingsPathIn(folder.text()); }
+    void WriteFile(const std::string& bytes) { WriteBytes(SettingsFile(), bytes); }
+    std::string FileBytes() const { return ReadBytes(SettingsFile()); }
+    // A path in a folder, with the system's separator.
+    static std::u16string PathOf(const std::u16string& name) {
+        return std::u16string(u"docs") + PathSeparator() + u"sub" + PathSeparator() + name;
+    }
+    Status Drop(std::int16_t index, const std::vector<std::u16string>& paths,
+                const std::u16string& marker = u"2", bool offersFiles = true) {
+        return RegisterDroppedFile(table, buttons, FakeMarker(marker), index,
+                                   FakeDrop(offersFiles, paths));
+    }
+
+    testing::TempFolder folder;
+    Module1 table;
+    testing::FakeButtons buttons;
+};
+
+TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) {
+    const std::u16string path = PathOf(u"報告①.xls");
+    ASSERT_TRUE(Drop(12, {path, PathOf(u"other.txt")}).ok());
+    EXPECT_EQ(buttons.Caption(12), u"報告①");
+    EXPECT_EQ(buttons.Caption(13), u"before");
+    EXPECT_EQ(table.SlotCaption[12], u"報告①");
+    EXPECT_EQ(table.SlotPath[12], path);
+    Module1 read;
+    read.SettingsPath = SettingsFile();
+    ASSERT_TRUE(ReadSlotFile(read).ok());
+    EXPECT_EQ(read.SlotCaption[12], u"報告①");
+    EXPECT_EQ(read.SlotPath[12], path);
+    EXPECT_EQ(read.SlotCaption[13], u"c13");
+}
+
+TEST_F(RegisterDroppedFileTest, NothingChangesInNormalModeOrWithoutFiles) {
+    ASSERT_TRUE(Drop(3, {PathOf(u"a.txt")}, u"").ok());
+    ASSERT_TRUE(Drop(3, {PathOf(u"a.txt")}, u"2", false).ok());
+    ASSERT_TRUE(Drop(3, {}).ok());
+    EXPECT_EQ(buttons.Caption(3), u"before");
+    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+    EXPECT_EQ(table.LastSlot, 39);
+}
+
+TEST_F(RegisterDroppedFileTest, TheRecordIsChosenBySlotNumberTheFirstInFileOrder) {
+    std::string bytes = Record("12", "first", "x") + Record("12", "second", "y");
+    for (int i = 2; i < kSlotCount; ++i) {
+        bytes += Record(std::to_string(i), "c" + std::to_string(i), "p" + std::to_string(i));
+    }
+    WriteFile(bytes);
+    ASSERT_TRUE(Drop(12, {PathOf(u"new.txt")}).ok());
+    const std::string written = FileBytes();
+    EXPECT_EQ(written.substr(0, written.find("\r\n") + 2),
+              Record("12", "new", testing::AsciiBytes(PathOf(u"new.txt"))));
+    EXPECT_NE(written.find(Record("12", "second", "y")), std::string::npos);
+    EXPECT_NE(written.find(Record("12", "c12", "p12")), std::string::npos);
+}
+
+TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheFileIsRewrittenAsRead) {
+    std::string bytes = " 07 ,a,b\r\n";
+    for (int i = 1; i < kSlotCount; ++i) {
+        bytes += Record(i == 5 ? "x" : std::to_string(i + 100), "c", "");
+    }
+    WriteFile(bytes + "junk after the last record\r\n");
+    ASSERT_TRUE(Drop(5, {PathOf(u"memo.txt")}).ok());
+    EXPECT_EQ(buttons.Caption(5), u"memo");
+    std::string expected = Record("07 ", "a", "b");  // blanks before a field are not read
+    for (int i = 1; i < kSlotCount; ++i) {
+        expected += Record(i == 5 ? "x" : std::to_string(i + 100), "c", "");
+    }
+    EXPECT_EQ(FileBytes(), expected);
+}
+
+TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
+    std::string bytes = Record(" 6.5 ", "a", "b");  // rounds to 6
+    for (int i = 1; i < kSlotCount; ++i) {
+        bytes += Record(std::to_string(i + 100), "c", "");
+    }
+    WriteFile(bytes);
+    ASSERT_TRUE(Drop(6, {PathOf(u"six.txt")}).ok());
+    EXPECT_EQ(FileBytes().substr(0, FileBytes().find("\r\n") + 2),
+              Record(" 6.5 ", "six", testing::AsciiBytes(PathOf(u"six.txt"))));
+}
+
+TEST_F(RegisterDroppedFileTest, ANameWithoutExtensionIsTakenWhole) {
+    ASSERT_TRUE(Drop(1, {PathOf(u"readme")}).ok());
+    EXPECT_EQ(buttons.Caption(1), u"readme");
+    EXPECT_EQ(table.SlotCaption[1], u"readme");
+}
+
+TEST_F(RegisterDroppedFileTest, ADotAndAnExtensionGiveAnEmptyCaption) {
+    ASSERT_TRUE(Drop(1, {PathOf(u".profile")}).ok());
+    EXPECT_EQ(buttons.Caption(1), u"");
+    EXPECT_EQ(table.SlotCaption[1], u"");
+    EXPECT_EQ(table.SlotPath[1], PathOf(u".profile"));
+}
+
+struct Unstorable {
+    const char* name;
+    std::u16string fileName;
+};
+
+void PrintTo(const Unstorable& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnstorableDrop : public RegisterDroppedFileTest,
+                       public ::testing::WithParamInterface<Unstorable> {};
+
+TEST_P(UnstorableDrop, IsReportedAndChangesNeitherButtonNorFile) {
+    const std::u16string path = PathOf(GetParam().fileName);
+    const Status status = Drop(9, {path});
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find(path), std::u16string::npos);
+    EXPECT_EQ(buttons.Caption(9), u"before");
+    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(RegisterDroppedFile, UnstorableDrop,
+                         ::testing::Values(Unstorable{"e_acute", u"café.txt"},
+                                           Unstorable{"emoji", u"\U0001F600.txt"},
+                                           Unstorable{"quotation_mark", u"say \"hi\".txt"}),
+                         [](const ::testing::TestParamInfo<Unstorable>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST_F(RegisterDroppedFileTest, AMissingFileIsReportedAfterTheButtonShowsTheCaption) {
+    table.SettingsPath = folder.Child(u"無い.txt");
+    const Status status = Drop(2, {PathOf(u"a.txt")});
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
+    EXPECT_EQ(buttons.Caption(2), u"a");
+    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+}
+
+}  // namespace
+}  // namespace brennik

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "module1.h"
+#include "window_parts.h"
+
+namespace brennik::testing {
+
+// Slot buttons that only keep their captions.
+class FakeButtons : public SlotButtons {
+public:
+    FakeButtons() = default;
+    explicit FakeButtons(const std::u16string& everyCaption) { captions.fill(everyCaption); }
+    std::u16string Caption(int index) const override {
+        return captions[static_cast<std::size_t>(index)];
+    }
+    void SetCaption(int index, const std::u16string& caption) override {
+        captions[static_cast<std::size_t>(index)] = caption;
+    }
+
+    SlotTexts captions;
+};
+
+class FakeMarker : public EditModeMarker {
+public:
+    explicit FakeMarker(std::u16string marker) : marker_(std::move(marker)) {}
+    std::u16string Marker() const override { return marker_; }
+
+private:
+    std::u16string marker_;
+};
+
+class FakeDrop : public DroppedData {
+public:
+    FakeDrop(bool offersFileList, std::vector<std::u16string> paths)
+        : offersFileList_(offersFileList), paths_(std::move(paths)) {}
+    bool OffersFileList() const override { return offersFileList_; }
+    std::vector<std::u16string> FilePaths() const override { return paths_; }
+
+private:
+    bool offersFileList_;
+    std::vector<std::u16string> paths_;
+};
+
+// One record as the panel writes it: three quoted fields and CR LF.
+std::string Record(const std::string& id, const std::string& caption, const std::string& path);
+
+// 40 records as the panel writes them: slot number i, caption c<i>, path p<i>.
+std::string NumberedFile();
+
+// 40 records as the panel writes them, slot number i, with the given caption and path
+// bytes.
+std::string FileOf(const std::array<std::string, kSlotCount>& captions,
+                   const std::array<std::string, kSlotCount>& paths);
+
+// The bytes of an ASCII text, as the settings file holds them.
+std::string AsciiBytes(const std::u16string& text);
+
+}  // namespace brennik::testing
