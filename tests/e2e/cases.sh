@@ -146,6 +146,59 @@ case_file_dropped_from_other_program() {
     await_panel_end
 }
 
+# A folder (no extension) dropped on a slot in edit mode takes the folder's whole name.
+case_folder_dropped_takes_its_name() {
+    local folder="$E2E_DIR/写真 2026.夏/旅行 アルバム"
+    mkdir -p "$folder"
+    start_panel
+    click_mode_button
+    start_drag_source "$folder"
+    drag_file_to_slot 39
+    CAPTION[39]="旅行 アルバム"
+    TARGET[39]=$folder
+    expect_file "$E2E_DIR/dropped.txt"
+    await_settings "$E2E_DIR/dropped.txt" "record 39 takes the folder"
+    click_mode_button
+    sleep 0.3
+    assert_settings "$E2E_DIR/dropped.txt" "saving keeps the new caption of button 39"
+    close_from_frame
+    await_panel_end
+}
+
+# A dropped name that code page 932 cannot hold is refused with a message; nothing changes,
+# neither the button (leaving edit mode saves the old caption) nor the file.
+case_unstorable_dropped_name_refused() {
+    local dropped="$E2E_DIR/한국어 메모.txt"
+    : >"$dropped"
+    start_panel
+    click_mode_button
+    start_drag_source "$dropped"
+    drag_file_to_slot 12
+    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    screenshot unstorable-name-message
+    close_window "$BOX_WID"
+    wait_until "$E2E_TIMEOUT" "the message box to close" message_box_gone
+    assert_settings "$ORIGINAL" "a refused drop must not write the file"
+    click_mode_button
+    sleep 0.3
+    assert_settings "$ORIGINAL" "button 12 keeps its caption"
+    close_from_frame
+    await_panel_end
+}
+
+# 閉じる in normal mode saves (the file is written again, with the same records) and ends.
+case_close_button_saves_in_normal_mode() {
+    touch -d '2001-02-03 04:05:06' "$SETTINGS"
+    local before
+    before=$(stat -c %Y "$SETTINGS")
+    start_panel
+    click_close_button
+    await_panel_end
+    assert_settings "$ORIGINAL" "saving an unchanged arrangement keeps the records"
+    [ "$(stat -c %Y "$SETTINGS")" -gt "$before" ] || fail "閉じる did not write the settings file"
+    assert_nothing_opened
+}
+
 # In normal mode, gestures other than releasing over a slot with a caption do nothing: a click on
 # an empty slot, a slot dragged onto the discard area, onto 登録's button or the background, and
 # a file dropped from another program.
@@ -203,7 +256,7 @@ case_failed_open_keeps_panel() {
 }
 
 find_message_box() {
-    BOX_WID=$(xdotool search --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
+    BOX_WID=$(xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
         grep -v -x "$WID" | head -n 1)
     [ -n "$BOX_WID" ]
 }

@@ -311,6 +311,19 @@ TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
     EXPECT_EQ(host.endCount, 0);
 }
 
+TEST_F(DesktopAutomation, TextTheSystemCannotTakeIsAFailure) {
+    for (const std::u16string& path :
+         {std::u16string(u"a\xD800.txt"), std::u16string(u"a\0b.pdf", 7)}) {
+        const FakeLaunchHost host = Launch(path);
+        ASSERT_EQ(host.reports.size(), 1u);
+        EXPECT_NE(
+            Utf8(host.reports[0].substr(host.reports[0].rfind(u'\n') + 1)).find("渡せない文字"),
+            std::string::npos);
+        EXPECT_EQ(host.endCount, 0);
+    }
+    EXPECT_TRUE(Runs("opener").empty());
+}
+
 struct StartFailureCase {
     const char* name;
     const char* interpreter;  // what the script's first line names
