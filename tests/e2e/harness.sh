@@ -369,9 +369,9 @@ assert_nothing_opened() {
 # ---------------------------------------------------------------------------------------------
 # A drag from another program
 
-# start_drag_source FILE: shows the drag source at the top left of the screen.
+# start_drag_source ARGS...: shows the drag source (files, or --text TEXT) at the top left.
 start_drag_source() {
-    "$E2E_DRAG_SOURCE" "$1" >"$E2E_DIR/source.log" 2>&1 &
+    "$E2E_DRAG_SOURCE" "$@" >"$E2E_DIR/source.log" 2>&1 &
     SOURCE_PID=$!
     wait_until "$E2E_TIMEOUT" "the drag source window, mapped" find_source_window
 }
@@ -388,13 +388,16 @@ find_source_window() {
     return 1
 }
 
-accepted_answers() { grep -c '^target answers [1-9]' "$E2E_DIR/source.log" || true; }
-drag_accepted() { [ "$(accepted_answers)" -gt 0 ]; }
+source_lines() { grep -c "$1" "$E2E_DIR/source.log" || true; }
+drag_accepted() { [ "$(source_lines '^target answers [1-9]')" -gt "$ANSWERS_BEFORE" ]; }
+drag_ended() { [ "$(source_lines '^drag ended')" -gt "$ENDS_BEFORE" ]; }
 
 # drag_file_to_slot I [refusal-ok]: press on the drag source, move over the bare screen (where
 # nothing accepts), then straight over slot I; wait there until the panel has accepted the drag
 # (with refusal-ok: at most a second), pause and release.
 drag_file_to_slot() {
+    ANSWERS_BEFORE=$(source_lines '^target answers [1-9]')
+    ENDS_BEFORE=$(source_lines '^drag ended')
     move_to $((SX + 40)) $((SY + 30))
     sleep 0.05
     xdotool mousedown 1
@@ -408,12 +411,10 @@ drag_file_to_slot() {
         local end=$((SECONDS + 1))
         while ! drag_accepted && [ "$SECONDS" -le "$end" ]; do sleep 0.02; done
     else
-        wait_until "$E2E_TIMEOUT" "the panel to accept the drag over slot $1" \
-            drag_accepted
+        wait_until "$E2E_TIMEOUT" "the panel to accept the drag over slot $1" drag_accepted
     fi
     sleep 0.05
     xdotool mouseup 1
-    wait_until "$E2E_TIMEOUT" "the drag source to see its drag end" \
-        grep -q '^drag ended' "$E2E_DIR/source.log"
-    sed 's/^/   source: /' "$E2E_DIR/source.log"
+    wait_until "$E2E_TIMEOUT" "the drag source to see its drag end" drag_ended
+    note "drag source: $(tail -n 1 "$E2E_DIR/source.log")"
 }
