@@ -229,8 +229,11 @@ void Form1LayoutTest::fonts() {
     QVERIFY(!font.underline());
     QVERIFY(!font.strikeOut());
     QCOMPARE(widget->testAttribute(Qt::WA_SetFont), ownFont);
-    // The name is not installed here: its proportional substitute stands in.
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
+    // The name is not installed here: its proportional substitute stands in, under its
+    // English or (with a Japanese locale) its Japanese name.
+    const QString used = QFontInfo(font).family();
+    QVERIFY2(used == QStringLiteral("IPAPGothic") || used == QStringLiteral("IPA Pゴシック"),
+             qPrintable(used));
 }
 
 void Form1LayoutTest::captions_data() {
