@@ -1,5 +1,49 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time.
 # Usage: tools/fuzz.sh BUILD-DIR SECONDS
+# The seconds are split between the targets. Fails on any crash, sanitizer report or
+# broken property; the input that found it is left in BUILD-DIR/fuzz-findings.
 set -euo pipefail
-echo "fuzz: not built yet"
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:?usage: tools/fuzz.sh BUILD-DIR SECONDS}
+seconds=${2:?usage: tools/fuzz.sh BUILD-DIR SECONDS}
+targets=(reader load)
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBRENNIK_FUZZ=ON -DBRENNIK_SANITIZE=ON -DBRENNIK_WINDOW=OFF -DBRENNIK_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/brennik_fuzz_}"
+
+# Seeds: a file as the panel writes it (with code page 932 texts), a short one, and one
+# with unquoted fields, lone line ends and bytes that are not code page 932.
+seeds=$build/fuzz-seeds
+rm -rf "$seeds"
+mkdir -p "$seeds"
+for i in $(seq 0 39); do
+    printf '"%d","\x95\xf1\x8d\x90\x87\x40","C:\\\x8f\x91\x97\xde\\\xfb\xfc%d.xls"\r\n' "$i" "$i"
+done >"$seeds/written"
+printf '"0","a","b"\r\n"1","c"' >"$seeds/short"
+printf ' 7 ,caption,path\n"2.5","a,b"\r"x"\r\n"\x81\x20\xff","\x80"junk,\r\n\r\n' >"$seeds/odd"
+
+# The load target writes its settings file at every run: a folder of its own, in memory
+# where the system has such a place, removed at the end.
+base=/tmp
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    base=/dev/shm
+fi
+TMPDIR=$(mktemp -d "$base/brennik-fuzz.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+findings=$build/fuzz-findings
+mkdir -p "$findings"
+each=$((seconds / ${#targets[@]}))
+[ "$each" -ge 1 ] || each=1
+for target in "${targets[@]}"; do
+    corpus=$build/fuzz-corpus/$target
+    mkdir -p "$corpus"
+    echo "fuzz: $target for $each s"
+    "$build/tests/fuzz/brennik_fuzz_$target" -max_total_time="$each" -max_len=8192 \
+        -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus" "$seeds" 2>&1 |
+        tail -n 12
+done
+echo "fuzz: no crash, no sanitizer report"

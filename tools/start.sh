@@ -1,8 +1,55 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Brennik and starts the panel from the build folder.
+# Installs what is needed, builds Brennik and starts the panel from the build folder
+# (build/src/window/brennik; its settings file "設定.txt" is created beside it on the first
+# start). Without a display it runs the panel on a virtual one, saves a screenshot of it,
+# prints the screenshot's path and ends the panel again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
-echo "built; the window does not exist yet, so nothing is started"
+cmake --build build -j "$(nproc)" --target brennik
+program=$PWD/build/src/window/brennik
+
+if [ -n "${DISPLAY:-}" ]; then
+    echo "starting $program"
+    exec "$program"
+fi
+
+echo "no display (DISPLAY is empty): starting the panel on a virtual display for a screenshot"
+work=$(mktemp -d)
+xvfb_pid=""
+panel_pid=""
+finish() {
+    [ -z "$panel_pid" ] || kill "$panel_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# Xvfb picks a free display number itself and writes it to file descriptor 9.
+Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q '^[0-9][0-9]*$' "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+echo "virtual display $DISPLAY"
+
+"$program" >"$work/panel.log" 2>&1 &
+panel_pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Brennik": .*/\1/p' |
+        head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$panel_pid" 2>/dev/null || { cat "$work/panel.log" >&2; exit 1; }
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the panel's window did not appear" >&2; exit 1; }
+sleep 0.5  # let it paint
+screenshot=$PWD/build/brennik-screenshot.png
+import -window "$window" "$screenshot"
+echo "screenshot of the panel: $screenshot"

@@ -32,7 +32,7 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-std::string Utf8FromText(std::u16string_view text) {
+[[maybe_unused]] std::string Utf8FromText(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -91,7 +91,8 @@ std::size_t DecodeUtf8(std::string_view bytes, char32_t& c) {
     return length;
 }
 
-std::u16string TextFromUtf8(std::string_view bytes) {
+// Unused where the system's form of a path is UTF-16.
+[[maybe_unused]] std::u16string TextFromUtf8(std::string_view bytes) {
     std::u16string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {

@@ -1,5 +1,4 @@
 #include "slot_file.h"
-#include "slot_number.h"
 
 #include <cerrno>
 #include <exception>
@@ -10,6 +9,7 @@
 #include "file_replace.h"
 #include "native_path.h"
 #include "slot_fields.h"
+#include "slot_number.h"
 #include "store_messages.h"
 #include "system_error_text.h"
 
@@ -59,16 +59,11 @@ Status AppendField(std::string& bytes, const std::u16string& path, const std::u1
 
 }  // namespace
 
-Status ReadSlotFile(Module1& table) {
-    errno = 0;
-    std::ifstream file(NativePath(table.SettingsPath), std::ios::binary);
-    if (!file.is_open()) {
-        return Status::Failure(messages::CannotRead(table.SettingsPath, ReasonFromErrno()));
-    }
+Status ReadSlotRecords(std::streambuf& input, Module1& table) {
     SlotFields fields;
     try {
         errno = 0;
-        fields = ReadSlotFields(*file.rdbuf());
+        fields = ReadSlotFields(input);
     } catch (const std::exception&) {
         return Status::Failure(messages::CannotRead(table.SettingsPath, ReasonFromErrno()));
     }
@@ -83,7 +78,17 @@ Status ReadSlotFile(Module1& table) {
     return Status::Ok();
 }
 
-Status WriteSlotFile(const Module1& table, const SlotTexts& captions, const SlotTexts& paths) {
+Status ReadSlotFile(Module1& table) {
+    errno = 0;
+    std::ifstream file(NativePath(table.SettingsPath), std::ios::binary);
+    if (!file.is_open()) {
+        return Status::Failure(messages::CannotRead(table.SettingsPath, ReasonFromErrno()));
+    }
+    return ReadSlotRecords(*file.rdbuf(), table);
+}
+
+Result<std::string> SlotFileBytes(const Module1& table, const SlotTexts& captions,
+                                  const SlotTexts& paths) {
     std::string bytes;
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         const std::u16string* fields[] = {&table.SlotId[i], &captions[i], &paths[i]};
@@ -97,7 +102,15 @@ Status WriteSlotFile(const Module1& table, const SlotTexts& captions, const Slot
         }
         bytes += "\r\n";
     }
-    return ReplaceFileContents(table.SettingsPath, bytes);
+    return bytes;
+}
+
+Status WriteSlotFile(const Module1& table, const SlotTexts& captions, const SlotTexts& paths) {
+    const Result<std::string> bytes = SlotFileBytes(table, captions, paths);
+    if (!bytes) {
+        return bytes.status();
+    }
+    return ReplaceFileContents(table.SettingsPath, bytes.value());
 }
 
 }  // namespace brennik

@@ -146,9 +146,168 @@ case_file_dropped_from_other_program() {
     await_panel_end
 }
 
+# A folder (no extension) dropped on a slot in edit mode takes the folder's whole name.
+case_folder_dropped_takes_its_name() {
+    local folder="$E2E_DIR/写真 2026.夏/旅行 アルバム"
+    mkdir -p "$folder"
+    start_panel
+    click_mode_button
+    start_drag_source "$folder"
+    drag_file_to_slot 39
+    CAPTION[39]="旅行 アルバム"
+    TARGET[39]=$folder
+    expect_file "$E2E_DIR/dropped.txt"
+    await_settings "$E2E_DIR/dropped.txt" "record 39 takes the folder"
+    click_mode_button
+    sleep 0.3
+    assert_settings "$E2E_DIR/dropped.txt" "saving keeps the new caption of button 39"
+    close_from_frame
+    await_panel_end
+}
+
+# A dropped name that code page 932 cannot hold is refused with a message; nothing changes,
+# neither the button (leaving edit mode saves the old caption) nor the file.
+case_unstorable_dropped_name_refused() {
+    local dropped="$E2E_DIR/한국어 메모.txt"
+    : >"$dropped"
+    start_panel
+    click_mode_button
+    start_drag_source "$dropped"
+    drag_file_to_slot 12
+    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    screenshot unstorable-name-message
+    close_window "$BOX_WID"
+    wait_until "$E2E_TIMEOUT" "the message box to close" message_box_gone
+    assert_settings "$ORIGINAL" "a refused drop must not write the file"
+    click_mode_button
+    sleep 0.3
+    assert_settings "$ORIGINAL" "button 12 keeps its caption"
+    close_from_frame
+    await_panel_end
+}
+
+# 閉じる in normal mode saves (the file is written again, with the same records) and ends.
+case_close_button_saves_in_normal_mode() {
+    touch -d '2001-02-03 04:05:06' "$SETTINGS"
+    local before
+    before=$(stat -c %Y "$SETTINGS")
+    start_panel
+    click_close_button
+    await_panel_end
+    assert_settings "$ORIGINAL" "saving an unchanged arrangement keeps the records"
+    [ "$(stat -c %Y "$SETTINGS")" -gt "$before" ] || fail "閉じる did not write the settings file"
+    assert_nothing_opened
+}
+
+# In edit mode, a slot released over the mode button, 閉じる, the stay-open box, the background
+# or outside the window changes nothing: the mode stays (the next drag swaps), nothing is saved.
+case_edit_mode_ignores_releases_elsewhere() {
+    start_panel
+    click_mode_button
+    touch -d '2001-02-03 04:05:06' "$SETTINGS"
+    local before
+    before=$(stat -c %Y "$SETTINGS")
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 3) $(mode_point)
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 3) $(close_point)
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 3) $(check_point)
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 3) 300 150
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 3) 600 -100
+    assert_panel_stays 0.3
+    [ "$(stat -c %Y "$SETTINGS")" -eq "$before" ] || fail "the settings file was written"
+    drag_slot_to_slot 3 7
+    swap_slots 3 7
+    expect_file "$E2E_DIR/swapped.txt"
+    click_mode_button
+    await_settings "$E2E_DIR/swapped.txt" "records 3 and 7 exchanged: edit mode had stayed"
+    close_from_frame
+    await_panel_end
+    assert_nothing_opened
+}
+
+# From the keyboard a slot button does nothing; the keys do arrive: the tab key leads from slot 0
+# past the 40 slots to the mode button, which the space bar presses.
+case_keyboard_does_not_open_a_slot() {
+    start_panel
+    xdotool windowfocus --sync "$WID"
+    xdotool key space Return
+    sleep 0.3
+    assert_nothing_opened
+    local tabs
+    tabs=$(printf 'Tab %.0s' $(seq 1 40))
+    # shellcheck disable=SC2086
+    xdotool key --delay 5 $tabs space
+    sleep 0.2
+    drag_slot_to_slot 3 7  # in edit mode: a swap, nothing opens
+    swap_slots 3 7
+    expect_file "$E2E_DIR/swapped.txt"
+    click_mode_button
+    await_settings "$E2E_DIR/swapped.txt" "records 3 and 7 exchanged"
+    close_from_frame
+    await_panel_end
+    assert_nothing_opened
+}
+
+# Dropped text is ignored; of several dropped files only the first is registered.
+case_drops_other_than_one_file() {
+    local first="$E2E_DIR/受信/第一 報告.pdf" second="$E2E_DIR/受信/第二 報告.pdf"
+    mkdir -p "$E2E_DIR/受信"
+    : >"$first"
+    : >"$second"
+    start_panel
+    click_mode_button
+    start_drag_source --text "$E2E_DIR/受信/テキスト.txt"
+    drag_file_to_slot 20 refusal-ok
+    sleep 0.3
+    assert_settings "$ORIGINAL" "dropped text changes nothing"
+    kill "$SOURCE_PID"
+    wait "$SOURCE_PID" 2>/dev/null || true
+    start_drag_source "$first" "$second"
+    drag_file_to_slot 20
+    CAPTION[20]="第一 報告"
+    TARGET[20]=$first
+    expect_file "$E2E_DIR/dropped.txt"
+    await_settings "$E2E_DIR/dropped.txt" "record 20 takes the first file only"
+    click_mode_button
+    sleep 0.3
+    assert_settings "$E2E_DIR/dropped.txt" "saving keeps the new caption of button 20"
+    close_from_frame
+    await_panel_end
+}
+
+# A drop after an unsaved swap rewrites the record with the receiving button's slot number: the
+# content that button held before the swap. Saving then pairs the captions shown anew; the
+# caption swapped away from the receiving button is gone, and its partner no longer has a path.
+case_drop_after_unsaved_swap() {
+    local dropped="$E2E_DIR/新しい 議題.txt"
+    : >"$dropped"
+    start_panel
+    click_mode_button
+    drag_slot_to_slot 3 7  # buttons: 3 "Budget Q3", 7 "週報"
+    start_drag_source "$dropped"
+    drag_file_to_slot 7  # button 7 "新しい 議題"; record 7 ("Budget Q3") replaced at once
+    local budget=${CAPTION[7]}
+    CAPTION[7]="新しい 議題"
+    TARGET[7]=$dropped
+    expect_file "$E2E_DIR/dropped.txt"
+    await_settings "$E2E_DIR/dropped.txt" "record 7 takes the dropped file"
+    CAPTION[3]=$budget
+    TARGET[3]=""
+    expect_file "$E2E_DIR/saved.txt"
+    click_mode_button
+    await_settings "$E2E_DIR/saved.txt" "button 3 keeps its caption without a path"
+    close_from_frame
+    await_panel_end
+}
+
 # In normal mode, gestures other than releasing over a slot with a caption do nothing: a click on
-# an empty slot, a slot dragged onto the discard area, onto 登録's button or the background, and
-# a file dropped from another program.
+# an empty slot; a slot dragged onto the discard area, the mode button, the background, 閉じる,
+# the stay-open box (which stays clear: the last click ends the panel) or outside the window; a
+# file dropped from another program.
 case_normal_mode_ignores_other_gestures() {
     local dropped="$E2E_DIR/他の 資料.txt"
     : >"$dropped"
@@ -160,6 +319,12 @@ case_normal_mode_ignores_other_gestures() {
     drag_between 300 150 300 150
     # shellcheck disable=SC2046
     drag_between $(slot_point 7) 500 150
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 0) $(close_point)
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 0) $(check_point)
+    # shellcheck disable=SC2046
+    drag_between $(slot_point 39) 600 -100  # outside the window, above it
     start_drag_source "$dropped"
     drag_file_to_slot 12 refusal-ok
     assert_panel_stays 0.5
@@ -203,7 +368,7 @@ case_failed_open_keeps_panel() {
 }
 
 find_message_box() {
-    BOX_WID=$(xdotool search --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
+    BOX_WID=$(xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
         grep -v -x "$WID" | head -n 1)
     [ -n "$BOX_WID" ]
 }

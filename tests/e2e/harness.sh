@@ -9,18 +9,43 @@
 
 set -euo pipefail
 
-E2E_TIMEOUT=${E2E_TIMEOUT:-15}  # seconds any single wait may take
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}  # seconds any single wait may take (generous: a busy machine)
+E2E_START=$EPOCHREALTIME
 
 # Geometry of the panel's client area, in pixels.
 SLOT_W=89
 SLOT_H=25
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL at $(elapsed): $*" >&2
+    describe_state >&2
     exit 1
 }
 
-note() { echo "-- $*"; }
+# elapsed: seconds since the case started, to the millisecond.
+elapsed() {
+    local now=${EPOCHREALTIME/[.,]/} start=${E2E_START/[.,]/}
+    local ms=$(((now - start) / 1000))
+    printf '%d.%03ds' $((ms / 1000)) $((ms % 1000))
+}
+
+note() { echo "-- $(elapsed) $*"; }
+
+# describe_state: what a failure leaves behind: the processes and the windows on the display.
+describe_state() {
+    local pid
+    for pid in "$PANEL_PID" "$SOURCE_PID" "$XVFB_PID"; do
+        [ -n "$pid" ] || continue
+        if [ -e "/proc/$pid" ]; then
+            echo "   process $pid: $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+        else
+            echo "   process $pid: gone"
+        fi
+    done
+    if [ -n "${DISPLAY:-}" ] && [ -n "$XVFB_PID" ]; then
+        timeout 5 xwininfo -root -children 2>&1 | grep -E '^ +0x' | sed 's/^ */   window /' || true
+    fi
+}
 
 # wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 20 ms until it succeeds.
 wait_until() {
@@ -175,24 +200,33 @@ panel_running() {
 start_panel() {
     (cd "$E2E_DIR/app" && exec ./"$(basename "$BRENNIK_PROGRAM")") >"$E2E_DIR/panel.log" 2>&1 &
     PANEL_PID=$!
-    wait_until "$E2E_TIMEOUT" "the window \"Brennik\"" find_panel_window
-    wait_until "$E2E_TIMEOUT" "the window to be mapped at 505x296" panel_window_ready
+    wait_until "$E2E_TIMEOUT" "the window \"Brennik\" of 505x296, mapped" find_panel_window
     note "panel pid $PANEL_PID window $WID at $WX,$WY"
 }
 
+# find_panel_window: the program's mapped window "Brennik" of 505x296 (a message box has the same
+# caption); sets WID, WX, WY.
 find_panel_window() {
     panel_running || fail "the panel ended before showing its window"
-    WID=$(xdotool search --onlyvisible --pid "$PANEL_PID" --name '^Brennik$' 2>/dev/null | head -n 1)
-    [ -n "$WID" ]
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '^Brennik$' 2>/dev/null); do
+        if window_ready "$id" && [ "$WIN_W" = 505 ] && [ "$WIN_H" = 296 ]; then
+            WID=$id WX=$WIN_X WY=$WIN_Y
+            return 0
+        fi
+    done
+    return 1
 }
 
-panel_window_ready() {
+# window_ready ID: the window is mapped; sets WIN_X, WIN_Y (screen), WIN_W, WIN_H.
+window_ready() {
     local info
-    info=$(xwininfo -id "$WID" 2>/dev/null) || return 1
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
     grep -q 'Map State: IsViewable' <<<"$info" || return 1
-    WX=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    WY=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    grep -q 'Width: 505$' <<<"$info" && grep -q 'Height: 296$' <<<"$info"
+    WIN_X=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
+    WIN_Y=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
+    WIN_W=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
+    WIN_H=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
 }
 
 # await_panel_end: waits for the program to end and checks that it ended cleanly.
@@ -335,35 +369,35 @@ assert_nothing_opened() {
 # ---------------------------------------------------------------------------------------------
 # A drag from another program
 
-# start_drag_source FILE: shows the drag source at the top left of the screen.
+# start_drag_source ARGS...: shows the drag source (files, or --text TEXT) at the top left.
 start_drag_source() {
-    "$E2E_DRAG_SOURCE" "$1" >"$E2E_DIR/source.log" 2>&1 &
+    "$E2E_DRAG_SOURCE" "$@" >"$E2E_DIR/source.log" 2>&1 &
     SOURCE_PID=$!
-    wait_until "$E2E_TIMEOUT" "the drag source window" find_source_window
-    wait_until "$E2E_TIMEOUT" "the drag source to be mapped" source_window_ready
+    wait_until "$E2E_TIMEOUT" "the drag source window, mapped" find_source_window
 }
 
 find_source_window() {
-    SOURCE_WID=$(xdotool search --onlyvisible --pid "$SOURCE_PID" --name '^drag source$' \
-        2>/dev/null | head -n 1)
-    [ -n "$SOURCE_WID" ]
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$SOURCE_PID" --name '^drag source$' \
+        2>/dev/null); do
+        if window_ready "$id"; then
+            SX=$WIN_X SY=$WIN_Y
+            return 0
+        fi
+    done
+    return 1
 }
 
-source_window_ready() {
-    local info
-    info=$(xwininfo -id "$SOURCE_WID" 2>/dev/null) || return 1
-    grep -q 'Map State: IsViewable' <<<"$info" || return 1
-    SX=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    SY=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-}
-
-accepted_answers() { grep -c '^target answers [1-9]' "$E2E_DIR/source.log" || true; }
-drag_accepted() { [ "$(accepted_answers)" -gt 0 ]; }
+source_lines() { grep -c "$1" "$E2E_DIR/source.log" || true; }
+drag_accepted() { [ "$(source_lines '^target answers [1-9]')" -gt "$ANSWERS_BEFORE" ]; }
+drag_ended() { [ "$(source_lines '^drag ended')" -gt "$ENDS_BEFORE" ]; }
 
 # drag_file_to_slot I [refusal-ok]: press on the drag source, move over the bare screen (where
 # nothing accepts), then straight over slot I; wait there until the panel has accepted the drag
 # (with refusal-ok: at most a second), pause and release.
 drag_file_to_slot() {
+    ANSWERS_BEFORE=$(source_lines '^target answers [1-9]')
+    ENDS_BEFORE=$(source_lines '^drag ended')
     move_to $((SX + 40)) $((SY + 30))
     sleep 0.05
     xdotool mousedown 1
@@ -377,12 +411,10 @@ drag_file_to_slot() {
         local end=$((SECONDS + 1))
         while ! drag_accepted && [ "$SECONDS" -le "$end" ]; do sleep 0.02; done
     else
-        wait_until "$E2E_TIMEOUT" "the panel to accept the drag over slot $1" \
-            drag_accepted
+        wait_until "$E2E_TIMEOUT" "the panel to accept the drag over slot $1" drag_accepted
     fi
     sleep 0.05
     xdotool mouseup 1
-    wait_until "$E2E_TIMEOUT" "the drag source to see its drag end" \
-        grep -q '^drag ended' "$E2E_DIR/source.log"
-    sed 's/^/   source: /' "$E2E_DIR/source.log"
+    wait_until "$E2E_TIMEOUT" "the drag source to see its drag end" drag_ended
+    note "drag source: $(tail -n 1 "$E2E_DIR/source.log")"
 }

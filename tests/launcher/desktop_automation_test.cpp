@@ -307,8 +307,21 @@ TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(Utf8(host.reports[0]),
               "「」を開けませんでした。\nWScript.Shell の Run の呼び出しに失敗しました。\n"
-              "「xdg-open」が終了コード 4 で終了しました。");
+              "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました）。");
     EXPECT_EQ(host.endCount, 0);
+}
+
+TEST_F(DesktopAutomation, TextTheSystemCannotTakeIsAFailure) {
+    for (const std::u16string& path :
+         {std::u16string(u"a\xD800.txt"), std::u16string(u"a\0b.pdf", 7)}) {
+        const FakeLaunchHost host = Launch(path);
+        ASSERT_EQ(host.reports.size(), 1u);
+        EXPECT_NE(
+            Utf8(host.reports[0].substr(host.reports[0].rfind(u'\n') + 1)).find("渡せない文字"),
+            std::string::npos);
+        EXPECT_EQ(host.endCount, 0);
+    }
+    EXPECT_TRUE(Runs("opener").empty());
 }
 
 struct StartFailureCase {

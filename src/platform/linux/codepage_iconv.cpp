@@ -3,8 +3,10 @@
 // code page has; conversions then use those tables.
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "codepage.h"
@@ -26,6 +28,8 @@ struct Tables {
     std::array<char16_t, 256> single{};  // the character of each single byte
     std::vector<char16_t> pair;          // the character of each byte pair, lead * 256 + trail
     std::vector<std::uint16_t> code;  // the code of each character: one byte, or lead * 256 + trail
+    // The other codes of characters that have several (NEC and IBM duplicates), by character.
+    std::vector<std::pair<char16_t, std::uint16_t>> otherCodes;
 };
 
 class Converter {
@@ -123,6 +127,13 @@ void FillEncoding(Tables& tables, Converter& encoder) {
     for (const char16_t c : tables.pair) {
         consider(c);
     }
+    for (std::size_t code = 0; code < tables.pair.size(); ++code) {
+        const char16_t c = tables.pair[code];
+        if (c != kNoCharacter && tables.code[c] != code) {
+            tables.otherCodes.emplace_back(c, static_cast<std::uint16_t>(code));
+        }
+    }
+    std::sort(tables.otherCodes.begin(), tables.otherCodes.end());
 }
 
 Tables BuildTables() {
@@ -155,15 +166,44 @@ bool IsRawByteCharacter(char16_t c) {
     return c >= kRawByteBase + 0x80 && c <= kRawByteBase + 0xFF;
 }
 
+// Whether code, written right after the lone byte lead, would join it into a pair.
+bool JoinsLeadByte(const Tables& tables, unsigned lead, std::uint16_t code) {
+    const unsigned first = code >= 0x100 ? code >> 8 : code;
+    return tables.pair[lead * 256 + first] != kNoCharacter;
+}
+
+// The code to write for c: Windows' own, unless it would join the escaped lead byte
+// before it (a read turned that byte and the character's other code into a text).
+std::uint16_t CodeAfter(const Tables& tables, char16_t c, int escapedLead) {
+    const std::uint16_t code = tables.code[c];
+    if (escapedLead < 0 || code == kNoCode ||
+        !JoinsLeadByte(tables, static_cast<unsigned>(escapedLead), code)) {
+        return code;
+    }
+    const auto others = std::equal_range(
+        tables.otherCodes.begin(), tables.otherCodes.end(), std::make_pair(c, std::uint16_t{0}),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto other = others.first; other != others.second; ++other) {
+        if (!JoinsLeadByte(tables, static_cast<unsigned>(escapedLead), other->second)) {
+            return other->second;
+        }
+    }
+    return code;
+}
+
 std::optional<std::string> EncodeEach(const Tables& tables, std::u16string_view text) {
     std::string bytes;
     bytes.reserve(text.size() * 2);
+    int escapedLead = -1;
     for (const char16_t c : text) {
         if (IsRawByteCharacter(c)) {
-            bytes += static_cast<char>(c - kRawByteBase);
+            const auto byte = static_cast<unsigned char>(c - kRawByteBase);
+            bytes += static_cast<char>(byte);
+            escapedLead = IsLeadByte(byte) ? byte : -1;
             continue;
         }
-        const std::uint16_t code = tables.code[c];
+        const std::uint16_t code = CodeAfter(tables, c, escapedLead);
+        escapedLead = -1;
         if (code == kNoCode) {
             return std::nullopt;
         }

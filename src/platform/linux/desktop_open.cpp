@@ -84,7 +84,7 @@ Result<std::int32_t> OpenWithDesktop(std::u16string_view target, SpawnWait wait)
         return Status::Failure(StartFailedText(kOpenerName, outcome.startError));
     }
     if (!EndedWell(outcome)) {
-        return Status::Failure(EndedBadlyText(kOpenerName, outcome.waitStatus));
+        return Status::Failure(OpenerEndedBadlyText(outcome.waitStatus));
     }
     return std::int32_t{0};
 }

@@ -59,6 +59,22 @@ std::u16string_view StartErrorReason(int error) {
     }
 }
 
+// The exit codes xdg-open documents.
+std::u16string_view OpenerExitMeaning(int code) {
+    switch (code) {
+        case 1:
+            return u"呼び出し方の誤り";
+        case 2:
+            return u"ファイルが見つかりません";
+        case 3:
+            return u"開くためのツールが見つかりません";
+        case 4:
+            return u"開く操作が失敗しました";
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 std::u16string StartFailedText(std::u16string_view program, int error) {
@@ -69,13 +85,16 @@ std::u16string StartFailedText(std::u16string_view program, int error) {
     return Fill(u"「%1」を起動できませんでした。%2", {program, reason});
 }
 
-std::u16string EndedBadlyText(std::u16string_view program, int waitStatus) {
+std::u16string OpenerEndedBadlyText(int waitStatus) {
     if (WIFSIGNALED(waitStatus)) {
-        return Fill(u"「%1」がシグナル %2 で終了しました。",
-                    {program, Number(WTERMSIG(waitStatus))});
+        return Fill(u"xdg-open がシグナル %1 で終了しました。", {Number(WTERMSIG(waitStatus))});
     }
-    return Fill(u"「%1」が終了コード %2 で終了しました。",
-                {program, Number(WEXITSTATUS(waitStatus))});
+    const int code = WEXITSTATUS(waitStatus);
+    const std::u16string_view meaning = OpenerExitMeaning(code);
+    if (meaning.empty()) {
+        return Fill(u"xdg-open が終了コード %1 で終了しました。", {Number(code)});
+    }
+    return Fill(u"xdg-open が終了コード %1 で終了しました（%2）。", {Number(code), meaning});
 }
 
 std::u16string OpenerMissingText() {

@@ -9,8 +9,8 @@ namespace brennik::platform {
 
 // program could not be started; error is the errno of the attempt.
 std::u16string StartFailedText(std::u16string_view program, int error);
-// program ended with a wait status that means failure.
-std::u16string EndedBadlyText(std::u16string_view program, int waitStatus);
+// The opener xdg-open ended with a wait status that means failure.
+std::u16string OpenerEndedBadlyText(int waitStatus);
 std::u16string OpenerMissingText();
 std::u16string UnusableTextText();
 std::u16string UnknownComponentText(std::u16string_view identifier);

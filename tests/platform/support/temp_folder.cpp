@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -36,8 +35,15 @@ std::u16string TempFolder::Child(std::u16string_view name) const {
 }
 
 std::string ReadBytes(const std::u16string& path) {
-    std::ifstream file(NativePath(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // Read by size: istreambuf_iterator trips a false -Wnull-dereference in mingw-w64's GCC 12.
+    std::ifstream file(NativePath(path), std::ios::binary | std::ios::ate);
+    if (!file) {
+        return {};
+    }
+    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+    file.seekg(0);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 void WriteBytes(const std::u16string& path, std::string_view bytes) {

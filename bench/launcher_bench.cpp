@@ -1,0 +1,56 @@
+// What opening a slot costs in the launcher itself (recording client) and what a start
+// through the Linux desktop client costs (fork, exec, wait).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "automation.h"
+#include "launch_host.h"
+#include "launch_slot.h"
+#include "recording_automation.h"
+
+namespace {
+
+class QuietHost final : public brennik::LaunchHost {
+public:
+    std::int16_t StayOpenValue() const override { return 1; }
+    void EndProgram() override {}
+    void ReportFailure(const std::u16string&) override {}
+};
+
+void BM_ExtensionAndRoute(benchmark::State& state) {
+    const std::u16string path = u"C:\\Users\\山田\\Documents\\old.files\\予算 2024 最終版.XLS";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(brennik::RouteFor(brennik::ExtensionOf(path)));
+    }
+}
+BENCHMARK(BM_ExtensionAndRoute);
+
+void BM_SpreadsheetRouteRecorded(benchmark::State& state) {
+    brennik::Module1 table;
+    table.SlotPath[0] = u"C:\\data\\Budget.xls";
+    QuietHost host;
+    for (auto _ : state) {
+        brennik::platform::RecordingAutomationClient client;
+        brennik::LaunchSlot(table, 0, client, host);
+        benchmark::DoNotOptimize(client.calls().data());
+    }
+}
+BENCHMARK(BM_SpreadsheetRouteRecorded);
+
+#ifndef _WIN32
+// The fallback route on an executable file: started in a session of its own through the
+// watcher and waited for until it ends.
+void BM_DesktopRunOfAnExecutable(benchmark::State& state) {
+    brennik::Module1 table;
+    table.SlotPath[0] = u"/bin/true";
+    QuietHost host;
+    const auto client = brennik::platform::CreateSystemAutomationClient();
+    for (auto _ : state) {
+        brennik::LaunchSlot(table, 0, *client, host);
+    }
+}
+BENCHMARK(BM_DesktopRunOfAnExecutable)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "app_icon.h"
+
+#include <QPixmap>
+
+namespace brennik {
+namespace {
+// The two images are kept as XPM so that the Windows resource script can use them too.
+#include "icon/brennik16.xpm"
+#include "icon/brennik32.xpm"
+}  // namespace
+
+QIcon AppIcon() {
+    QIcon icon;
+    icon.addPixmap(QPixmap(brennik32_xpm));
+    icon.addPixmap(QPixmap(brennik16_xpm));
+    return icon;
+}
+
+}  // namespace brennik

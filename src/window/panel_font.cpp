@@ -1,0 +1,26 @@
+#include "panel_font.h"
+
+#include <QStringList>
+
+namespace brennik {
+
+QString PanelFontFamily() {
+    return QStringLiteral("ＭＳ Ｐゴシック");
+}
+
+QFont PanelFont(qreal pointSize) {
+    // Qt keeps one substitution table per process; inserting the same names again
+    // leaves it as it is.
+    QFont::insertSubstitutions(PanelFontFamily(),
+                               {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                                QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")});
+    QFont font(PanelFontFamily());
+    font.setPointSizeF(pointSize);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+}  // namespace brennik

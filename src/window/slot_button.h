@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "colour_button.h"
+
+class QMimeData;
+
+namespace brennik {
+
+// A slot button, Command1(index). Pressing the primary mouse button on it starts a drag
+// inside the program (the drag cursor shows); the release reports where it happened,
+// and the window raises the completion on the control under the pointer. So a mouse
+// click is a drag released over the same button and never a click of its own.
+// Data dragged in from other programs (files from the file manager) is accepted as a
+// copy and reported when dropped.
+class SlotButton final : public ColourButton {
+    Q_OBJECT
+public:
+    SlotButton(std::int16_t index, QWidget* parent);
+
+    std::int16_t Index() const;
+    // Whether a drag of this button is under way (pressed and not yet released).
+    bool Dragging() const;
+
+signals:
+    // The drag of this button was released at point, in this button's coordinates.
+    void DragReleased(brennik::SlotButton& source, QPoint point);
+    // Data from another program was dropped on this button.
+    void DataDropped(std::int16_t index, const QMimeData& data);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void EndDrag();
+
+    std::int16_t index_;
+    bool dragging_ = false;
+};
+
+}  // namespace brennik

@@ -1,0 +1,210 @@
+// Data dropped on a slot button from another program: files from the file manager are
+// registered in edit mode; anything else, and any drop in normal mode, changes nothing.
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "colour_button.h"
+#include "mime_dropped_data.h"
+#include "slot_button.h"
+#include "test_folder.h"
+#include "test_panel.h"
+
+using brennik::test::Records;
+using brennik::test::TestPanel;
+
+namespace {
+
+Records SampleRecords() {
+    Records records{};
+    records[12] = {u"古い", u"/srv/docs/old.txt"};
+    return records;
+}
+
+enum class Content { OneFile, SeveralFiles, TextOnly, RemoteUrl, FileAmongRemote };
+
+std::unique_ptr<QMimeData> MakeData(Content content) {
+    auto data = std::make_unique<QMimeData>();
+    switch (content) {
+        case Content::OneFile:
+            data->setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/docs/report.final.xls"))});
+            break;
+        case Content::SeveralFiles:
+            data->setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/a/first.txt")),
+                           QUrl::fromLocalFile(QStringLiteral("/srv/b/second.txt"))});
+            break;
+        case Content::TextOnly:
+            data->setText(QStringLiteral("/srv/docs/report.final.xls"));
+            break;
+        case Content::RemoteUrl:
+            data->setUrls({QUrl(QStringLiteral("https://example.org/page.html"))});
+            break;
+        case Content::FileAmongRemote:
+            data->setUrls({QUrl(QStringLiteral("https://example.org/page.html")),
+                           QUrl::fromLocalFile(QStringLiteral("/srv/docs/見積書.doc"))});
+            break;
+    }
+    return data;
+}
+
+// Drags data onto widget and drops it there; returns the action the drop was taken as,
+// or IgnoreAction when it was refused.
+Qt::DropAction DropOn(QWidget& widget, const QMimeData& data, Qt::DropActions offered) {
+    const QPointF point = QRectF(widget.rect()).center();
+    QDragEnterEvent enter(point.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &enter);
+    if (!enter.isAccepted()) {
+        return Qt::IgnoreAction;
+    }
+    QDropEvent drop(point, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+void StartShown(TestPanel& panel) {
+    panel.form.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Content)
+
+class Form1DropTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void dropOnSlot_data();
+    void dropOnSlot();
+    void takenAsCopy_data();
+    void takenAsCopy();
+    void adaptorOffersLocalFilesOnly_data();
+    void adaptorOffersLocalFilesOnly();
+    void unstorablePathIsReported();
+};
+
+void Form1DropTest::initTestCase() {
+    QVERIFY2(brennik::test::InTemporaryFolder(), "run through run_in_temp_folder.sh");
+}
+
+void Form1DropTest::init() {
+    brennik::test::WriteSettings(SampleRecords());
+}
+
+void Form1DropTest::dropOnSlot_data() {
+    QTest::addColumn<bool>("editMode");
+    QTest::addColumn<Content>("content");
+    QTest::addColumn<QString>("caption");  // empty: nothing changes
+    QTest::addColumn<QString>("path");
+    QTest::newRow("edit mode, one file") << true << Content::OneFile << "report.final"
+                                         << "/srv/docs/report.final.xls";
+    QTest::newRow("edit mode, several files: the first counts")
+        << true << Content::SeveralFiles << "first"
+        << "/srv/a/first.txt";
+    QTest::newRow("edit mode, the local file among web addresses")
+        << true << Content::FileAmongRemote << "見積書"
+        << "/srv/docs/見積書.doc";
+    QTest::newRow("edit mode, text only") << true << Content::TextOnly << ""
+                                          << "";
+    QTest::newRow("edit mode, web address only") << true << Content::RemoteUrl << ""
+                                                 << "";
+    QTest::newRow("normal mode, one file") << false << Content::OneFile << ""
+                                           << "";
+    QTest::newRow("normal mode, several files") << false << Content::SeveralFiles << ""
+                                                << "";
+}
+
+void Form1DropTest::dropOnSlot() {
+    QFETCH(bool, editMode);
+    QFETCH(Content, content);
+    QFETCH(QString, caption);
+    QFETCH(QString, path);
+    TestPanel panel;
+    StartShown(panel);
+    if (editMode) {
+        QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    }
+    const auto data = MakeData(content);
+    QCOMPARE(DropOn(*panel.form.Command1(12), *data, Qt::CopyAction), Qt::CopyAction);
+
+    Records expected = SampleRecords();
+    if (!caption.isEmpty()) {
+        expected[12] = {caption.toStdU16String(), path.toStdU16String()};
+    }
+    QCOMPARE(panel.form.Command1(12)->text().toStdU16String(), expected[12].caption);
+    QCOMPARE(brennik::test::ReadSettingsBytes(), brennik::test::SettingsBytes(expected));
+    QVERIFY(panel.messages.messages.empty());
+    QCOMPARE(panel.form.Label1()->text(), editMode ? QStringLiteral("2") : QString());
+}
+
+void Form1DropTest::takenAsCopy_data() {
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("taken");
+    QTest::newRow("copy or move offered: copy")
+        << int(Qt::CopyAction | Qt::MoveAction) << int(Qt::CopyAction);
+    QTest::newRow("link or move offered: link")
+        << int(Qt::LinkAction | Qt::MoveAction) << int(Qt::LinkAction);
+    QTest::newRow("move only: refused") << int(Qt::MoveAction) << int(Qt::IgnoreAction);
+}
+
+void Form1DropTest::takenAsCopy() {
+    QFETCH(int, offered);
+    QFETCH(int, taken);
+    TestPanel panel;
+    StartShown(panel);
+    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    const auto data = MakeData(Content::OneFile);
+    QCOMPARE(DropOn(*panel.form.Command1(12), *data, Qt::DropActions(offered)),
+             Qt::DropAction(taken));
+    const bool registered = taken != Qt::IgnoreAction;
+    QCOMPARE(panel.form.Command1(12)->text(),
+             registered ? QStringLiteral("report.final") : QStringLiteral("古い"));
+}
+
+void Form1DropTest::adaptorOffersLocalFilesOnly_data() {
+    QTest::addColumn<Content>("content");
+    QTest::addColumn<bool>("offers");
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("one file") << Content::OneFile << true
+                              << QStringList{"/srv/docs/report.final.xls"};
+    QTest::newRow("several files in order")
+        << Content::SeveralFiles << true << QStringList{"/srv/a/first.txt", "/srv/b/second.txt"};
+    QTest::newRow("text only") << Content::TextOnly << false << QStringList{};
+    QTest::newRow("web address") << Content::RemoteUrl << false << QStringList{};
+    QTest::newRow("web address and file")
+        << Content::FileAmongRemote << true << QStringList{"/srv/docs/見積書.doc"};
+}
+
+void Form1DropTest::adaptorOffersLocalFilesOnly() {
+    QFETCH(Content, content);
+    QFETCH(bool, offers);
+    QFETCH(QStringList, paths);
+    const auto data = MakeData(content);
+    const brennik::MimeDroppedData dropped(*data);
+    QCOMPARE(dropped.OffersFileList(), offers);
+    QStringList seen;
+    for (const std::u16string& path : dropped.FilePaths()) {
+        seen << QString::fromStdU16String(path);
+    }
+    QCOMPARE(seen, paths);
+}
+
+void Form1DropTest::unstorablePathIsReported() {
+    TestPanel panel;
+    StartShown(panel);
+    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/docs/\U0001F600.txt"))});
+    DropOn(*panel.form.Command1(12), data, Qt::CopyAction);
+    QCOMPARE(panel.messages.messages.size(), std::size_t{1});
+    QCOMPARE(panel.form.Command1(12)->text(), QStringLiteral("古い"));
+    QCOMPARE(brennik::test::ReadSettingsBytes(), brennik::test::SettingsBytes(SampleRecords()));
+}
+
+QTEST_MAIN(Form1DropTest)
+#include "form1_drop_test.moc"

@@ -1,0 +1,294 @@
+// Slot drags in normal mode, releases over the other controls in either mode, the keyboard,
+// and the ways the program ends or stays.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+#include "colour_button.h"
+#include "slot_button.h"
+#include "test_folder.h"
+#include "test_panel.h"
+
+using brennik::test::Captions;
+using brennik::test::CentreInWindow;
+using brennik::test::PressAndRelease;
+using brennik::test::Records;
+using brennik::test::TestPanel;
+
+namespace {
+
+Records SampleRecords() {
+    Records records{};
+    records[3] = {u"売上", u"/srv/docs/sales.txt"};
+    records[5] = {u"メモ", u"/srv/docs/memo.txt"};
+    records[7] = {u"議事録", u"/srv/docs/minutes.txt"};
+    return records;
+}
+
+enum class Place { Label1, Command2, Command3, Check1, Background, OutsideWindow };
+
+QPoint PointOf(const brennik::Form1& form, Place place) {
+    switch (place) {
+        case Place::Label1:
+            return CentreInWindow(form, *form.Label1());
+        case Place::Command2:
+            return CentreInWindow(form, *form.Command2());
+        case Place::Command3:
+            return CentreInWindow(form, *form.Command3());
+        case Place::Check1:
+            return CentreInWindow(form, *form.Check1());
+        case Place::Background:
+            return QPoint(5, 5);  // the margin left of slot 0
+        case Place::OutsideWindow:
+            return QPoint(-40, 120);
+    }
+    return {};
+}
+
+void StartShown(TestPanel& panel) {
+    panel.form.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
+}
+
+void EnterEditMode(TestPanel& panel) {
+    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    QCOMPARE(panel.form.Label1()->text(), QStringLiteral("2"));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Place)
+
+class Form1EventsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void normalModeRelease_data();
+    void normalModeRelease();
+    void openingRereadsTheSettingsFile();
+    void emptySlotReadsNothing();
+    void stayOpenKeepsTheWindow();
+    void unreadableFileOpensNothing();
+    void releaseOverOtherControls_data();
+    void releaseOverOtherControls();
+    void pressShowsTheDragCursor();
+    void keyboardActivatesNoSlot_data();
+    void keyboardActivatesNoSlot();
+    void closingFromTheFrameSavesNothing();
+    void endedWindowTakesNoInput();
+};
+
+void Form1EventsTest::initTestCase() {
+    QVERIFY2(brennik::test::InTemporaryFolder(), "run through run_in_temp_folder.sh");
+}
+
+void Form1EventsTest::init() {
+    brennik::test::WriteSettings(SampleRecords());
+}
+
+void Form1EventsTest::normalModeRelease_data() {
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("released");
+    QTest::addColumn<QString>("opened");  // empty: nothing opens
+    QTest::newRow("click on a slot with a caption opens it") << 5 << 5 << "/srv/docs/memo.txt";
+    QTest::newRow("press on 3, release on 7 opens 7") << 3 << 7 << "/srv/docs/minutes.txt";
+    QTest::newRow("press on an empty slot, release on 5 opens 5") << 0 << 5 << "/srv/docs/memo.txt";
+    QTest::newRow("click on an empty slot does nothing") << 6 << 6 << "";
+    QTest::newRow("press on 7, release on empty 6 does nothing") << 7 << 6 << "";
+}
+
+void Form1EventsTest::normalModeRelease() {
+    QFETCH(int, pressed);
+    QFETCH(int, released);
+    QFETCH(QString, opened);
+    TestPanel panel;
+    StartShown(panel);
+    const auto before = Captions(panel.form);
+    PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(pressed)),
+                    CentreInWindow(panel.form, *panel.form.Command1(released)));
+    QVERIFY(!panel.form.Command1(pressed)->Dragging());
+    if (opened.isEmpty()) {
+        QVERIFY(panel.client.Calls().empty());
+        QVERIFY(!panel.form.Ended());
+    } else {
+        QVERIFY(panel.client.Mentions(opened.toStdU16String()));
+        QVERIFY(panel.form.Ended());  // the stay-open box is clear
+        QVERIFY(!panel.form.isVisible());
+    }
+    QCOMPARE(Captions(panel.form), before);
+    QVERIFY(panel.messages.messages.empty());
+}
+
+void Form1EventsTest::openingRereadsTheSettingsFile() {
+    TestPanel panel;
+    StartShown(panel);
+    Records changed = SampleRecords();
+    changed[5] = {u"新メモ", u"/srv/docs/new-memo.txt"};
+    changed[9] = {u"追加", u"/srv/docs/added.txt"};
+    brennik::test::WriteSettings(changed);
+
+    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      CentreInWindow(panel.form, *panel.form.Command1(5)));
+    QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("新メモ"));
+    QCOMPARE(panel.form.Command1(9)->text(), QStringLiteral("追加"));
+    QVERIFY(panel.client.Mentions(u"/srv/docs/new-memo.txt"));
+    QVERIFY(!panel.client.Mentions(u"/srv/docs/memo.txt"));
+}
+
+void Form1EventsTest::emptySlotReadsNothing() {
+    TestPanel panel;
+    StartShown(panel);
+    Records changed = SampleRecords();
+    changed[5] = {u"新メモ", u"/srv/docs/new-memo.txt"};
+    brennik::test::WriteSettings(changed);
+
+    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      CentreInWindow(panel.form, *panel.form.Command1(6)));
+    QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("メモ"));
+    QVERIFY(panel.client.Calls().empty());
+}
+
+void Form1EventsTest::stayOpenKeepsTheWindow() {
+    TestPanel panel;
+    StartShown(panel);
+    panel.form.Check1()->setChecked(true);
+    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      CentreInWindow(panel.form, *panel.form.Command1(3)));
+    QVERIFY(panel.client.Mentions(u"/srv/docs/sales.txt"));
+    QVERIFY(!panel.form.Ended());
+    QVERIFY(panel.form.isVisible());
+    QCOMPARE(panel.form.Command1(3)->text(), QStringLiteral("売上"));
+}
+
+void Form1EventsTest::unreadableFileOpensNothing() {
+    TestPanel panel;
+    StartShown(panel);
+    brennik::test::BlockSettings();
+    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      CentreInWindow(panel.form, *panel.form.Command1(5)));
+    QCOMPARE(panel.messages.messages.size(), std::size_t{1});
+    QVERIFY(panel.client.Calls().empty());
+    QVERIFY(!panel.form.Ended());
+    QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("メモ"));
+    brennik::test::RemoveSettings();
+}
+
+void Form1EventsTest::releaseOverOtherControls_data() {
+    QTest::addColumn<bool>("editMode");
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<bool>("clears");
+    for (const bool edit : {false, true}) {
+        const char* const mode = edit ? "edit mode" : "normal mode";
+        QTest::addRow("%s: discard area", mode) << edit << Place::Label1 << edit;
+        QTest::addRow("%s: Command2", mode) << edit << Place::Command2 << false;
+        QTest::addRow("%s: Command3", mode) << edit << Place::Command3 << false;
+        QTest::addRow("%s: Check1", mode) << edit << Place::Check1 << false;
+        QTest::addRow("%s: window background", mode) << edit << Place::Background << false;
+        QTest::addRow("%s: outside the window", mode) << edit << Place::OutsideWindow << false;
+    }
+}
+
+void Form1EventsTest::releaseOverOtherControls() {
+    QFETCH(bool, editMode);
+    QFETCH(Place, place);
+    QFETCH(bool, clears);
+    TestPanel panel;
+    StartShown(panel);
+    if (editMode) {
+        EnterEditMode(panel);
+    }
+    const QString marker = panel.form.Label1()->text();
+    const QString command2 = panel.form.Command2()->text();
+    auto expected = Captions(panel.form);
+    if (clears) {
+        expected[5].clear();
+    }
+    const QByteArray file = brennik::test::ReadSettingsBytes();
+
+    PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(5)),
+                    PointOf(panel.form, place));
+
+    QCOMPARE(Captions(panel.form), expected);
+    QCOMPARE(panel.form.Label1()->text(), marker);
+    QCOMPARE(panel.form.Command2()->text(), command2);
+    QVERIFY(!panel.form.Check1()->isChecked());
+    QVERIFY(!panel.form.Ended());
+    QVERIFY(panel.client.Calls().empty());
+    QCOMPARE(brennik::test::ReadSettingsBytes(), file);
+    QVERIFY(!panel.form.Command1(5)->Dragging());
+}
+
+void Form1EventsTest::pressShowsTheDragCursor() {
+    TestPanel panel;
+    StartShown(panel);
+    QWindow* const window = panel.form.windowHandle();
+    const QPoint slot = CentreInWindow(panel.form, *panel.form.Command1(3));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, slot);
+    QVERIFY(panel.form.Command1(3)->Dragging());
+    QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+    QTest::mouseMove(window, CentreInWindow(panel.form, *panel.form.Command1(20)));
+    QVERIFY(panel.client.Calls().empty());  // nothing reacts while the drag passes over
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!panel.form.Command1(3)->Dragging());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void Form1EventsTest::keyboardActivatesNoSlot_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+}
+
+void Form1EventsTest::keyboardActivatesNoSlot() {
+    QFETCH(int, key);
+    TestPanel panel;
+    StartShown(panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel.form));
+    panel.form.Command1(5)->setFocus();
+    QTest::keyClick(panel.form.Command1(5), static_cast<Qt::Key>(key));
+    QVERIFY(panel.client.Calls().empty());
+    QVERIFY(!panel.form.Ended());
+}
+
+void Form1EventsTest::closingFromTheFrameSavesNothing() {
+    TestPanel panel;
+    StartShown(panel);
+    EnterEditMode(panel);
+    PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(3)),
+                    CentreInWindow(panel.form, *panel.form.Command1(7)));
+    QCOMPARE(panel.form.Command1(7)->text(), QStringLiteral("売上"));
+    const QByteArray file = brennik::test::ReadSettingsBytes();
+    QVERIFY(panel.form.close());
+    QCOMPARE(brennik::test::ReadSettingsBytes(), file);
+
+    TestPanel next;
+    next.form.Start();
+    QCOMPARE(next.form.Command1(3)->text(), QStringLiteral("売上"));
+    QCOMPARE(next.form.Command1(7)->text(), QStringLiteral("議事録"));
+}
+
+void Form1EventsTest::endedWindowTakesNoInput() {
+    TestPanel panel;
+    StartShown(panel);
+    QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
+    QVERIFY(panel.form.Ended());
+    QVERIFY(!panel.form.isVisible());
+    QVERIFY(!panel.form.isEnabled());
+    Records changed = SampleRecords();
+    changed[0] = {u"後から", u"/srv/docs/later.txt"};
+    brennik::test::WriteSettings(changed);
+    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    QCOMPARE(panel.form.Label1()->text(), QString());
+    QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
+    QTest::mouseClick(panel.form.Command1(5), Qt::LeftButton);
+    QCOMPARE(brennik::test::ReadSettingsBytes(), brennik::test::SettingsBytes(changed));
+    QVERIFY(panel.client.Calls().empty());
+}
+
+QTEST_MAIN(Form1EventsTest)
+#include "form1_events_test.moc"

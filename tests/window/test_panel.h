@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPoint>
+#include <string>
+#include <vector>
+
+#include "automation.h"
+#include "form1.h"
+#include "message_sink.h"
+#include "module1.h"
+
+class QWidget;
+
+namespace brennik::test {
+
+// Keeps every message instead of showing it.
+class RecordingMessages final : public MessageSink {
+public:
+    void Warn(const std::u16string& message) override { messages.push_back(message); }
+    std::vector<std::u16string> messages;
+};
+
+// An automation client that succeeds at everything and writes each call as one line.
+class LoggingClient final : public platform::AutomationClient {
+public:
+    Result<platform::ObjectRef> CreateByClassId(const std::u16string& clsid,
+                                                const std::u16string& iid) override;
+    Result<platform::ObjectRef> CreateByProgId(const std::u16string& progId,
+                                               const std::u16string& iid) override;
+    Result<platform::Value> GetProperty(platform::ObjectRef object, const std::u16string& name,
+                                        platform::Locale locale) override;
+    Status PutProperty(platform::ObjectRef object, const std::u16string& name,
+                       const platform::Value& value, platform::Locale locale) override;
+    Result<platform::Value> CallMethod(platform::ObjectRef object, const std::u16string& name,
+                                       const std::vector<platform::Value>& arguments,
+                                       platform::Locale locale) override;
+    void Release(platform::ObjectRef object) override;
+    void SetBusyErrorSwitch(bool on) override;
+    void SetBusyTimeout(std::int32_t milliseconds) override;
+    Status StartProcess(const platform::ProcessStart& start) override;
+
+    // Whether any call so far carried text as one of its arguments.
+    bool Mentions(const std::u16string& text) const;
+    const std::vector<std::u16string>& Calls() const { return calls_; }
+
+private:
+    platform::ObjectRef NewObject();
+
+    std::vector<std::u16string> calls_;
+    std::uint32_t lastObject_ = 0;
+};
+
+// A started panel with its own slot table, client and message record.
+struct TestPanel {
+    TestPanel();
+    Module1 table;
+    LoggingClient client;
+    RecordingMessages messages;
+    Form1 form;
+};
+
+// Where widget's centre lies in the window's coordinates.
+QPoint CentreInWindow(const Form1& form, const QWidget& widget);
+// A press of the primary button at from and its release at to, through the window's real
+// mouse handling (both points in the window's coordinates).
+void PressAndRelease(Form1& form, QPoint from, QPoint to);
+// The forty captions on the slot buttons.
+std::vector<std::u16string> Captions(const Form1& form);
+
+}  // namespace brennik::test

@@ -1,0 +1,94 @@
+// The program's resource script, linked into this test program: its version record and
+// its icon, read back through the Win32 functions that Explorer uses.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<BYTE> OwnVersionRecord() {
+    wchar_t name[MAX_PATH];
+    GetModuleFileNameW(nullptr, name, MAX_PATH);
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(name, &ignored);
+    std::vector<BYTE> record(size);
+    if (size == 0 || !GetFileVersionInfoW(name, 0, size, record.data())) {
+        record.clear();
+    }
+    return record;
+}
+
+std::wstring StringValue(std::vector<BYTE>& record, const wchar_t* key) {
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\041104B0\\") + key;
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) ||
+        value == nullptr) {
+        return L"(missing)";
+    }
+    return std::wstring(value, length > 0 ? length - 1 : 0);
+}
+
+TEST(ProgramResource, VersionNumbersAre1000) {
+    std::vector<BYTE> record = OwnVersionRecord();
+    ASSERT_FALSE(record.empty());
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+TEST(ProgramResource, TranslationIsJapaneseUnicode) {
+    std::vector<BYTE> record = OwnVersionRecord();
+    ASSERT_FALSE(record.empty());
+    WORD* translation = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation",
+                               reinterpret_cast<void**>(&translation), &length));
+    ASSERT_EQ(length, 4u);
+    EXPECT_EQ(translation[0], 0x0411);
+    EXPECT_EQ(translation[1], 1200);
+}
+
+TEST(ProgramResource, VersionTextsNameBrennik100) {
+    std::vector<BYTE> record = OwnVersionRecord();
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(StringValue(record, L"FileVersion"), L"1.00");
+    EXPECT_EQ(StringValue(record, L"ProductVersion"), L"1.00");
+    EXPECT_EQ(StringValue(record, L"ProductName"), L"Brennik");
+    EXPECT_EQ(StringValue(record, L"OriginalFilename"), L"Brennik.exe");
+}
+
+TEST(ProgramResource, IconGroupHoldsA32AndA16Image) {
+    HMODULE self = GetModuleHandleW(nullptr);
+    HRSRC group = FindResourceW(self, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    ASSERT_NE(group, nullptr);
+    const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(self, group)));
+    ASSERT_NE(directory, nullptr);
+    ASSERT_EQ(directory[4] | (directory[5] << 8), 2);
+    std::vector<int> sizes;
+    for (int i = 0; i < 2; ++i) {
+        const BYTE* entry = directory + 6 + 14 * i;  // resource entries are 14 bytes
+        sizes.push_back(entry[0]);
+        EXPECT_EQ(entry[6] | (entry[7] << 8), 4) << "bits per pixel";
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{32, 16}));
+    for (const int size : {32, 16}) {
+        HANDLE icon = LoadImageW(self, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0);
+        EXPECT_NE(icon, nullptr) << size;
+        if (icon != nullptr) {
+            DestroyIcon(static_cast<HICON>(icon));
+        }
+    }
+}
+
+}  // namespace
