@@ -304,6 +304,27 @@ case_drop_after_unsaved_swap() {
     await_panel_end
 }
 
+# A settings file that cannot be written: 閉じる says so in a message box and the panel stays,
+# so nothing is lost; closing from the frame still ends it. The file keeps its records.
+case_unwritable_file_keeps_panel_open() {
+    chmod 444 "$SETTINGS"
+    chmod 555 "$E2E_DIR/app"
+    start_panel unprivileged
+    click_mode_button
+    drag_slot_to_slot 3 7
+    click_close_button
+    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    screenshot unwritable-file-message
+    assert_panel_stays 0.3
+    close_window "$BOX_WID"
+    wait_until "$E2E_TIMEOUT" "the message box to close" message_box_gone
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    chmod 755 "$E2E_DIR/app"
+    assert_settings "$ORIGINAL" "a failed save must leave the file whole"
+}
+
 # In normal mode, gestures other than releasing over a slot with a caption do nothing: a click on
 # an empty slot; a slot dragged onto the discard area, the mode button, the background, 閉じる,
 # the stay-open box (which stays clear: the last click ends the panel) or outside the window; a
