@@ -325,6 +325,45 @@ case_unwritable_file_keeps_panel_open() {
     assert_settings "$ORIGINAL" "a failed save must leave the file whole"
 }
 
+# Executable targets are started as programs, with no arguments and without xdg-open: by the
+# program route ("exe") without waiting, by the fallback route waiting until they end; the exit
+# code of a program that ran is not a failure.
+case_program_slots_start_programs() {
+    local marks=$E2E_DIR/marks
+    mkdir -p "$marks"
+    CAPTION[8]="ツール"
+    TARGET[8]="$DOCS/ツール 起動.exe"
+    CAPTION[9]="バックアップ"
+    TARGET[9]="$DOCS/夜間 バックアップ.sh"
+    cat >"${TARGET[8]}" <<EOF
+#!/bin/sh
+echo "\$0|\$#" >'$marks/tool'
+EOF
+    cat >"${TARGET[9]}" <<EOF
+#!/bin/sh
+: >'$marks/started'
+sleep 1
+: >'$marks/done'
+exit 3
+EOF
+    chmod +x "${TARGET[8]}" "${TARGET[9]}"
+    write_settings
+    start_panel
+    click_stay_open_box
+    click_slot 8
+    wait_until "$E2E_TIMEOUT" "the program of slot 8 to run" test -s "$marks/tool"
+    [ "$(cat "$marks/tool")" = "${TARGET[8]}|0" ] ||
+        fail "slot 8 ran as [$(cat "$marks/tool")], expected [${TARGET[8]}|0]"
+    assert_panel_stays 0.3
+    click_stay_open_box  # clear again: the next opening ends the panel
+    click_slot 9
+    wait_until "$E2E_TIMEOUT" "the program of slot 9 to start" test -e "$marks/started"
+    panel_running || fail "the panel ended before the program of slot 9 had ended"
+    await_panel_end
+    [ -e "$marks/done" ] || fail "the panel ended before the program of slot 9 had ended"
+    assert_nothing_opened
+}
+
 # In normal mode, gestures other than releasing over a slot with a caption do nothing: a click on
 # an empty slot; a slot dragged onto the discard area, the mode button, the background, 閉じる,
 # the stay-open box (which stays clear: the last click ends the panel) or outside the window; a
