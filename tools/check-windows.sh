@@ -18,6 +18,17 @@ build=$(cd "$build" && pwd)
 jobs=$(nproc)
 start=$(date +%s%N)
 
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres g++ wine wineserver winepath; do
+    command -v "$tool" >/dev/null || {
+        echo "windows: $tool is missing (tools/install-deps.sh test installs it)"
+        exit 1
+    }
+done
+[ -f /usr/src/googletest/CMakeLists.txt ] || {
+    echo "windows: GoogleTest's sources are missing (Debian package googletest)"
+    exit 1
+}
+
 elapsed() {  # seconds since the start, one decimal
     local tenths=$((($(date +%s%N) - start) / 100000000))
     echo "$((tenths / 10)).$((tenths % 10))"
@@ -49,7 +60,6 @@ cleanup() {
 }
 trap cleanup EXIT
 wine wineboot -i >"$build/wineboot.log" 2>&1
-wineserver -w
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >>"$build/wineboot.log" 2>&1
 # Out-of-process COM activation hangs in a server that has only just booted the prefix.
 wineserver -k

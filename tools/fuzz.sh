@@ -25,11 +25,15 @@ done >"$seeds/written"
 printf '"0","a","b"\r\n"1","c"' >"$seeds/short"
 printf ' 7 ,caption,path\n"2.5","a,b"\r"x"\r\n"\x81\x20\xff","\x80"junk,\r\n\r\n' >"$seeds/odd"
 
-# The load target writes its settings file at every run: a memory-backed folder keeps
-# that quick where there is one.
+# The load target writes its settings file at every run: a folder of its own, in memory
+# where the system has such a place, removed at the end.
+base=/tmp
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-    export TMPDIR=/dev/shm
+    base=/dev/shm
 fi
+TMPDIR=$(mktemp -d "$base/brennik-fuzz.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 findings=$build/fuzz-findings
 mkdir -p "$findings"
 each=$((seconds / ${#targets[@]}))

@@ -141,6 +141,18 @@ TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
               Record(" 6.5 ", "six", testing::AsciiBytes(PathOf(u"six.txt"))));
 }
 
+TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheRecordOfTheButtonsSlotNumberChanges) {
+    ASSERT_TRUE(LoadSlots(table, buttons, folder.text()).ok());
+    buttons.SetCaption(3, u"c7");
+    buttons.SetCaption(7, u"c3");
+    ASSERT_TRUE(Drop(3, {PathOf(u"new.txt")}).ok());
+    EXPECT_EQ(buttons.Caption(3), u"new");
+    EXPECT_EQ(buttons.Caption(7), u"c3");
+    EXPECT_EQ(table.SlotCaption[3], u"new");
+    EXPECT_EQ(table.SlotCaption[7], u"c7");
+    EXPECT_EQ(table.SlotPath[7], u"p7");
+}
+
 TEST_F(RegisterDroppedFileTest, ANameWithoutExtensionIsTakenWhole) {
     ASSERT_TRUE(Drop(1, {PathOf(u"readme")}).ok());
     EXPECT_EQ(buttons.Caption(1), u"readme");

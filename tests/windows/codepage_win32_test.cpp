@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignBytesCase{"ByteA0", "\xA0", {Raw(0xA0)}},
         ForeignBytesCase{"BytesFDtoFF", "\xFD\xFE\xFF", {Raw(0xFD), Raw(0xFE), Raw(0xFF)}},
         ForeignBytesCase{"UnassignedPairKeepsItsSecondByte", "\x85\x40", {Raw(0x85), u'@'}},
+        ForeignBytesCase{"UnassignedPairWhoseSecondByteStartsACharacter",
+                         "\x81\xFA\x80",
+                         {Raw(0x81), u'\u5164'}},
         ForeignBytesCase{"LeadByteAtTheEnd", "ab\x81", {u'a', u'b', Raw(0x81)}},
         ForeignBytesCase{"LeadByteBeforeABlank", "\x81 x", {Raw(0x81), u' ', u'x'}},
         ForeignBytesCase{"LeadByteBeforeAQuote", "\x9F\"", {Raw(0x9F), u'"'}},
@@ -151,6 +154,18 @@ TEST(Cp932EveryCode, NecSelectedDuplicateIsWrittenAsTheIbmCode) {
     EXPECT_EQ(ToCp932(u"纊"), std::optional<std::string>("\xFA\x5C"));
     EXPECT_EQ(FromCp932("\xEE\xF9"), u"￢");
     EXPECT_EQ(ToCp932(u"￢"), std::optional<std::string>("\x81\xCA"));
+}
+
+// 0xEE 0xEE is no character, so 0xEE stays a byte; the next character, read from the
+// NEC-selected duplicate 0xEE 0xDE, is written with that code again: its preferred code
+// 0xFB 0xFA would join the byte into 0xEE 0xFB.
+TEST(Cp932EveryCode, ALoneLeadByteBeforeADuplicateKeepsItsBytes) {
+    const std::string bytes = "\xEE\xEE\xDE";
+    EXPECT_EQ(FromCp932(bytes), (std::u16string{Raw(0xEE), u'\u999E'}));
+    EXPECT_EQ(ToCp932(FromCp932(bytes)), std::optional<std::string>(bytes));
+    EXPECT_EQ(ToCp932(u"\u999E"), std::optional<std::string>("\xFB\xFA"));
+    EXPECT_EQ(ToCp932(std::u16string{Raw(0xA0), u'\u999E'}),
+              std::optional<std::string>("\xA0\xFB\xFA"));
 }
 
 }  // namespace

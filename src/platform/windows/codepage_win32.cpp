@@ -1,9 +1,12 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "codepage.h"
 #include "wide_text.h"
@@ -91,48 +94,126 @@ char16_t RawByte(char byte) {
     return static_cast<char16_t>(kRawByteBase + static_cast<unsigned char>(byte));
 }
 
-// Decodes one well formed run character by character: a pair that has no character
-// keeps its lead byte raw, and its second byte is read again on its own.
-void DecodeRunByCharacter(std::string_view run, std::u16string& text) {
+// Decodes character by character: a byte that starts no character stays a raw byte; a
+// pair that has no character keeps its lead byte raw, and its second byte is read again.
+std::u16string DecodeByCharacter(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
     std::size_t at = 0;
-    while (at < run.size()) {
-        const std::size_t length = WellFormedLength(run, at);
+    while (at < bytes.size()) {
+        const std::size_t length = WellFormedLength(bytes, at);
         if (length != 0) {
-            if (auto decoded = DecodeStrict(run.substr(at, length))) {
+            if (auto decoded = DecodeStrict(bytes.substr(at, length))) {
                 text += *decoded;
                 at += length;
                 continue;
             }
         }
-        text += RawByte(run[at]);
+        text += RawByte(bytes[at]);
         ++at;
     }
+    return text;
 }
 
-// Decodes a run of well formed characters, in one call where Windows knows them all.
-void DecodeRun(std::string_view run, std::u16string& text) {
-    if (auto decoded = DecodeStrict(run)) {
-        text += *decoded;
-    } else {
-        DecodeRunByCharacter(run, text);
+bool IsWellFormed(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t length = WellFormedLength(bytes, at);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
     }
+    return true;
+}
+
+// Whether a pair of bytes is a character of its own (the first would not stay a byte).
+bool IsCharacterPair(unsigned char lead, unsigned char trail) {
+    const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    return IsLeadByte(lead) && IsTrailByte(trail) &&
+           DecodeStrict(std::string_view(pair, 2)).has_value();
+}
+
+// The codes that characters with more than one (the NEC and IBM duplicates) have beside
+// the one Windows writes, ordered by character and then by code.
+using OtherCode = std::pair<char16_t, std::string>;
+
+std::vector<OtherCode> FindOtherCodes() {
+    std::vector<OtherCode> others;
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+            if (!IsLeadByte(static_cast<unsigned char>(lead)) ||
+                !IsTrailByte(static_cast<unsigned char>(trail))) {
+                continue;
+            }
+            const std::optional<std::u16string> text = DecodeStrict(code);
+            if (text && text->size() == 1 && EncodeStrict(*text) != code) {
+                others.emplace_back((*text)[0], code);
+            }
+        }
+    }
+    std::sort(others.begin(), others.end());
+    return others;
+}
+
+// Made on first use and never changed afterwards.
+const std::vector<OtherCode>& OtherCodes() {
+    static const std::vector<OtherCode> others = FindOtherCodes();
+    return others;
+}
+
+// The bytes of c written right after the lone byte lead: Windows' own code, unless it
+// would join that byte into a pair and c has another code that does not.
+std::optional<std::string> EncodeAfterLoneLead(char16_t c, unsigned char lead) {
+    std::optional<std::string> code = EncodeStrict(std::u16string_view(&c, 1));
+    if (!code || !IsCharacterPair(lead, static_cast<unsigned char>((*code)[0]))) {
+        return code;
+    }
+    const std::vector<OtherCode>& others = OtherCodes();
+    auto other = std::lower_bound(others.begin(), others.end(), OtherCode{c, std::string()});
+    for (; other != others.end() && other->first == c; ++other) {
+        if (!IsCharacterPair(lead, static_cast<unsigned char>(other->second[0]))) {
+            return other->second;
+        }
+    }
+    return code;
+}
+
+// Encodes the characters between two raw bytes; after a lead byte left raw the first
+// of them must not join it.
+std::optional<std::string> EncodePart(std::u16string_view part, int loneLead) {
+    if (loneLead < 0 || part.empty()) {
+        return EncodeStrict(part);
+    }
+    std::optional<std::string> first =
+        EncodeAfterLoneLead(part[0], static_cast<unsigned char>(loneLead));
+    std::optional<std::string> rest = EncodeStrict(part.substr(1));
+    if (!first || !rest) {
+        return std::nullopt;
+    }
+    return *first + *rest;
 }
 
 // Encodes text with raw bytes in it, without checking that it reads back the same.
 std::optional<std::string> EncodeParts(std::u16string_view text) {
     std::string bytes;
     std::size_t start = 0;
+    int loneLead = -1;
     for (std::size_t at = 0; at <= text.size(); ++at) {
         if (at < text.size() && !IsRawByte(text[at])) {
             continue;
         }
-        auto part = EncodeStrict(text.substr(start, at - start));
+        auto part = EncodePart(text.substr(start, at - start), loneLead);
         if (!part) {
             return std::nullopt;
         }
         bytes += *part;
+        loneLead = -1;
         if (at < text.size()) {
-            bytes += static_cast<char>(text[at] - kRawByteBase);
+            const auto byte = static_cast<unsigned char>(text[at] - kRawByteBase);
+            bytes += static_cast<char>(byte);
+            loneLead = IsLeadByte(byte) ? byte : -1;
         }
         start = at + 1;
     }
@@ -142,22 +223,13 @@ std::optional<std::string> EncodeParts(std::u16string_view text) {
 }  // namespace
 
 std::u16string FromCp932(std::string_view bytes) {
-    std::u16string text;
-    text.reserve(bytes.size());
-    std::size_t start = 0;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const std::size_t length = WellFormedLength(bytes, at);
-        if (length != 0) {
-            at += length;
-            continue;
+    // Usually the whole file is code page 932 that Windows knows: one call.
+    if (IsWellFormed(bytes)) {
+        if (auto decoded = DecodeStrict(bytes)) {
+            return *decoded;
         }
-        DecodeRun(bytes.substr(start, at - start), text);
-        text += RawByte(bytes[at]);
-        start = ++at;
     }
-    DecodeRun(bytes.substr(start), text);
-    return text;
+    return DecodeByCharacter(bytes);
 }
 
 std::optional<std::string> ToCp932(std::u16string_view text) {
