@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# End-to-end cases of the panel. Usage: cases.sh CASE (one of the case_* functions below).
+# End-to-end cases of the panel. Usage: cases.sh CASE (one of the case_* functions below), with
+# the environment that harness.sh names; ctest sets it (`ctest -L e2e`). By hand, e.g.:
+#   BRENNIK_PROGRAM=build/src/window/brennik E2E_SEND_DELETE=build/tests/e2e/e2e_send_delete \
+#   E2E_DRAG_SOURCE=build/tests/e2e/e2e_drag_source bash tests/e2e/cases.sh click_opens_and_ends
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/harness.sh
 source "$here/harness.sh"
