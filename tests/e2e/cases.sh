@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# End-to-end cases of the panel. Usage: cases.sh CASE (one of the case_* functions below).
+# End-to-end cases of the panel. Usage: cases.sh CASE (one of the case_* functions below), with
+# the environment that harness.sh names; ctest sets it (`ctest -L e2e`). By hand, e.g.:
+#   BRENNIK_PROGRAM=build/src/window/brennik E2E_SEND_DELETE=build/tests/e2e/e2e_send_delete \
+#   E2E_DRAG_SOURCE=build/tests/e2e/e2e_drag_source bash tests/e2e/cases.sh click_opens_and_ends
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/harness.sh
 source "$here/harness.sh"
@@ -302,6 +305,66 @@ case_drop_after_unsaved_swap() {
     await_settings "$E2E_DIR/saved.txt" "button 3 keeps its caption without a path"
     close_from_frame
     await_panel_end
+}
+
+# A settings file that cannot be written: 閉じる says so in a message box and the panel stays,
+# so nothing is lost; closing from the frame still ends it. The file keeps its records.
+case_unwritable_file_keeps_panel_open() {
+    chmod 444 "$SETTINGS"
+    chmod 555 "$E2E_DIR/app"
+    start_panel unprivileged
+    click_mode_button
+    drag_slot_to_slot 3 7
+    click_close_button
+    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    screenshot unwritable-file-message
+    assert_panel_stays 0.3
+    close_window "$BOX_WID"
+    wait_until "$E2E_TIMEOUT" "the message box to close" message_box_gone
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    chmod 755 "$E2E_DIR/app"
+    assert_settings "$ORIGINAL" "a failed save must leave the file whole"
+}
+
+# Executable targets are started as programs, with no arguments and without xdg-open: by the
+# program route ("exe") without waiting, by the fallback route waiting until they end; the exit
+# code of a program that ran is not a failure.
+case_program_slots_start_programs() {
+    local marks=$E2E_DIR/marks
+    mkdir -p "$marks"
+    CAPTION[8]="ツール"
+    TARGET[8]="$DOCS/ツール 起動.exe"
+    CAPTION[9]="バックアップ"
+    TARGET[9]="$DOCS/夜間 バックアップ.sh"
+    cat >"${TARGET[8]}" <<EOF
+#!/bin/sh
+echo "\$0|\$#" >'$marks/tool'
+EOF
+    cat >"${TARGET[9]}" <<EOF
+#!/bin/sh
+: >'$marks/started'
+sleep 1
+: >'$marks/done'
+exit 3
+EOF
+    chmod +x "${TARGET[8]}" "${TARGET[9]}"
+    write_settings
+    start_panel
+    click_stay_open_box
+    click_slot 8
+    wait_until "$E2E_TIMEOUT" "the program of slot 8 to run" test -s "$marks/tool"
+    [ "$(cat "$marks/tool")" = "${TARGET[8]}|0" ] ||
+        fail "slot 8 ran as [$(cat "$marks/tool")], expected [${TARGET[8]}|0]"
+    assert_panel_stays 0.3
+    click_stay_open_box  # clear again: the next opening ends the panel
+    click_slot 9
+    wait_until "$E2E_TIMEOUT" "the program of slot 9 to start" test -e "$marks/started"
+    panel_running || fail "the panel ended before the program of slot 9 had ended"
+    await_panel_end
+    [ -e "$marks/done" ] || fail "the panel ended before the program of slot 9 had ended"
+    assert_nothing_opened
 }
 
 # In normal mode, gestures other than releasing over a slot with a caption do nothing: a click on

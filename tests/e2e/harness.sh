@@ -196,9 +196,18 @@ panel_running() {
         ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$PANEL_PID/stat" 2>/dev/null
 }
 
-# start_panel: starts the copied program in its folder and waits until its window can take input.
+# start_panel [unprivileged]: starts the copied program in its folder and waits until its window
+# can take input. With unprivileged, a root run starts it as the user nobody, so that file
+# permissions hold for it.
 start_panel() {
-    (cd "$E2E_DIR/app" && exec ./"$(basename "$BRENNIK_PROGRAM")") >"$E2E_DIR/panel.log" 2>&1 &
+    local as=()
+    if [ "${1:-}" = unprivileged ] && [ "$(id -u)" -eq 0 ]; then
+        chmod 755 "$E2E_DIR"
+        chown -R 65534:65534 "$E2E_DIR/home" "$E2E_DIR/runtime"
+        as=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    fi
+    (cd "$E2E_DIR/app" && exec "${as[@]}" ./"$(basename "$BRENNIK_PROGRAM")") \
+        >"$E2E_DIR/panel.log" 2>&1 &
     PANEL_PID=$!
     wait_until "$E2E_TIMEOUT" "the window \"Brennik\" of 505x296, mapped" find_panel_window
     note "panel pid $PANEL_PID window $WID at $WX,$WY"

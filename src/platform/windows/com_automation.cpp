@@ -1,1 +1,189 @@
-// placeholder
+// The automation client of Windows: COM on the calling thread's apartment, members
+// called by name through IDispatch.
+#include <windows.h>
+
+#include <objbase.h>
+#include <oleauto.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "automation.h"
+#include "com_apartment.h"
+#include "com_error_text.h"
+#include "com_object_table.h"
+#include "com_variant.h"
+#include "message_filter.h"
+#include "process_start.h"
+#include "shell_run.h"
+#include "wide_text.h"
+
+namespace brennik::platform {
+namespace {
+
+Status CreateFailed(const std::u16string& name, HRESULT reason) {
+    return Status::Failure(u"オブジェクト「" + name + u"」を作成できません (" +
+                           DescribeHresult(reason) + u")");
+}
+
+// The wording of a failed member call, by the kind of call.
+std::u16string MemberFailure(WORD kind, const std::u16string& name, const std::u16string& reason) {
+    if (kind == DISPATCH_PROPERTYGET) {
+        return u"プロパティ「" + name + u"」を取得できません (" + reason + u")";
+    }
+    if (kind == DISPATCH_PROPERTYPUT) {
+        return u"プロパティ「" + name + u"」を設定できません (" + reason + u")";
+    }
+    return u"メソッド「" + name + u"」を呼び出せません (" + reason + u")";
+}
+
+// The reason the server gave with its exception; frees what EXCEPINFO holds.
+std::u16string TakeExceptionReason(HRESULT result, EXCEPINFO& exception) {
+    if (exception.pfnDeferredFillIn != nullptr) {
+        exception.pfnDeferredFillIn(&exception);
+    }
+    const std::u16string description =
+        exception.bstrDescription == nullptr
+            ? std::u16string()
+            : win32::FromWide(std::wstring_view(exception.bstrDescription,
+                                                SysStringLen(exception.bstrDescription)));
+    const SCODE serverCode = exception.scode;
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrHelpFile);
+    exception = EXCEPINFO{};
+    return result == DISP_E_EXCEPTION ? DescribeException(result, serverCode, description)
+                                      : DescribeHresult(result);
+}
+
+LCID LocaleId(Locale locale) {
+    return locale == kDefaultLocale ? LOCALE_USER_DEFAULT : locale;
+}
+
+class ComAutomationClient final : public AutomationClient {
+public:
+    Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
+                                      const std::u16string& iid) override {
+        CLSID classId{};
+        const HRESULT parsed = CLSIDFromString(win32::ToWide(clsid).c_str(), &classId);
+        if (FAILED(parsed)) {
+            return CreateFailed(clsid, parsed);
+        }
+        return Create(classId, iid, clsid);
+    }
+
+    Result<ObjectRef> CreateByProgId(const std::u16string& progId,
+                                     const std::u16string& iid) override {
+        CLSID classId{};
+        const HRESULT found = CLSIDFromProgID(win32::ToWide(progId).c_str(), &classId);
+        if (FAILED(found)) {
+            return CreateFailed(progId, found);
+        }
+        return Create(classId, iid, progId);
+    }
+
+    Result<Value> GetProperty(ObjectRef object, const std::u16string& name,
+                              Locale locale) override {
+        return Invoke(object, name, DISPATCH_PROPERTYGET, {}, locale);
+    }
+
+    Status PutProperty(ObjectRef object, const std::u16string& name, const Value& value,
+                       Locale locale) override {
+        const Result<Value> put = Invoke(object, name, DISPATCH_PROPERTYPUT, {value}, locale);
+        return put ? Status::Ok() : put.status();
+    }
+
+    Result<Value> CallMethod(ObjectRef object, const std::u16string& name,
+                             const std::vector<Value>& arguments, Locale locale) override {
+        return Invoke(object, name, DISPATCH_METHOD,
+                      ArgumentsFor(objects_.OriginOf(object), name, arguments), locale);
+    }
+
+    void Release(ObjectRef object) override { objects_.Release(object); }
+
+    void SetBusyErrorSwitch(bool on) override { busy_.SetErrorSwitch(on); }
+    void SetBusyTimeout(std::int32_t milliseconds) override { busy_.SetTimeout(milliseconds); }
+
+    Status StartProcess(const ProcessStart& start) override { return StartWindowsProcess(start); }
+
+private:
+    // Creates the object on the local machine asking for iid (IDispatch when empty), and
+    // keeps its dispatch interface: the interfaces asked for are dual ones.
+    Result<ObjectRef> Create(const CLSID& classId, const std::u16string& iid,
+                             const std::u16string& name) {
+        IID interfaceId = IID_IDispatch;
+        if (!iid.empty()) {
+            const HRESULT parsed = IIDFromString(win32::ToWide(iid).c_str(), &interfaceId);
+            if (FAILED(parsed)) {
+                return CreateFailed(name, parsed);
+            }
+        }
+        IUnknown* created = nullptr;
+        HRESULT result = CoCreateInstance(classId, nullptr, CLSCTX_SERVER, interfaceId,
+                                          reinterpret_cast<void**>(&created));
+        if (FAILED(result)) {
+            return CreateFailed(name, result);
+        }
+        IDispatch* dispatch = nullptr;
+        result = created->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+        created->Release();
+        if (FAILED(result)) {
+            return CreateFailed(name, result);
+        }
+        return objects_.Add(dispatch, name);
+    }
+
+    // One member call by name: the name resolved and the member invoked with the same
+    // locale; a property put passes its value as the named argument DISPID_PROPERTYPUT.
+    Result<Value> Invoke(ObjectRef reference, const std::u16string& name, WORD kind,
+                         const std::vector<Value>& arguments, Locale locale) {
+        IDispatch* object = objects_.Find(reference);
+        if (object == nullptr) {
+            return Status::Failure(MemberFailure(kind, name, u"オブジェクトは解放済みです"));
+        }
+        const LCID lcid = LocaleId(locale);
+        std::wstring wideName = win32::ToWide(name);
+        LPOLESTR names[] = {wideName.data()};
+        DISPID member = DISPID_UNKNOWN;
+        const HRESULT resolved = object->GetIDsOfNames(IID_NULL, names, 1, lcid, &member);
+        if (FAILED(resolved)) {
+            return Status::Failure(MemberFailure(kind, name, DescribeHresult(resolved)));
+        }
+        Result<DispatchArguments> converted = DispatchArguments::From(arguments, objects_);
+        if (!converted) {
+            return Status::Failure(MemberFailure(kind, name, converted.status().message()));
+        }
+        DispatchArguments list = std::move(converted).value();
+        DISPID putArgument = DISPID_PROPERTYPUT;
+        const bool put = kind == DISPATCH_PROPERTYPUT;
+        DISPPARAMS parameters{list.data(), put ? &putArgument : nullptr, list.count(),
+                              put ? 1u : 0u};
+        VARIANT result;
+        VariantInit(&result);
+        EXCEPINFO exception{};
+        UINT wrongArgument = 0;
+        const HRESULT invoked = object->Invoke(member, IID_NULL, lcid, kind, &parameters,
+                                               put ? nullptr : &result, &exception, &wrongArgument);
+        const std::u16string reason = TakeExceptionReason(invoked, exception);
+        if (FAILED(invoked)) {
+            VariantClear(&result);
+            return Status::Failure(MemberFailure(kind, name, reason));
+        }
+        return TakeResult(result, objects_);
+    }
+
+    // Declared first: the apartment outlives the filter and every object.
+    ComApartment apartment_;
+    BusyMessageFilter busy_;
+    ComObjectTable objects_;
+};
+
+}  // namespace
+
+std::unique_ptr<AutomationClient> CreateSystemAutomationClient() {
+    return std::make_unique<ComAutomationClient>();
+}
+
+}  // namespace brennik::platform
