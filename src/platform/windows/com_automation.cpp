@@ -1,1 +1,127 @@
-// placeholder
+// The automation client of Windows: COM on the calling thread's apartment, members
+// called by name through IDispatch.
+#include <windows.h>
+
+#include <objbase.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "automation.h"
+#include "com_apartment.h"
+#include "com_error_text.h"
+#include "com_object_table.h"
+#include "dispatch_call.h"
+#include "message_filter.h"
+#include "process_start.h"
+#include "shell_run.h"
+#include "wide_text.h"
+
+namespace brennik::platform {
+namespace {
+
+Status CreateFailed(const std::u16string& name, HRESULT reason) {
+    return Status::Failure(u"オブジェクト「" + name + u"」を作成できません (" +
+                           DescribeHresult(reason) + u")");
+}
+
+LCID LocaleId(Locale locale) {
+    return locale == kDefaultLocale ? LOCALE_USER_DEFAULT : locale;
+}
+
+class ComAutomationClient final : public AutomationClient {
+public:
+    Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
+                                      const std::u16string& iid) override {
+        CLSID classId{};
+        const HRESULT parsed = CLSIDFromString(win32::ToWide(clsid).c_str(), &classId);
+        if (FAILED(parsed)) {
+            return CreateFailed(clsid, parsed);
+        }
+        return Create(classId, iid, clsid);
+    }
+
+    Result<ObjectRef> CreateByProgId(const std::u16string& progId,
+                                     const std::u16string& iid) override {
+        CLSID classId{};
+        const HRESULT found = CLSIDFromProgID(win32::ToWide(progId).c_str(), &classId);
+        if (FAILED(found)) {
+            return CreateFailed(progId, found);
+        }
+        return Create(classId, iid, progId);
+    }
+
+    Result<Value> GetProperty(ObjectRef object, const std::u16string& name,
+                              Locale locale) override {
+        return Invoke(object, name, DISPATCH_PROPERTYGET, {}, locale);
+    }
+
+    Status PutProperty(ObjectRef object, const std::u16string& name, const Value& value,
+                       Locale locale) override {
+        const Result<Value> put = Invoke(object, name, DISPATCH_PROPERTYPUT, {value}, locale);
+        return put ? Status::Ok() : put.status();
+    }
+
+    Result<Value> CallMethod(ObjectRef object, const std::u16string& name,
+                             const std::vector<Value>& arguments, Locale locale) override {
+        return Invoke(object, name, DISPATCH_METHOD,
+                      ArgumentsFor(objects_.OriginOf(object), name, arguments), locale);
+    }
+
+    void Release(ObjectRef object) override { objects_.Release(object); }
+
+    void SetBusyErrorSwitch(bool on) override { busy_.SetErrorSwitch(on); }
+    void SetBusyTimeout(std::int32_t milliseconds) override { busy_.SetTimeout(milliseconds); }
+
+    Status StartProcess(const ProcessStart& start) override { return StartWindowsProcess(start); }
+
+private:
+    // Creates the object on the local machine asking for iid (IDispatch when empty), and
+    // keeps its dispatch interface: the interfaces asked for are dual ones.
+    Result<ObjectRef> Create(const CLSID& classId, const std::u16string& iid,
+                             const std::u16string& name) {
+        IID interfaceId = IID_IDispatch;
+        if (!iid.empty()) {
+            const HRESULT parsed = IIDFromString(win32::ToWide(iid).c_str(), &interfaceId);
+            if (FAILED(parsed)) {
+                return CreateFailed(name, parsed);
+            }
+        }
+        IUnknown* created = nullptr;
+        HRESULT result = CoCreateInstance(classId, nullptr, CLSCTX_SERVER, interfaceId,
+                                          reinterpret_cast<void**>(&created));
+        if (FAILED(result)) {
+            return CreateFailed(name, result);
+        }
+        IDispatch* dispatch = nullptr;
+        result = created->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+        created->Release();
+        if (FAILED(result)) {
+            return CreateFailed(name, result);
+        }
+        return objects_.Add(dispatch, name);
+    }
+
+    Result<Value> Invoke(ObjectRef reference, const std::u16string& name, WORD kind,
+                         const std::vector<Value>& arguments, Locale locale) {
+        IDispatch* object = objects_.Find(reference);
+        if (object == nullptr) {
+            return Status::Failure(MemberFailure(kind, name, u"オブジェクトは解放済みです"));
+        }
+        return CallByName(*object, name, kind, arguments, LocaleId(locale), objects_);
+    }
+
+    // Declared first: the apartment outlives the filter and every object.
+    ComApartment apartment_;
+    BusyMessageFilter busy_;
+    ComObjectTable objects_;
+};
+
+}  // namespace
+
+std::unique_ptr<AutomationClient> CreateSystemAutomationClient() {
+    return std::make_unique<ComAutomationClient>();
+}
+
+}  // namespace brennik::platform

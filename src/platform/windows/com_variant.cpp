@@ -1,0 +1,116 @@
+#include "com_variant.h"
+
+#include <oleauto.h>
+
+#include <utility>
+
+#include "wide_text.h"
+
+namespace brennik::platform {
+namespace {
+
+// Fills one VARIANT from one argument; false for an unknown object reference.
+struct VariantFiller {
+    const ComObjectTable& objects;
+    VARIANT& out;
+
+    bool operator()(std::monostate) const {  // an omitted argument
+        out.vt = VT_ERROR;
+        out.scode = DISP_E_PARAMNOTFOUND;
+        return true;
+    }
+    bool operator()(bool flag) const {
+        out.vt = VT_BOOL;
+        out.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
+        return true;
+    }
+    bool operator()(std::int32_t number) const {
+        out.vt = VT_I4;
+        out.lVal = static_cast<LONG>(number);
+        return true;
+    }
+    bool operator()(const std::u16string& text) const {
+        const std::wstring wide = win32::ToWide(text);
+        out.vt = VT_BSTR;
+        out.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+        return true;
+    }
+    bool operator()(ObjectRef reference) const {
+        IDispatch* object = objects.Find(reference);
+        if (object == nullptr) {
+            return false;
+        }
+        object->AddRef();
+        out.vt = VT_DISPATCH;
+        out.pdispVal = object;
+        return true;
+    }
+};
+
+Value TakeObject(IUnknown* object, ComObjectTable& objects) {
+    if (object == nullptr) {
+        return std::monostate{};
+    }
+    IDispatch* dispatch = nullptr;
+    if (FAILED(object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)))) {
+        return std::monostate{};
+    }
+    return objects.Add(dispatch, u"");
+}
+
+}  // namespace
+
+Result<DispatchArguments> DispatchArguments::From(const std::vector<Value>& arguments,
+                                                  const ComObjectTable& objects) {
+    DispatchArguments list;
+    list.variants_.resize(arguments.size());
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        VARIANT& slot = list.variants_[arguments.size() - 1 - i];  // the last argument first
+        VariantInit(&slot);
+        if (!std::visit(VariantFiller{objects, slot}, arguments[i])) {
+            return Status::Failure(u"解放済みのオブジェクトが引数に渡されました");
+        }
+    }
+    return list;
+}
+
+DispatchArguments::DispatchArguments(DispatchArguments&& other) noexcept
+    : variants_(std::move(other.variants_)) {
+    other.variants_.clear();
+}
+
+DispatchArguments::~DispatchArguments() {
+    for (VARIANT& variant : variants_) {
+        VariantClear(&variant);
+    }
+}
+
+Value TakeResult(VARIANT& result, ComObjectTable& objects) {
+    Value value;
+    switch (result.vt) {
+        case VT_EMPTY:
+        case VT_NULL:
+        case VT_ERROR:
+            break;
+        case VT_BOOL:
+            value = result.boolVal != VARIANT_FALSE;
+            break;
+        case VT_BSTR:
+            value =
+                win32::FromWide(std::wstring_view(result.bstrVal, SysStringLen(result.bstrVal)));
+            break;
+        case VT_DISPATCH:
+        case VT_UNKNOWN:
+            value = TakeObject(result.punkVal, objects);
+            break;
+        default:
+            if (SUCCEEDED(VariantChangeType(&result, &result, 0, VT_I4))) {
+                value = static_cast<std::int32_t>(result.lVal);
+            }
+            break;
+    }
+    VariantClear(&result);
+    return value;
+}
+
+}  // namespace brennik::platform

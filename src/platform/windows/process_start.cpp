@@ -1,0 +1,37 @@
+#include "process_start.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "com_error_text.h"
+#include "command_line.h"
+#include "wide_text.h"
+
+namespace brennik::platform {
+
+Status StartWindowsProcess(const ProcessStart& start) {
+    const ProcessCommand command = CommandFor(start);
+    const std::wstring application =
+        command.applicationName ? win32::ToWide(*command.applicationName) : std::wstring();
+    std::wstring commandLine = win32::ToWide(command.commandLine);  // CreateProcessW writes to it
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(start.windowStyle);
+    PROCESS_INFORMATION process{};
+    const BOOL started =
+        CreateProcessW(command.applicationName ? application.c_str() : nullptr, commandLine.data(),
+                       nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+    if (!started) {
+        const HRESULT reason = HRESULT_FROM_WIN32(GetLastError());
+        return Status::Failure(u"「" + start.program + u"」を起動できません (" +
+                               DescribeHresult(reason) + u")");
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return Status::Ok();
+}
+
+}  // namespace brennik::platform

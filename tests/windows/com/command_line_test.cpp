@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "shell_run.h"
+
+namespace {
+
+using brennik::platform::ArgumentsFor;
+using brennik::platform::CommandFor;
+using brennik::platform::ObjectRef;
+using brennik::platform::ProcessStart;
+using brennik::platform::QuoteArgument;
+using brennik::platform::Value;
+
+struct QuoteCase {
+    const char* name;
+    std::u16string argument;
+    std::u16string quoted;
+    friend void PrintTo(const QuoteCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ArgumentQuoting : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(ArgumentQuoting, ReadsBackAsOneArgument) {
+    EXPECT_EQ(QuoteArgument(GetParam().argument), GetParam().quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArgumentQuoting,
+    ::testing::Values(
+        QuoteCase{"Plain", u"C:\\data\\a.txt", u"\"C:\\data\\a.txt\""},
+        QuoteCase{"Blanks", u"C:\\my data\\a b.txt", u"\"C:\\my data\\a b.txt\""},
+        QuoteCase{"Japanese", u"C:\\データ\\予算 2024.txt", u"\"C:\\データ\\予算 2024.txt\""},
+        QuoteCase{"Empty", u"", u"\"\""},
+        QuoteCase{"TrailingBackslash", u"C:\\my data\\", u"\"C:\\my data\\\\\""},
+        QuoteCase{"UncPath", u"\\\\server\\share\\a.txt", u"\"\\\\server\\share\\a.txt\""},
+        QuoteCase{"QuotationMark", u"a\"b", u"\"a\\\"b\""},
+        QuoteCase{"BackslashBeforeQuotationMark", u"a\\\"b", u"\"a\\\\\\\"b\""}),
+    [](const ::testing::TestParamInfo<QuoteCase>& row) { return row.param.name; });
+
+TEST(ProcessCommand, ProgramIsNamedAsTheProgramFileItself) {
+    const auto command = CommandFor(ProcessStart{u"C:\\Program Files\\x.exe", std::nullopt, 1});
+    EXPECT_EQ(command.applicationName, std::optional<std::u16string>(u"C:\\Program Files\\x.exe"));
+    EXPECT_EQ(command.commandLine, u"\"C:\\Program Files\\x.exe\"");
+}
+
+TEST(ProcessCommand, NotepadIsFoundByNameAndGetsThePathQuoted) {
+    const auto command = CommandFor(ProcessStart{u"Notepad.exe", u"C:\\my data\\a b.txt", 1});
+    EXPECT_EQ(command.applicationName, std::nullopt);
+    EXPECT_EQ(command.commandLine, u"Notepad.exe \"C:\\my data\\a b.txt\"");
+}
+
+TEST(ProcessCommand, ProgramNameWithBlanksIsQuotedBeforeItsArgument) {
+    const auto command = CommandFor(ProcessStart{u"C:\\Tools x\\ed.exe", u"a", 1});
+    EXPECT_EQ(command.applicationName, std::nullopt);
+    EXPECT_EQ(command.commandLine, u"\"C:\\Tools x\\ed.exe\" \"a\"");
+}
+
+struct RunCase {
+    const char* name;
+    std::u16string origin;
+    std::u16string member;
+    std::vector<Value> arguments;
+    std::vector<Value> expected;
+    friend void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShellRunArguments : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(ShellRunArguments, AreQuotedOnlyForRunOfTheShell) {
+    const RunCase& row = GetParam();
+    EXPECT_EQ(ArgumentsFor(row.origin, row.member, row.arguments), row.expected);
+}
+
+const std::u16string kPath = u"C:\\my data\\予算 2024.xlsx";
+const std::u16string kQuotedPath = u"\"C:\\my data\\予算 2024.xlsx\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShellRunArguments,
+    ::testing::Values(
+        RunCase{"ShellRun",
+                u"WScript.Shell",
+                u"Run",
+                {kPath, std::int32_t{1}, true},
+                {kQuotedPath, std::int32_t{1}, true}},
+        RunCase{"NamesInOtherCase", u"wscript.shell", u"RUN", {kPath}, {kQuotedPath}},
+        RunCase{"EmptyPath", u"WScript.Shell", u"Run", {std::u16string()}, {u"\"\""}},
+        RunCase{"OtherMemberOfTheShell", u"WScript.Shell", u"Exec", {kPath}, {kPath}},
+        RunCase{"RunOfAnotherObject", u"Other.Shell", u"Run", {kPath}, {kPath}},
+        RunCase{"ReturnedObject", u"", u"Run", {kPath}, {kPath}},
+        RunCase{"FirstArgumentNotText", u"WScript.Shell", u"Run", {ObjectRef{3}}, {ObjectRef{3}}},
+        RunCase{"NoArgument", u"WScript.Shell", u"Run", {}, {}}),
+    [](const ::testing::TestParamInfo<RunCase>& row) { return row.param.name; });
+
+}  // namespace

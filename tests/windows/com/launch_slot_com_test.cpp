@@ -1,0 +1,275 @@
+#include <windows.h>
+
+#include <objbase.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "launch_host.h"
+#include "launch_slot.h"
+#include "module1.h"
+#include "standin_fixture.h"
+
+namespace brennik::testing {
+namespace {
+
+using Lines = std::vector<std::u16string>;
+using namespace std::chrono_literals;
+
+constexpr std::int16_t kSlot = 12;
+// How long a started program may take to write its last line.
+constexpr auto kProbeWait = 15s;
+
+// The window as the launcher sees it.
+class RecordingHost final : public LaunchHost {
+public:
+    std::int16_t StayOpenValue() const override { return stayOpen; }
+    void EndProgram() override { ++ends; }
+    void ReportFailure(const std::u16string& message) override { reports.push_back(message); }
+
+    std::int16_t stayOpen = 0;
+    int ends = 0;
+    std::vector<std::u16string> reports;
+};
+
+std::u16string Text(const std::filesystem::path& path) {
+    return path.u16string();
+}
+
+bool Contains(const Lines& lines, std::u16string_view line) {
+    for (const std::u16string& written : lines) {
+        if (written == line) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The message filter registered for the thread now (nullptr: COM's own handling).
+IMessageFilter* CurrentFilter() {
+    IMessageFilter* current = nullptr;
+    CoRegisterMessageFilter(nullptr, &current);
+    IMessageFilter* none = nullptr;
+    CoRegisterMessageFilter(current, &none);
+    if (current != nullptr) {
+        current->Release();  // COM holds its own reference again
+    }
+    return current;
+}
+
+class LaunchSlotOverCom : public StandInTest {
+protected:
+    void Launch(const std::u16string& path) {
+        table_.SlotPath[kSlot] = path;
+        LaunchSlot(table_, kSlot, client(), host);
+    }
+
+    RecordingHost host;
+
+private:
+    Module1 table_;
+};
+
+struct RouteCase {
+    const char* name;
+    std::u16string path;
+    Lines expected;
+    // A typed interface the route asks for, as the stand-in logs the query.
+    std::u16string query;
+    friend void PrintTo(const RouteCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class AutomationRoute : public LaunchSlotOverCom,
+                        public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(AutomationRoute, MakesTheServerSeeTheseCallsThenEnds) {
+    const RouteCase& row = GetParam();
+    Launch(row.path);
+    EXPECT_EQ(orders().CallLines(), row.expected);
+    if (!row.query.empty()) {
+        EXPECT_TRUE(Contains(orders().Lines(), row.query));
+    }
+    EXPECT_TRUE(host.reports.empty()) << ::testing::PrintToString(host.reports);
+    EXPECT_EQ(host.ends, 1);
+    EXPECT_EQ(CurrentFilter(), nullptr) << "the busy filter outlived the route";
+}
+
+const std::u16string kBook = u"C:\\データ\\予算 2024.XLS";
+const std::u16string kLetter = u"C:\\letters\\お知らせ 1.doc";
+const std::u16string kPage = u"C:\\web pages\\index.Htm";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AutomationRoute,
+    ::testing::Values(
+        RouteCase{"Spreadsheet",
+                  kBook,
+                  {
+                      u"Excel.Application create",
+                      u"Excel.Application get Workbooks lcid=1024 names-lcid=1024 ()",
+                      u"Workbooks create",
+                      u"Workbooks call Open lcid=1033 names-lcid=1033 (bstr:\"" + kBook + u"\")",
+                      u"Workbook create",
+                      u"Workbook release",
+                      u"Workbooks release",
+                      u"Excel.Application put Visible lcid=1033 names-lcid=1033 (bool:True)",
+                      u"Excel.Application release",
+                  },
+                  u"Excel.Application qi {000208D5-0000-0000-C000-000000000046}"},
+        RouteCase{"Document",
+                  kLetter,
+                  {
+                      u"Word.Application create",
+                      u"Word.Application get Documents lcid=1024 names-lcid=1024 ()",
+                      u"Documents create",
+                      u"Documents call Open lcid=1024 names-lcid=1024 (bstr:\"" + kLetter + u"\")",
+                      u"Document create",
+                      u"Documents release",
+                      u"Word.Application put Visible lcid=1024 names-lcid=1024 (bool:True)",
+                      u"Word.Application release",
+                      u"Document release",
+                  },
+                  u"Word.Application qi {00020970-0000-0000-C000-000000000046}"},
+        RouteCase{"WebPage",
+                  kPage,
+                  {
+                      u"InternetExplorer.Application create",
+                      u"InternetExplorer.Application call Navigate lcid=1024 names-lcid=1024 "
+                      u"(bstr:\"" +
+                          kPage + u"\")",
+                      u"InternetExplorer.Application put Visible lcid=1024 names-lcid=1024 "
+                      u"(bool:True)",
+                      u"InternetExplorer.Application release",
+                  },
+                  u""}),
+    [](const ::testing::TestParamInfo<RouteCase>& row) { return row.param.name; });
+
+struct FailureCase {
+    const char* name;
+    std::u16string path;
+    std::u16string fail;
+    // What the report says after the launcher's own words.
+    std::u16string reason;
+    // What the server saw last: everything handed out has been released.
+    std::u16string lastLine;
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailingServer : public LaunchSlotOverCom,
+                      public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailingServer, IsReportedAndThePanelStaysOpen) {
+    const FailureCase& row = GetParam();
+    orders().Fail(row.fail);
+    Launch(row.path);
+    ASSERT_EQ(host.reports.size(), 1u);
+    const std::u16string& report = host.reports.front();
+    EXPECT_EQ(report.rfind(u"「" + row.path + u"」を開けませんでした。", 0), 0u)
+        << ::testing::PrintToString(report);
+    EXPECT_NE(report.find(row.reason), std::u16string::npos) << ::testing::PrintToString(report);
+    EXPECT_EQ(host.ends, 0);
+    const Lines lines = orders().CallLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), row.lastLine);
+    EXPECT_EQ(CurrentFilter(), nullptr) << "the busy filter outlived the route";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailingServer,
+    ::testing::Values(
+        FailureCase{"ExcelCannotBeCreated", kBook, u"Excel.Application",
+                    u"オブジェクト「{00024500-0000-0000-C000-000000000046}」を作成できません "
+                    u"(0x80070005: アクセスが拒否されました)",
+                    u"Excel.Application create -> fail"},
+        FailureCase{"WorkbookCannotBeOpened", kBook, u"Workbooks.Open",
+                    u"メソッド「Open」を呼び出せません (0x800A03EC: "
+                    u"指示により「Workbooks.Open」を失敗させました)",
+                    u"Excel.Application release"},
+        FailureCase{"ExcelCannotBeShown", kBook, u"Excel.Application.Visible",
+                    u"プロパティ「Visible」を設定できません", u"Excel.Application release"},
+        FailureCase{"WordCannotBeCreated", kLetter, u"Word.Application",
+                    u"オブジェクト「Word.Application」を作成できません (0x80070005: "
+                    u"アクセスが拒否されました)",
+                    u"Word.Application create -> fail"},
+        FailureCase{"DocumentCannotBeOpened", kLetter, u"Documents.Open",
+                    u"メソッド「Open」を呼び出せません", u"Word.Application release"},
+        FailureCase{"BrowserCannotNavigate", kPage, u"InternetExplorer.Application.Navigate",
+                    u"メソッド「Navigate」を呼び出せません",
+                    u"InternetExplorer.Application release"}),
+    [](const ::testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
+
+TEST_F(LaunchSlotOverCom, SecondSpreadsheetOfARunTakesTheSameRoad) {
+    host.stayOpen = 1;
+    Launch(kBook);
+    const Lines first = orders().CallLines();
+    Launch(kBook);
+    const Lines both = orders().CallLines();
+    ASSERT_EQ(both.size(), first.size() * 2);
+    EXPECT_EQ(Lines(both.begin() + static_cast<std::ptrdiff_t>(first.size()), both.end()), first);
+    EXPECT_EQ(host.ends, 0);
+    EXPECT_TRUE(host.reports.empty());
+}
+
+// A copy of the probe program under a name of the test's choice.
+std::filesystem::path CopyProbe(const std::filesystem::path& to) {
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy_file(ProgramFolder() / "brennik_probe.exe", to,
+                               std::filesystem::copy_options::overwrite_existing);
+    return to;
+}
+
+TEST_F(LaunchSlotOverCom, ProgramIsStartedByItsWholePath) {
+    const auto program = CopyProbe(folder() / "tools x" / "probe copy.exe");
+    // What an unquoted command line would start instead.
+    CopyProbe(folder() / "tools.exe");
+    Launch(Text(program));
+    ASSERT_TRUE(orders().WaitForLine(u"probe end", kProbeWait));
+    const Lines lines = orders().Lines();
+    EXPECT_EQ(lines.front(), u"probe start module=" + Text(program) + u" show=1");
+    EXPECT_TRUE(Contains(lines, u"probe cmdline=\"" + Text(program) + u"\""));
+    EXPECT_EQ(host.ends, 1);
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(LaunchSlotOverCom, MissingProgramIsReported) {
+    const std::u16string program = Text(folder() / "no such tool.exe");
+    Launch(program);
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_NE(host.reports.front().find(u"「" + program + u"」を起動できません (0x80070002: "),
+              std::u16string::npos)
+        << ::testing::PrintToString(host.reports.front());
+    EXPECT_EQ(host.ends, 0);
+}
+
+TEST_F(LaunchSlotOverCom, TextGoesToNotepadAsOneArgument) {
+    const std::u16string notes = Text(folder() / "my notes" / "todo list.TXT");
+    Launch(notes);
+    ASSERT_TRUE(orders().WaitForLine(u"probe end", kProbeWait));
+    EXPECT_EQ(orders().Lines(),
+              (Lines{u"probe start module=" + Text(ProgramFolder() / "Notepad.exe") + u" show=1",
+                     u"probe cmdline=Notepad.exe \"" + notes + u"\"", u"probe arg1=" + notes,
+                     u"probe end"}));
+    EXPECT_EQ(host.ends, 1);
+}
+
+TEST_F(LaunchSlotOverCom, FallbackRunWaitsForWhatItStartedAndPassesThePathWhole) {
+    const std::filesystem::path file = folder() / "my data" / "予算 2024.brennikprobe";
+    std::filesystem::create_directories(file.parent_path());
+    WriteFileBytes(file, "probe\r\n");
+    orders().ProbeSleep(500);
+    Launch(Text(file));
+    // Run has returned: the program it started must already have ended.
+    const Lines lines = orders().Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), u"probe end");
+    EXPECT_TRUE(Contains(lines, u"probe arg1=" + Text(file)));
+    EXPECT_TRUE(host.reports.empty()) << ::testing::PrintToString(host.reports);
+    EXPECT_EQ(host.ends, 1);
+}
+
+}  // namespace
+}  // namespace brennik::testing

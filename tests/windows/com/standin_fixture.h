@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "automation.h"
+#include "standin_orders.h"
+#include "temp_folder.h"
+
+namespace brennik::testing {
+
+// A test against the stand-ins: its own folder and log, and the real COM client.
+class StandInTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    StandInOrders& orders() { return *orders_; }
+    platform::AutomationClient& client() { return *client_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    // Lets the client go, releasing whatever it still holds.
+    void DropClient() { client_.reset(); }
+
+private:
+    TempFolder folder_{u"brennik-com"};
+    std::optional<StandInOrders> orders_;
+    std::unique_ptr<platform::AutomationClient> client_;
+};
+
+}  // namespace brennik::testing
