@@ -54,8 +54,12 @@ export WINEPREFIX
 WINEPREFIX=$(mktemp -d /tmp/brennik-wine.XXXXXX)
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+full=$WINEPREFIX/full-disk
 cleanup() {
     wineserver -k 2>/dev/null || true
+    if mountpoint -q "$full" 2>/dev/null; then
+        umount "$full" || true
+    fi
     rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
@@ -65,6 +69,16 @@ wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >>"$build/wineb
 wineserver -k
 wineserver -w
 echo "windows: prefix ready after $(elapsed) s"
+
+# A full disk for the tests of a failed write: a 64 KiB tmpfs as drive T:, where mounting
+# is allowed (root); the tests that need it are skipped elsewhere.
+mkdir -p "$full"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k brennik-full "$full" 2>/dev/null; then
+    ln -s "$full" "$WINEPREFIX/dosdevices/t:"
+    export BRENNIK_FULL_DISK='T:\'
+else
+    echo "windows: no full disk (mounting a tmpfs needs root); its tests are skipped"
+fi
 
 com=$root/tests/windows/com
 if [ -x "$com/register.sh" ]; then
@@ -100,6 +114,7 @@ for program in "${programs[@]}"; do
     tr -d '\r' <"$log" >"$log.txt"
     ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log.txt" | tail -n 1)
     bad=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log.txt" | tail -n 1)
+    skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log.txt" | tail -n 1)
     ok=${ok:-0}
     bad=${bad:-0}
     if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
@@ -108,7 +123,7 @@ for program in "${programs[@]}"; do
     fi
     passed=$((passed + ok))
     failed=$((failed + bad))
-    echo "windows: $name: $ok passed, $bad failed"
+    echo "windows: $name: $ok passed, $bad failed${skipped:+, $skipped skipped}"
     if [ "$bad" -ne 0 ]; then
         grep -E '^\[  FAILED  \]|Failure$' "$log.txt" | head -n 40 | sed 's/^/   | /'
         echo "   | full output: $log.txt"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -135,6 +136,27 @@ TEST_F(SafeReplaceWin32, AFolderInThePlaceOfTheFileIsLeftAlone) {
     ASSERT_FALSE(status.ok());
     EXPECT_TRUE(fs::is_directory(file_ / u"中身"));
     EXPECT_EQ(CountEntries(folder_.path()), 1u);
+}
+
+// tools/check-windows.sh lends a drive of 64 KiB where it may mount one.
+TEST(SafeReplaceWin32FullDisk, AWriteThatRunsOutOfSpaceKeepsTheOldBytes) {
+    const char* drive = std::getenv("BRENNIK_FULL_DISK");
+    if (drive == nullptr) {
+        GTEST_SKIP() << "BRENNIK_FULL_DISK names no small drive";
+    }
+    const fs::path folder = fs::path(drive) / u"full-disk-test";
+    fs::create_directories(folder);
+    const fs::path file = folder / u"設定.txt";
+    const std::string old = "\"0\",\"old\",\"\"\r\n";
+    WriteFileBytes(file, old);
+
+    const brennik::Status status = ReplaceFileContents(file.u16string(), std::string(1 << 20, 'x'));
+
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find(u"ディスクの空き領域が足りません"), std::u16string::npos);
+    EXPECT_EQ(ReadFileBytes(file), old);
+    EXPECT_EQ(CountEntries(folder), 1u);
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -32,15 +32,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"AccessDenied", ERROR_ACCESS_DENIED, u"アクセスが拒否されました。"},
         ReasonCase{"SharingViolation", ERROR_SHARING_VIOLATION,
                    u"ファイルはほかのプログラムが使用中です。"},
-        ReasonCase{"DiskFull", ERROR_DISK_FULL, u"ディスクの空き領域が不足しています。"},
-        ReasonCase{"HandleDiskFull", ERROR_HANDLE_DISK_FULL,
-                   u"ディスクの空き領域が不足しています。"},
+        ReasonCase{"DiskFull", ERROR_DISK_FULL, u"ディスクの空き領域が足りません。"},
+        ReasonCase{"HandleDiskFull", ERROR_HANDLE_DISK_FULL, u"ディスクの空き領域が足りません。"},
         ReasonCase{"WriteProtect", ERROR_WRITE_PROTECT, u"ディスクは書き込み禁止です。"}),
     [](const ::testing::TestParamInfo<ReasonCase>& row) { return row.param.name; });
 
 TEST(Win32ReasonTextOther, NamesTheCodeOfAnUnmappedError) {
     const std::u16string text = DescribeWin32Error(ERROR_CRC);
-    EXPECT_NE(text.find(u"エラー コード 23"), std::u16string::npos);
+    EXPECT_NE(text.find(u"（エラー番号 23）"), std::u16string::npos);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace brennik {
 namespace {
 
 Status WriteFailure(const std::u16string& path, DWORD code) {
-    return Status::Failure(u"ファイル「" + path + u"」に書き込めません。" +
-                           win32::DescribeWin32Error(code));
+    return Status::Failure(FormatText(u"ファイル「%1」に書き込めません。\n%2",
+                                      {path, win32::DescribeWin32Error(code)}));
 }
 
 // Closes a handle when it goes out of scope.

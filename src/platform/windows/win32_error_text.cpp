@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "status.h"
 #include "wide_text.h"
 
 namespace brennik::win32 {
@@ -28,7 +29,7 @@ const char16_t* KnownReason(unsigned long code) {
             return u"ファイルはほかのプログラムによってロックされています。";
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
-            return u"ディスクの空き領域が不足しています。";
+            return u"ディスクの空き領域が足りません。";
         case ERROR_WRITE_PROTECT:
             return u"ディスクは書き込み禁止です。";
         case ERROR_NOT_READY:
@@ -39,7 +40,7 @@ const char16_t* KnownReason(unsigned long code) {
             return u"パスが長すぎます。";
         case ERROR_FILE_EXISTS:
         case ERROR_ALREADY_EXISTS:
-            return u"同じ名前のファイルが既にあります。";
+            return u"同じ名前のファイルがすでにあります。";
         case ERROR_NOT_ENOUGH_MEMORY:
         case ERROR_OUTOFMEMORY:
             return u"メモリが不足しています。";
@@ -84,11 +85,12 @@ std::u16string DescribeWin32Error(unsigned long code) {
     if (const char16_t* known = KnownReason(code)) {
         return known;
     }
-    std::u16string text = SystemReason(code);
+    const std::u16string number = Decimal(code);
+    const std::u16string text = SystemReason(code);
     if (text.empty()) {
-        text = u"不明なエラーです。";
+        return FormatText(u"システムエラーが発生しました（エラー番号 %1）。", {number});
     }
-    return text + u"（エラー コード " + Decimal(code) + u"）";
+    return FormatText(u"%1（エラー番号 %2）", {text, number});
 }
 
 }  // namespace brennik::win32
