@@ -38,7 +38,7 @@ std::wstring Quoted(const std::wstring& text) {
     return L"\"" + text + L"\"";
 }
 
-bool RegisterClass(const StandInClass& entry, const std::wstring& server) {
+bool RegisterServerClass(const StandInClass& entry, const std::wstring& server) {
     const std::wstring key = std::wstring(L"CLSID\\") + entry.classId;
     const std::wstring progId = entry.progId;
     return SetDefault(key, L"Brennik stand-in: " + progId) &&
@@ -60,7 +60,7 @@ bool RegisterStandIns() {
     const std::wstring server = ModulePath();
     bool ok = true;
     for (const StandInClass& entry : kStandInClasses) {
-        ok = RegisterClass(entry, server) && ok;
+        ok = RegisterServerClass(entry, server) && ok;
     }
     std::wstring temp(MAX_PATH + 1, L'\0');
     temp.resize(GetTempPathW(static_cast<DWORD>(temp.size()), temp.data()));
