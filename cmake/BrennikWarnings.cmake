@@ -14,4 +14,9 @@ if(BRENNIK_SANITIZE)
     target_compile_options(brennik_settings INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(brennik_settings INTERFACE -fsanitize=address,undefined)
+    # GCC's flow analysis gives false "maybe uninitialized" reports on std::variant
+    # once the sanitizers' instrumentation is in; the plain build keeps the warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(brennik_settings INTERFACE -Wno-maybe-uninitialized)
+    endif()
 endif()

@@ -367,6 +367,33 @@ EOF
     assert_nothing_opened
 }
 
+# In edit mode, a file dropped anywhere but on a slot button (the discard area, the mode button,
+# 閉じる, the stay-open box, the background) changes nothing.
+case_file_dropped_off_the_slots_changes_nothing() {
+    local dropped="$E2E_DIR/迷子 ファイル.txt"
+    : >"$dropped"
+    start_panel
+    click_mode_button
+    start_drag_source "$dropped"
+    # shellcheck disable=SC2046
+    drag_file_to "the discard area" $(discard_point) refusal-ok
+    # shellcheck disable=SC2046
+    drag_file_to "the mode button" $(mode_point) refusal-ok
+    # shellcheck disable=SC2046
+    drag_file_to "閉じる" $(close_point) refusal-ok
+    # shellcheck disable=SC2046
+    drag_file_to "the stay-open box" $(check_point) refusal-ok
+    drag_file_to "the background" 300 150 refusal-ok
+    assert_panel_stays 0.3
+    assert_settings "$ORIGINAL" "no drop off the slots may write the file"
+    click_mode_button
+    sleep 0.3
+    assert_settings "$ORIGINAL" "the buttons kept their captions"
+    close_from_frame
+    await_panel_end
+    assert_nothing_opened
+}
+
 # In normal mode, gestures other than releasing over a slot with a caption do nothing: a click on
 # an empty slot; a slot dragged onto the discard area, the mode button, the background, 閉じる,
 # the stay-open box (which stays clear: the last click ends the panel) or outside the window; a

@@ -4,7 +4,7 @@
 # built beside the tests (e2e_send_delete, e2e_drag_source). Environment, set by ctest:
 #   BRENNIK_PROGRAM   the program file to test
 #   E2E_SEND_DELETE   closes a window as a title bar does (WM_DELETE_WINDOW)
-#   E2E_DRAG_SOURCE   another program that drags a file through XDND
+#   E2E_DRAG_SOURCE   another program that drags files or text through XDND
 #   E2E_ARTIFACTS     folder for screenshots (optional)
 
 set -euo pipefail
@@ -403,8 +403,12 @@ drag_ended() { [ "$(source_lines '^drag ended')" -gt "$ENDS_BEFORE" ]; }
 
 # drag_file_to_slot I [refusal-ok]: press on the drag source, move over the bare screen (where
 # nothing accepts), then straight over slot I; wait there until the panel has accepted the drag
-# (with refusal-ok: at most a second), pause and release.
-drag_file_to_slot() {
+# (with refusal-ok: at most half a second), pause and release.
+# shellcheck disable=SC2046
+drag_file_to_slot() { drag_file_to "slot $1" $(slot_point "$1") "${2:-}"; }
+
+# drag_file_to WHAT X Y [refusal-ok]: the same over a point of the panel's client area.
+drag_file_to() {
     ANSWERS_BEFORE=$(source_lines '^target answers [1-9]')
     ENDS_BEFORE=$(source_lines '^drag ended')
     move_to $((SX + 40)) $((SY + 30))
@@ -415,15 +419,18 @@ drag_file_to_slot() {
     sleep 0.1
     ! drag_accepted || fail "something accepted the drag before it reached the panel"
     # shellcheck disable=SC2046
-    move_to $(in_window $(slot_point "$1"))
-    if [ "${2:-}" = refusal-ok ]; then
-        local end=$((SECONDS + 1))
-        while ! drag_accepted && [ "$SECONDS" -le "$end" ]; do sleep 0.02; done
+    move_to $(in_window "$2" "$3")
+    if [ "${4:-}" = refusal-ok ]; then
+        local k
+        for k in $(seq 1 25); do  # half a second
+            ! drag_accepted || break
+            sleep 0.02
+        done
     else
-        wait_until "$E2E_TIMEOUT" "the panel to accept the drag over slot $1" drag_accepted
+        wait_until "$E2E_TIMEOUT" "the panel to accept the drag over $1" drag_accepted
     fi
     sleep 0.05
     xdotool mouseup 1
     wait_until "$E2E_TIMEOUT" "the drag source to see its drag end" drag_ended
-    note "drag source: $(tail -n 1 "$E2E_DIR/source.log")"
+    note "drag over $1: $(tail -n 1 "$E2E_DIR/source.log")"
 }

@@ -3,18 +3,16 @@
 #include <windows.h>
 
 #include <objbase.h>
-#include <oleauto.h>
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "automation.h"
 #include "com_apartment.h"
 #include "com_error_text.h"
 #include "com_object_table.h"
-#include "com_variant.h"
+#include "dispatch_call.h"
 #include "message_filter.h"
 #include "process_start.h"
 #include "shell_run.h"
@@ -26,36 +24,6 @@ namespace {
 Status CreateFailed(const std::u16string& name, HRESULT reason) {
     return Status::Failure(u"オブジェクト「" + name + u"」を作成できません (" +
                            DescribeHresult(reason) + u")");
-}
-
-// The wording of a failed member call, by the kind of call.
-std::u16string MemberFailure(WORD kind, const std::u16string& name, const std::u16string& reason) {
-    if (kind == DISPATCH_PROPERTYGET) {
-        return u"プロパティ「" + name + u"」を取得できません (" + reason + u")";
-    }
-    if (kind == DISPATCH_PROPERTYPUT) {
-        return u"プロパティ「" + name + u"」を設定できません (" + reason + u")";
-    }
-    return u"メソッド「" + name + u"」を呼び出せません (" + reason + u")";
-}
-
-// The reason the server gave with its exception; frees what EXCEPINFO holds.
-std::u16string TakeExceptionReason(HRESULT result, EXCEPINFO& exception) {
-    if (exception.pfnDeferredFillIn != nullptr) {
-        exception.pfnDeferredFillIn(&exception);
-    }
-    const std::u16string description =
-        exception.bstrDescription == nullptr
-            ? std::u16string()
-            : win32::FromWide(std::wstring_view(exception.bstrDescription,
-                                                SysStringLen(exception.bstrDescription)));
-    const SCODE serverCode = exception.scode;
-    SysFreeString(exception.bstrSource);
-    SysFreeString(exception.bstrDescription);
-    SysFreeString(exception.bstrHelpFile);
-    exception = EXCEPINFO{};
-    return result == DISP_E_EXCEPTION ? DescribeException(result, serverCode, description)
-                                      : DescribeHresult(result);
 }
 
 LCID LocaleId(Locale locale) {
@@ -135,43 +103,13 @@ private:
         return objects_.Add(dispatch, name);
     }
 
-    // One member call by name: the name resolved and the member invoked with the same
-    // locale; a property put passes its value as the named argument DISPID_PROPERTYPUT.
     Result<Value> Invoke(ObjectRef reference, const std::u16string& name, WORD kind,
                          const std::vector<Value>& arguments, Locale locale) {
         IDispatch* object = objects_.Find(reference);
         if (object == nullptr) {
             return Status::Failure(MemberFailure(kind, name, u"オブジェクトは解放済みです"));
         }
-        const LCID lcid = LocaleId(locale);
-        std::wstring wideName = win32::ToWide(name);
-        LPOLESTR names[] = {wideName.data()};
-        DISPID member = DISPID_UNKNOWN;
-        const HRESULT resolved = object->GetIDsOfNames(IID_NULL, names, 1, lcid, &member);
-        if (FAILED(resolved)) {
-            return Status::Failure(MemberFailure(kind, name, DescribeHresult(resolved)));
-        }
-        Result<DispatchArguments> converted = DispatchArguments::From(arguments, objects_);
-        if (!converted) {
-            return Status::Failure(MemberFailure(kind, name, converted.status().message()));
-        }
-        DispatchArguments list = std::move(converted).value();
-        DISPID putArgument = DISPID_PROPERTYPUT;
-        const bool put = kind == DISPATCH_PROPERTYPUT;
-        DISPPARAMS parameters{list.data(), put ? &putArgument : nullptr, list.count(),
-                              put ? 1u : 0u};
-        VARIANT result;
-        VariantInit(&result);
-        EXCEPINFO exception{};
-        UINT wrongArgument = 0;
-        const HRESULT invoked = object->Invoke(member, IID_NULL, lcid, kind, &parameters,
-                                               put ? nullptr : &result, &exception, &wrongArgument);
-        const std::u16string reason = TakeExceptionReason(invoked, exception);
-        if (FAILED(invoked)) {
-            VariantClear(&result);
-            return Status::Failure(MemberFailure(kind, name, reason));
-        }
-        return TakeResult(result, objects_);
+        return CallByName(*object, name, kind, arguments, LocaleId(locale), objects_);
     }
 
     // Declared first: the apartment outlives the filter and every object.

@@ -2,6 +2,8 @@
 
 #include <oleauto.h>
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "wide_text.h"
@@ -47,6 +49,52 @@ struct VariantFiller {
     }
 };
 
+// An integer result that fits in 32 bits.
+std::optional<std::int32_t> WholeNumber(const VARIANT& result) {
+    long long number = 0;
+    switch (result.vt) {
+        case VT_I1:
+            number = result.cVal;
+            break;
+        case VT_I2:
+            number = result.iVal;
+            break;
+        case VT_I4:
+            number = result.lVal;
+            break;
+        case VT_INT:
+            number = result.intVal;
+            break;
+        case VT_UI1:
+            number = result.bVal;
+            break;
+        case VT_UI2:
+            number = result.uiVal;
+            break;
+        case VT_UI4:
+            number = result.ulVal;
+            break;
+        case VT_UINT:
+            number = result.uintVal;
+            break;
+        case VT_I8:
+            number = result.llVal;
+            break;
+        case VT_UI8:
+            if (result.ullVal > static_cast<unsigned long long>(INT32_MAX)) {
+                return std::nullopt;
+            }
+            number = static_cast<long long>(result.ullVal);
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (number < INT32_MIN || number > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(number);
+}
+
 Value TakeObject(IUnknown* object, ComObjectTable& objects) {
     if (object == nullptr) {
         return std::monostate{};
@@ -88,10 +136,6 @@ DispatchArguments::~DispatchArguments() {
 Value TakeResult(VARIANT& result, ComObjectTable& objects) {
     Value value;
     switch (result.vt) {
-        case VT_EMPTY:
-        case VT_NULL:
-        case VT_ERROR:
-            break;
         case VT_BOOL:
             value = result.boolVal != VARIANT_FALSE;
             break;
@@ -104,8 +148,8 @@ Value TakeResult(VARIANT& result, ComObjectTable& objects) {
             value = TakeObject(result.punkVal, objects);
             break;
         default:
-            if (SUCCEEDED(VariantChangeType(&result, &result, 0, VT_I4))) {
-                value = static_cast<std::int32_t>(result.lVal);
+            if (const auto number = WholeNumber(result)) {
+                value = *number;
             }
             break;
     }

@@ -24,7 +24,7 @@ public:
     DispatchArguments& operator=(const DispatchArguments&) = delete;
     ~DispatchArguments();
 
-    VARIANT* data() { return variants_.empty() ? nullptr : variants_.data(); }
+    VARIANT* data() { return variants_.data(); }
     UINT count() const { return static_cast<UINT>(variants_.size()); }
 
 private:

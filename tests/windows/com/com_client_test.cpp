@@ -1,6 +1,12 @@
+#include <windows.h>
+
+#include <objbase.h>
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "automation.h"
@@ -166,6 +172,43 @@ TEST_F(ComClient, NamesTheMemberThatFailedAndTheServersReason) {
     EXPECT_EQ(released.status().message(),
               u"メソッド「Open」を呼び出せません (オブジェクトは解放済みです)");
     client().Release(excel.value());
+}
+
+// Creates a client on a thread of its own, in the apartment given (none: the client joins
+// one itself), and opens a page with it; the status of each step, in order.
+std::vector<bool> UseClientOnThread(std::optional<DWORD> apartment) {
+    std::vector<bool> steps;
+    std::thread worker([&] {
+        const bool joined = apartment && SUCCEEDED(CoInitializeEx(nullptr, *apartment));
+        {
+            const auto own = platform::CreateSystemAutomationClient();
+            own->SetBusyErrorSwitch(true);
+            own->SetBusyTimeout(600000);
+            const auto browser = own->CreateByProgId(kBrowser, u"");
+            steps.push_back(browser.ok());
+            if (browser) {
+                steps.push_back(
+                    own->CallMethod(browser.value(), u"Navigate", {u"C:\\a.htm"}, kDefaultLocale)
+                        .ok());
+                own->Release(browser.value());
+            }
+            own->SetBusyTimeout(5000);
+            own->SetBusyErrorSwitch(false);
+        }
+        if (joined) {
+            CoUninitialize();
+        }
+    });
+    worker.join();
+    return steps;
+}
+
+TEST_F(ComClient, JoinsAnApartmentOnAThreadWithoutOne) {
+    EXPECT_EQ(UseClientOnThread(std::nullopt), (std::vector<bool>{true, true}));
+}
+
+TEST_F(ComClient, WorksInTheMultithreadedApartmentWithoutABusyFilter) {
+    EXPECT_EQ(UseClientOnThread(COINIT_MULTITHREADED), (std::vector<bool>{true, true}));
 }
 
 }  // namespace

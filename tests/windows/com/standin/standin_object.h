@@ -18,9 +18,10 @@ public:
     void Lock(bool lock);
     // True when nothing has been alive or locked for at least milliseconds.
     bool IdleFor(ULONGLONG milliseconds) const;
+    // Starts the idle time anew.
+    void Touch();
 
 private:
-    void Touch();
 
     long objects_ = 0;
     long locks_ = 0;

@@ -15,8 +15,10 @@
 namespace brennik::standin {
 namespace {
 
-// How long the server stays without objects before it ends.
+// How long the server stays without objects before it stops taking new ones, and how
+// long it then goes on serving calls that were already on their way.
 constexpr ULONGLONG kIdleExitMilliseconds = 1500;
+constexpr ULONGLONG kDrainMilliseconds = 500;
 
 // COM interfaces have no virtual destructor; the factories live on Serve's stack.
 #pragma GCC diagnostic push
@@ -70,6 +72,17 @@ private:
 
 #pragma GCC diagnostic pop
 
+// Dispatches COM's calls until no object has been alive for milliseconds.
+void ServeUntilIdle(const ServerState& state, ULONGLONG milliseconds) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_TIMER && message.hwnd == nullptr && state.IdleFor(milliseconds)) {
+            return;
+        }
+        DispatchMessageW(&message);
+    }
+}
+
 int Serve() {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
         return 1;
@@ -86,20 +99,16 @@ int Serve() {
         CoRegisterClassObject(classId, &factories[i], CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
                               &cookies[i]);
     }
-    SetTimer(nullptr, 0, 200, nullptr);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.message == WM_TIMER && message.hwnd == nullptr &&
-            state.IdleFor(kIdleExitMilliseconds)) {
-            break;
-        }
-        DispatchMessageW(&message);
-    }
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, nullptr);
+    ServeUntilIdle(state, kIdleExitMilliseconds);
     for (DWORD cookie : cookies) {
         if (cookie != 0) {
             CoRevokeClassObject(cookie);
         }
     }
+    state.Touch();
+    ServeUntilIdle(state, kDrainMilliseconds);
+    KillTimer(nullptr, timer);
     CoUninitialize();
     return 0;
 }
