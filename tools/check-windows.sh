@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Cross-builds store, launcher, platform and their tests with mingw-w64 and runs them under
-# Wine in a throwaway prefix; checks that the Windows resource script compiles.
+# Cross-builds store, launcher, platform and their tests with mingw-w64 (the program's
+# resource script is compiled with windres into a test that reads it back), runs every
+# test program under Wine in a throwaway prefix, and compares the code page 932 tables of
+# the Win32 and iconv backends.
 # Usage: tools/check-windows.sh BUILD-DIR
-# Ends with one line "N passed, N failed" (test cases, counted from GoogleTest's output).
+# Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output,
+# plus any step that failed on its own (registering the COM stand-ins, the comparison).
 #
 # Hook for the COM tests: if tests/windows/com/register.sh exists it is run as
 #   tests/windows/com/register.sh PREFIX BUILD-DIR
@@ -45,9 +48,6 @@ cmake --build "$build" -j "$jobs" >"$build/build.log" || {
 echo "windows: built after $(elapsed) s"
 
 failed_steps=0
-if [ -x tools/check-windows-resource.sh ]; then
-    tools/check-windows-resource.sh "$build/resource" || failed_steps=$((failed_steps + 1))
-fi
 
 # A throwaway Wine prefix, booted without a display.
 export WINEPREFIX
@@ -134,9 +134,7 @@ done
     failed_steps=$((failed_steps + 1))
 }
 
-if [ ! -x tools/compare-cp932.sh ]; then
-    :
-elif tools/compare-cp932.sh "$build" "$logs" >"$logs/cp932-compare.log" 2>&1; then
+if tools/compare-cp932.sh "$build" "$logs" >"$logs/cp932-compare.log" 2>&1; then
     echo "windows: $(tail -n 1 "$logs/cp932-compare.log")"
 else
     echo "windows: code page 932 differs between the Win32 and the iconv backend:"
@@ -145,5 +143,6 @@ else
 fi
 
 echo "windows: done after $(elapsed) s"
+failed=$((failed + failed_steps))
 echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ] && [ "$failed_steps" -eq 0 ]
+[ "$failed" -eq 0 ]
