@@ -16,15 +16,40 @@ mkdir -p "$out"
 
 passed=0
 failed=0
-step() {  # step NAME COMMAND...: runs a step, counts it, keeps its output in $out/NAME.log
-    local name=$1
+# Adds the tests a step's log reports (ctest's summary, or a line "N passed, N failed");
+# a step whose log reports none counts as one test.
+count_log() {  # count_log LOG STATUS
+    local log=$1 status=$2 p=0 f=0 found=0 line
+    while IFS= read -r line; do
+        if [[ $line =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+            f=$((f + BASH_REMATCH[1]))
+            p=$((p + BASH_REMATCH[2] - BASH_REMATCH[1]))
+            found=1
+        fi
+    done < <(tr -d '\r' <"$log")
+    line=$(tr -d '\r' <"$log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
+    if [[ $line =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+        p=$((p + BASH_REMATCH[1]))
+        f=$((f + BASH_REMATCH[2]))
+        found=1
+    fi
+    if [ "$found" -eq 0 ] || { [ "$status" -ne 0 ] && [ "$f" -eq 0 ]; }; then
+        # No count, or a failure the counts do not show (a build error, say).
+        if [ "$status" -eq 0 ]; then p=$((p + 1)); else f=$((f + 1)); fi
+    fi
+    passed=$((passed + p))
+    failed=$((failed + f))
+}
+
+step() {  # step NAME COMMAND...: runs a step, keeps its output in $out/NAME.log, counts its tests
+    local name=$1 status=0
     shift
     echo "== $name"
-    if "$@" >"$out/$name.log" 2>&1; then
-        passed=$((passed + 1))
+    "$@" >"$out/$name.log" 2>&1 || status=$?
+    count_log "$out/$name.log" "$status"
+    if [ "$status" -eq 0 ]; then
         echo "   passed"
     else
-        failed=$((failed + 1))
         echo "   FAILED, last lines of $out/$name.log:"
         tail -n 40 "$out/$name.log" | sed 's/^/   | /'
     fi
@@ -44,6 +69,5 @@ step sanitizers build_and_test "$root/build-asan" -DBRENNIK_SANITIZE=ON -DBRENNI
 step fuzz tools/fuzz.sh "$root/build-fuzz" 30
 step windows tools/check-windows.sh "$root/build-mingw"
 
-grep -h -E '^[0-9]+% tests passed' "$out"/*.log 2>/dev/null | sed 's/^/ctest: /'
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
