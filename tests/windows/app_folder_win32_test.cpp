@@ -42,7 +42,7 @@ DWORD RunAndWait(const fs::path& program, const fs::path& argument, const fs::pa
 }
 
 std::u16string ReadUtf16File(const fs::path& file) {
-    const std::string bytes = brennik::testing::ReadFileBytes(file);
+    const std::string bytes = brennik::testing::ReadBytes(file.u16string());
     std::u16string text(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto low = static_cast<unsigned char>(bytes[2 * i]);
@@ -55,7 +55,7 @@ std::u16string ReadUtf16File(const fs::path& file) {
 class AppFolderWin32 : public ::testing::TestWithParam<std::u16string> {};
 
 TEST_P(AppFolderWin32, IsTheFolderOfTheProgramFileNotTheCurrentFolder) {
-    TempFolder root(u"brennik-app-folder");
+    TempFolder root;
     const fs::path programFolder = root.path() / GetParam();
     const fs::path elsewhere = root.path() / u"elsewhere";
     fs::create_directories(programFolder);

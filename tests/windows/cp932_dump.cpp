@@ -23,19 +23,26 @@ void PrintText(std::FILE* out, const std::u16string& text) {
     }
 }
 
+// One "read" line; the text the bytes were read as.
+std::u16string PrintRead(std::FILE* out, const std::string& bytes) {
+    const std::u16string text = brennik::codepage::FromCp932(bytes);
+    std::fputs("read", out);
+    PrintBytes(out, bytes);
+    std::fputs(" ->", out);
+    PrintText(out, text);
+    std::fputc('\n', out);
+    return text;
+}
+
 void DumpDecoding(std::FILE* out) {
     for (unsigned first = 0; first <= 0xFF; ++first) {
         for (unsigned second = 0; second <= 0xFF; ++second) {
-            const std::string bytes{static_cast<char>(first), static_cast<char>(second)};
-            std::fputs("read", out);
-            PrintBytes(out, bytes);
-            std::fputs(" ->", out);
-            PrintText(out, brennik::codepage::FromCp932(bytes));
-            std::fputc('\n', out);
+            PrintRead(out, std::string{static_cast<char>(first), static_cast<char>(second)});
         }
     }
 }
 
+// One "write" line.
 void PrintWrite(std::FILE* out, const std::u16string& text) {
     const std::optional<std::string> bytes = brennik::codepage::ToCp932(text);
     std::fputs("write", out);
@@ -85,29 +92,13 @@ void DumpPseudoRandom(std::FILE* out) {
             }
             byte = static_cast<char>(value);
         }
-        const std::u16string text = brennik::codepage::FromCp932(bytes);
-        std::fputs("read", out);
-        PrintBytes(out, bytes);
-        std::fputs(" ->", out);
-        PrintText(out, text);
-        std::fputc('\n', out);
-        PrintWrite(out, text);
+        PrintWrite(out, PrintRead(out, bytes));
     }
 }
 
 void DumpEncoding(std::FILE* out) {
     for (unsigned code = 0; code <= 0xFFFF; ++code) {
-        const std::u16string text(1, static_cast<char16_t>(code));
-        const std::optional<std::string> bytes = brennik::codepage::ToCp932(text);
-        std::fputs("write", out);
-        PrintText(out, text);
-        if (bytes) {
-            std::fputs(" ->", out);
-            PrintBytes(out, *bytes);
-        } else {
-            std::fputs(" refused", out);
-        }
-        std::fputc('\n', out);
+        PrintWrite(out, std::u16string(1, static_cast<char16_t>(code)));
     }
 }
 

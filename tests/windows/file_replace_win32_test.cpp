@@ -11,6 +11,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file_replace.h"
@@ -20,9 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using brennik::ReplaceFileContents;
-using brennik::testing::ReadFileBytes;
 using brennik::testing::TempFolder;
-using brennik::testing::WriteFileBytes;
+
+// The test support takes paths as texts in memory.
+std::string ReadFileBytes(const fs::path& file) {
+    return brennik::testing::ReadBytes(file.u16string());
+}
+
+void WriteFileBytes(const fs::path& file, std::string_view bytes) {
+    brennik::testing::WriteBytes(file.u16string(), bytes);
+}
 
 std::size_t CountEntries(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
@@ -30,9 +38,7 @@ std::size_t CountEntries(const fs::path& folder) {
 
 class SafeReplaceWin32 : public ::testing::Test {
 protected:
-    SafeReplaceWin32() : folder_(u"brennik-replace"), file_(folder_.path() / u"設定.txt") {
-        WriteFileBytes(file_, kOld);
-    }
+    SafeReplaceWin32() : file_(folder_.path() / u"設定.txt") { WriteFileBytes(file_, kOld); }
 
     const std::string kOld = "\"0\",\"old\",\"C:\\old.txt\"\r\n";
     TempFolder folder_;

@@ -14,8 +14,7 @@ namespace {
 
 std::vector<BYTE> IconFileBytes() {
     const std::u16string folder = brennik::ApplicationFolder();
-    const std::string bytes =
-        brennik::testing::ReadFileBytes(std::filesystem::path(folder + u"\\quadrants.ico"));
+    const std::string bytes = brennik::testing::ReadBytes(folder + u"\\quadrants.ico");
     return std::vector<BYTE>(bytes.begin(), bytes.end());
 }
 

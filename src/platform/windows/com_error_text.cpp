@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "wide_text.h"
 #include "win32_error_text.h"
 
 namespace brennik::platform {
@@ -79,25 +78,6 @@ std::u16string WithoutFullStop(std::u16string text) {
     return text;
 }
 
-// The system's own text, where a Japanese Windows has one.
-std::u16string SystemReason(HRESULT hresult) {
-    wchar_t* buffer = nullptr;
-    const DWORD flags =
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
-    const DWORD length = FormatMessageW(flags, nullptr, static_cast<DWORD>(hresult),
-                                        MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN),
-                                        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::u16string text;
-    if (length != 0 && buffer != nullptr) {
-        text = win32::FromWide(std::wstring_view(buffer, length));
-    }
-    LocalFree(buffer);
-    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n')) {
-        text.pop_back();
-    }
-    return text;
-}
-
 std::u16string Reason(HRESULT hresult) {
     if (const char16_t* known = KnownReason(hresult)) {
         return known;
@@ -106,7 +86,8 @@ std::u16string Reason(HRESULT hresult) {
         const auto code = static_cast<unsigned long>(HRESULT_CODE(hresult));
         return WithoutFullStop(win32::DescribeWin32Error(code));
     }
-    std::u16string text = WithoutFullStop(SystemReason(hresult));
+    std::u16string text =
+        WithoutFullStop(win32::SystemMessageText(static_cast<unsigned long>(hresult)));
     return text.empty() ? u"不明なエラーです" : text;
 }
 

@@ -55,8 +55,14 @@ const char16_t* KnownReason(unsigned long code) {
     }
 }
 
-// The system's own Japanese text, where a Japanese Windows has one.
-std::u16string SystemReason(unsigned long code) {
+std::u16string Decimal(unsigned long value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+std::u16string SystemMessageText(unsigned long code) {
     wchar_t* buffer = nullptr;
     const DWORD flags =
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
@@ -74,19 +80,12 @@ std::u16string SystemReason(unsigned long code) {
     return text;
 }
 
-std::u16string Decimal(unsigned long value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
-}  // namespace
-
 std::u16string DescribeWin32Error(unsigned long code) {
     if (const char16_t* known = KnownReason(code)) {
         return known;
     }
     const std::u16string number = Decimal(code);
-    const std::u16string text = SystemReason(code);
+    const std::u16string text = SystemMessageText(code);
     if (text.empty()) {
         return FormatText(u"システムエラーが発生しました（エラー番号 %1）。", {number});
     }

@@ -28,22 +28,13 @@ constexpr char16_t kBrowser[] = u"InternetExplorer.Application";
 // LOCALE_USER_DEFAULT: what a call with the default locale is made with.
 constexpr char16_t kUserDefault[] = u"1024";
 
-bool Contains(const Lines& lines, std::u16string_view line) {
-    for (const std::u16string& written : lines) {
-        if (written == line) {
-            return true;
-        }
-    }
-    return false;
-}
-
 using ComClient = StandInTest;
 
 TEST_F(ComClient, CreatesExcelByClassIdAskingForItsApplicationInterface) {
     const auto excel = client().CreateByClassId(kExcelClassId, kExcelApplicationIid);
     ASSERT_TRUE(excel) << ::testing::PrintToString(excel.status().message());
     EXPECT_TRUE(
-        Contains(orders().Lines(), u"Excel.Application qi {000208D5-0000-0000-C000-000000000046}"));
+        HasLine(orders().Lines(), u"Excel.Application qi {000208D5-0000-0000-C000-000000000046}"));
     client().Release(excel.value());
     EXPECT_EQ(orders().CallLines(),
               (Lines{u"Excel.Application create", u"Excel.Application release"}));
@@ -114,8 +105,8 @@ TEST_F(ComClient, ReleasesWhatIsLeftWhenItGoes) {
     ASSERT_TRUE(client().CreateByProgId(kBrowser, u""));
     DropClient();
     const Lines lines = orders().CallLines();
-    EXPECT_TRUE(Contains(lines, u"Word.Application release"));
-    EXPECT_TRUE(Contains(lines, u"InternetExplorer.Application release"));
+    EXPECT_TRUE(HasLine(lines, u"Word.Application release"));
+    EXPECT_TRUE(HasLine(lines, u"InternetExplorer.Application release"));
 }
 
 TEST_F(ComClient, NamesWhatCouldNotBeCreatedAndWhy) {

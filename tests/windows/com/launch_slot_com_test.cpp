@@ -41,15 +41,6 @@ std::u16string Text(const std::filesystem::path& path) {
     return path.u16string();
 }
 
-bool Contains(const Lines& lines, std::u16string_view line) {
-    for (const std::u16string& written : lines) {
-        if (written == line) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The message filter registered for the thread now (nullptr: COM's own handling).
 IMessageFilter* CurrentFilter() {
     IMessageFilter* current = nullptr;
@@ -62,11 +53,65 @@ IMessageFilter* CurrentFilter() {
     return current;
 }
 
+// The COM client, noting each busy setting in the stand-ins' log as it is made, with
+// whether a message filter is then registered for the thread: one sequence shows the
+// busy settings among the calls the servers see.
+class BusyNotingClient final : public platform::AutomationClient {
+public:
+    BusyNotingClient(platform::AutomationClient& client, const StandInOrders& orders)
+        : client_(client), orders_(orders) {}
+
+    Result<platform::ObjectRef> CreateByClassId(const std::u16string& clsid,
+                                                const std::u16string& iid) override {
+        return client_.CreateByClassId(clsid, iid);
+    }
+    Result<platform::ObjectRef> CreateByProgId(const std::u16string& progId,
+                                               const std::u16string& iid) override {
+        return client_.CreateByProgId(progId, iid);
+    }
+    Result<platform::Value> GetProperty(platform::ObjectRef object, const std::u16string& name,
+                                        platform::Locale locale) override {
+        return client_.GetProperty(object, name, locale);
+    }
+    Status PutProperty(platform::ObjectRef object, const std::u16string& name,
+                       const platform::Value& value, platform::Locale locale) override {
+        return client_.PutProperty(object, name, value, locale);
+    }
+    Result<platform::Value> CallMethod(platform::ObjectRef object, const std::u16string& name,
+                                       const std::vector<platform::Value>& arguments,
+                                       platform::Locale locale) override {
+        return client_.CallMethod(object, name, arguments, locale);
+    }
+    void Release(platform::ObjectRef object) override { client_.Release(object); }
+    Status StartProcess(const platform::ProcessStart& start) override {
+        return client_.StartProcess(start);
+    }
+
+    void SetBusyErrorSwitch(bool on) override {
+        client_.SetBusyErrorSwitch(on);
+        Note(on ? u"client busy switch on" : u"client busy switch off");
+    }
+    void SetBusyTimeout(std::int32_t milliseconds) override {
+        client_.SetBusyTimeout(milliseconds);
+        const std::string digits = std::to_string(milliseconds);
+        Note(u"client busy time-out " + std::u16string(digits.begin(), digits.end()));
+    }
+
+private:
+    void Note(const std::u16string& line) const {
+        orders_.Note(line + (CurrentFilter() != nullptr ? u", filter" : u", no filter"));
+    }
+
+    platform::AutomationClient& client_;
+    const StandInOrders& orders_;
+};
+
 class LaunchSlotOverCom : public StandInTest {
 protected:
     void Launch(const std::u16string& path) {
         table_.SlotPath[kSlot] = path;
-        LaunchSlot(table_, kSlot, client(), host);
+        BusyNotingClient noting(client(), orders());
+        LaunchSlot(table_, kSlot, noting, host);
     }
 
     RecordingHost host;
@@ -92,7 +137,7 @@ TEST_P(AutomationRoute, MakesTheServerSeeTheseCallsThenEnds) {
     Launch(row.path);
     EXPECT_EQ(orders().CallLines(), row.expected);
     if (!row.query.empty()) {
-        EXPECT_TRUE(Contains(orders().Lines(), row.query));
+        EXPECT_TRUE(HasLine(orders().Lines(), row.query));
     }
     EXPECT_TRUE(host.reports.empty()) << ::testing::PrintToString(host.reports);
     EXPECT_EQ(host.ends, 1);
@@ -109,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"Spreadsheet",
                   kBook,
                   {
+                      u"client busy switch on, filter",
+                      u"client busy time-out 600000, filter",
                       u"Excel.Application create",
                       u"Excel.Application get Workbooks lcid=1024 names-lcid=1024 ()",
                       u"Workbooks create",
@@ -117,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Workbook release",
                       u"Workbooks release",
                       u"Excel.Application put Visible lcid=1033 names-lcid=1033 (bool:True)",
+                      u"client busy time-out 5000, filter",
+                      u"client busy switch off, no filter",
                       u"Excel.Application release",
                   },
                   u"Excel.Application qi {000208D5-0000-0000-C000-000000000046}"},
@@ -184,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ExcelCannotBeCreated", kBook, u"Excel.Application",
                     u"オブジェクト「{00024500-0000-0000-C000-000000000046}」を作成できません "
                     u"(0x80070005: アクセスが拒否されました)",
-                    u"Excel.Application create -> fail"},
+                    u"client busy switch off, no filter"},
         FailureCase{"WorkbookCannotBeOpened", kBook, u"Workbooks.Open",
                     u"メソッド「Open」を呼び出せません (0x800A03EC: "
                     u"指示により「Workbooks.Open」を失敗させました)",
@@ -230,7 +279,7 @@ TEST_F(LaunchSlotOverCom, ProgramIsStartedByItsWholePath) {
     ASSERT_TRUE(orders().WaitForLine(u"probe end", kProbeWait));
     const Lines lines = orders().Lines();
     EXPECT_EQ(lines.front(), u"probe start module=" + Text(program) + u" show=1");
-    EXPECT_TRUE(Contains(lines, u"probe cmdline=\"" + Text(program) + u"\""));
+    EXPECT_TRUE(HasLine(lines, u"probe cmdline=\"" + Text(program) + u"\""));
     EXPECT_EQ(host.ends, 1);
     EXPECT_TRUE(host.reports.empty());
 }
@@ -259,14 +308,17 @@ TEST_F(LaunchSlotOverCom, TextGoesToNotepadAsOneArgument) {
 TEST_F(LaunchSlotOverCom, FallbackRunWaitsForWhatItStartedAndPassesThePathWhole) {
     const std::filesystem::path file = folder() / "my data" / "予算 2024.brennikprobe";
     std::filesystem::create_directories(file.parent_path());
-    WriteFileBytes(file, "probe\r\n");
+    WriteBytes(Text(file), "probe\r\n");
     orders().ProbeSleep(500);
     Launch(Text(file));
     // Run has returned: the program it started must already have ended.
     const Lines lines = orders().Lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), u"probe end");
-    EXPECT_TRUE(Contains(lines, u"probe arg1=" + Text(file)));
+    EXPECT_TRUE(HasLine(lines, u"probe arg1=" + Text(file)));
+    // Run's second argument, the window style.
+    EXPECT_EQ(lines.front(),
+              u"probe start module=" + Text(ProgramFolder() / "brennik_probe.exe") + u" show=1");
     EXPECT_TRUE(host.reports.empty()) << ::testing::PrintToString(host.reports);
     EXPECT_EQ(host.ends, 1);
 }

@@ -1,9 +1,11 @@
 #include "standin_fixture.h"
 
+#include "standin/standin_control.h"
+
 namespace brennik::testing {
 
 void StandInTest::SetUp() {
-    if (!RunningUnderWine()) {
+    if (!standin::RunningUnderWine()) {
         GTEST_SKIP() << "the stand-ins carry the real identifiers of Excel, Word and Internet "
                         "Explorer: they run only in a throwaway Wine prefix";
     }

@@ -24,7 +24,7 @@ protected:
     void DropClient() { client_.reset(); }
 
 private:
-    TempFolder folder_{u"brennik-com"};
+    TempFolder folder_;
     std::optional<StandInOrders> orders_;
     std::unique_ptr<platform::AutomationClient> client_;
 };

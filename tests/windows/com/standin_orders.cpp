@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <thread>
 
+#include "standin/standin_control.h"
 #include "standin/standin_protocol.h"
 #include "temp_folder.h"
 
@@ -51,8 +53,12 @@ void StandInOrders::ProbeSleep(unsigned long milliseconds) {
                     &value, sizeof(value));
 }
 
+void StandInOrders::Note(std::u16string_view line) const {
+    standin::AppendLogLine(std::wstring(line.begin(), line.end()));
+}
+
 std::vector<std::u16string> StandInOrders::Lines() const {
-    const std::string bytes = ReadFileBytes(log_);
+    const std::string bytes = ReadBytes(log_.u16string());
     std::vector<std::u16string> lines;
     std::size_t start = 0;
     for (std::size_t end = bytes.find('\n'); end != std::string::npos;
@@ -75,10 +81,8 @@ std::vector<std::u16string> StandInOrders::CallLines() const {
 bool StandInOrders::WaitForLine(std::u16string_view line, std::chrono::milliseconds timeout) const {
     const auto until = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        for (const std::u16string& written : Lines()) {
-            if (written == line) {
-                return true;
-            }
+        if (HasLine(Lines(), line)) {
+            return true;
         }
         if (std::chrono::steady_clock::now() >= until) {
             return false;
@@ -87,9 +91,8 @@ bool StandInOrders::WaitForLine(std::u16string_view line, std::chrono::milliseco
     }
 }
 
-bool RunningUnderWine() {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+bool HasLine(const std::vector<std::u16string>& lines, std::u16string_view line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 bool StandInsRegistered() {

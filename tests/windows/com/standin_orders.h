@@ -20,6 +20,8 @@ public:
     // "<object>" or "<object>.<member>"; empty: nothing fails.
     void Fail(std::u16string_view subject);
     void ProbeSleep(unsigned long milliseconds);
+    // Writes a line of the test's own into the log, between the stand-ins' lines.
+    void Note(std::u16string_view line) const;
 
     // The log's lines so far.
     std::vector<std::u16string> Lines() const;
@@ -33,9 +35,8 @@ private:
     std::filesystem::path log_;
 };
 
-// True when this process runs under Wine, where the stand-ins may take the real
-// identifiers of Excel, Word and Internet Explorer.
-bool RunningUnderWine();
+// True when lines hold one equal to line.
+bool HasLine(const std::vector<std::u16string>& lines, std::u16string_view line);
 
 // True when the stand-in server is what the prefix starts for Excel.
 bool StandInsRegistered();

@@ -21,18 +21,20 @@ inline constexpr StandInClass kStandInClasses[] = {
 };
 
 // The typed interfaces the client asks for or may ask for.
+// The stand-in objects answer to them besides IDispatch.
 struct StandInInterface {
     const wchar_t* iid;
     const wchar_t* name;
+    Kind kind;
 };
 
 inline constexpr StandInInterface kStandInInterfaces[] = {
-    {L"{000208D5-0000-0000-C000-000000000046}", L"ExcelApplication"},
-    {L"{000208DB-0000-0000-C000-000000000046}", L"ExcelWorkbooks"},
-    {L"{000208DA-0000-0000-C000-000000000046}", L"ExcelWorkbook"},
-    {L"{00020970-0000-0000-C000-000000000046}", L"WordApplication"},
-    {L"{0002096C-0000-0000-C000-000000000046}", L"WordDocuments"},
-    {L"{0002096B-0000-0000-C000-000000000046}", L"WordDocument"},
+    {L"{000208D5-0000-0000-C000-000000000046}", L"ExcelApplication", Kind::ExcelApplication},
+    {L"{000208DB-0000-0000-C000-000000000046}", L"ExcelWorkbooks", Kind::Workbooks},
+    {L"{000208DA-0000-0000-C000-000000000046}", L"ExcelWorkbook", Kind::Workbook},
+    {L"{00020970-0000-0000-C000-000000000046}", L"WordApplication", Kind::WordApplication},
+    {L"{0002096C-0000-0000-C000-000000000046}", L"WordDocuments", Kind::Documents},
+    {L"{0002096B-0000-0000-C000-000000000046}", L"WordDocument", Kind::Document},
 };
 
 // Writes the stand-ins' type library to path and registers it with its interfaces.

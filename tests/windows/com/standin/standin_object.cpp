@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <string_view>
 
+#include "standin_classes.h"
 #include "standin_control.h"
 
 namespace brennik::standin {
@@ -51,38 +52,17 @@ const wchar_t* MemberName(DISPID id) {
     return L"?";
 }
 
-// The typed interface each object also answers to. The stand-ins implement only its
-// IDispatch part, which is all that automation by name uses.
-const IID* TypedInterface(Kind kind) {
-    static const IID kExcelApplication = {
-        0x000208D5, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    static const IID kWorkbooksIid = {
-        0x000208DB, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    static const IID kWorkbookIid = {
-        0x000208DA, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    static const IID kWordApplication = {
-        0x00020970, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    static const IID kDocumentsIid = {
-        0x0002096C, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    static const IID kDocumentIid = {
-        0x0002096B, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    switch (kind) {
-        case Kind::ExcelApplication:
-            return &kExcelApplication;
-        case Kind::Workbooks:
-            return &kWorkbooksIid;
-        case Kind::Workbook:
-            return &kWorkbookIid;
-        case Kind::WordApplication:
-            return &kWordApplication;
-        case Kind::Documents:
-            return &kDocumentsIid;
-        case Kind::Document:
-            return &kDocumentIid;
-        case Kind::Browser:
-            return nullptr;
+// Whether iid is the typed interface the object also answers to (the browser has none).
+// The stand-ins implement only its IDispatch part, which is all that automation by name
+// uses.
+bool IsTypedInterface(Kind kind, REFIID iid) {
+    for (const StandInInterface& entry : kStandInInterfaces) {
+        IID typed{};
+        if (entry.kind == kind && SUCCEEDED(IIDFromString(entry.iid, &typed))) {
+            return IsEqualIID(iid, typed) != FALSE;
+        }
     }
-    return nullptr;
+    return false;
 }
 
 std::wstring GuidText(const GUID& guid) {
@@ -210,8 +190,7 @@ HRESULT StandInObject::QueryInterface(REFIID iid, void** out) {
     if (out == nullptr) {
         return E_POINTER;
     }
-    const IID* typed = TypedInterface(kind_);
-    const bool isTyped = typed != nullptr && IsEqualIID(iid, *typed);
+    const bool isTyped = IsTypedInterface(kind_, iid);
     if (isTyped) {
         AppendLogLine(std::wstring(KindName(kind_)) + L" qi " + GuidText(iid));
     }

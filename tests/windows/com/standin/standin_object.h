@@ -22,7 +22,6 @@ public:
     void Touch();
 
 private:
-
     long objects_ = 0;
     long locks_ = 0;
     ULONGLONG lastActive_ = GetTickCount64();
