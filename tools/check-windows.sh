@@ -96,7 +96,9 @@ for reg in "$com"/*.reg; do
 done
 
 # Every GoogleTest program of the build, outside GoogleTest's own tree. Output goes to
-# files: programs started inside Wine keep a pipe open after the test has ended.
+# files: programs started inside Wine keep a pipe open after the test has ended. Each
+# program takes a few seconds at most; one that hangs (a dialog Wine cannot show without
+# a display, say) is stopped after two minutes, so the step stays within CI's time.
 mapfile -t programs < <(find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' \
     -not -path "$build/googletest/*" -print0 | xargs -0 -r grep -l -a -- '--gtest_list_tests' |
     sort)
@@ -109,7 +111,7 @@ for program in "${programs[@]}"; do
     name=$(basename "$program" .exe)
     log=$logs/$name.log
     status=0
-    (cd "$(dirname "$program")" && timeout 600 wine "$program" --gtest_color=no \
+    (cd "$(dirname "$program")" && timeout 120 wine "$program" --gtest_color=no \
         >"$log" 2>&1 </dev/null) || status=$?
     tr -d '\r' <"$log" >"$log.txt"
     ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log.txt" | tail -n 1)
