@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include "colour_button.h"
@@ -13,8 +15,11 @@
 
 using brennik::test::Captions;
 using brennik::test::CentreInWindow;
+using brennik::test::ClickCommand2;
+using brennik::test::DragSlot;
 using brennik::test::PressAndRelease;
 using brennik::test::Records;
+using brennik::test::StartShown;
 using brennik::test::TestPanel;
 
 namespace {
@@ -47,13 +52,8 @@ QPoint PointOf(const brennik::Form1& form, Place place) {
     return {};
 }
 
-void StartShown(TestPanel& panel) {
-    panel.form.Start();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
-}
-
 void EnterEditMode(TestPanel& panel) {
-    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    ClickCommand2(panel);
     QCOMPARE(panel.form.Label1()->text(), QStringLiteral("2"));
 }
 
@@ -79,6 +79,7 @@ private slots:
     void keyboardActivatesNoSlot();
     void closingFromTheFrameSavesNothing();
     void endedWindowTakesNoInput();
+    void endedWindowTakesNoDropOrKey();
 };
 
 void Form1EventsTest::initTestCase() {
@@ -107,8 +108,7 @@ void Form1EventsTest::normalModeRelease() {
     TestPanel panel;
     StartShown(panel);
     const auto before = Captions(panel.form);
-    PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(pressed)),
-                    CentreInWindow(panel.form, *panel.form.Command1(released)));
+    DragSlot(panel, pressed, released);
     QVERIFY(!panel.form.Command1(pressed)->Dragging());
     if (opened.isEmpty()) {
         QVERIFY(panel.client.Calls().empty());
@@ -259,8 +259,7 @@ void Form1EventsTest::closingFromTheFrameSavesNothing() {
     TestPanel panel;
     StartShown(panel);
     EnterEditMode(panel);
-    PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(3)),
-                    CentreInWindow(panel.form, *panel.form.Command1(7)));
+    DragSlot(panel, 3, 7);
     QCOMPARE(panel.form.Command1(7)->text(), QStringLiteral("売上"));
     const QByteArray file = brennik::test::ReadSettingsBytes();
     QVERIFY(panel.form.close());
@@ -282,12 +281,32 @@ void Form1EventsTest::endedWindowTakesNoInput() {
     Records changed = SampleRecords();
     changed[0] = {u"後から", u"/srv/docs/later.txt"};
     brennik::test::WriteSettings(changed);
-    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    ClickCommand2(panel);
     QCOMPARE(panel.form.Label1()->text(), QString());
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
     QTest::mouseClick(panel.form.Command1(5), Qt::LeftButton);
     QCOMPARE(brennik::test::ReadSettingsBytes(), brennik::test::SettingsBytes(changed));
     QVERIFY(panel.client.Calls().empty());
+}
+
+// Ended in edit mode: a file dropped afterwards is not registered, the keys press nothing.
+void Form1EventsTest::endedWindowTakesNoDropOrKey() {
+    TestPanel panel;
+    StartShown(panel);
+    EnterEditMode(panel);
+    QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
+    QVERIFY(panel.form.Ended());
+    const QByteArray saved = brennik::test::ReadSettingsBytes();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/docs/later.txt"))});
+    QCOMPARE(brennik::test::DropOn(*panel.form.Command1(12), data, Qt::CopyAction),
+             Qt::IgnoreAction);
+    QTest::keyClick(panel.form.Command2(), Qt::Key_Space);
+    QTest::keyClick(panel.form.Command3(), Qt::Key_Space);
+    QCOMPARE(panel.form.Command1(12)->text(), QString());
+    QCOMPARE(panel.form.Label1()->text(), QStringLiteral("2"));
+    QCOMPARE(brennik::test::ReadSettingsBytes(), saved);
+    QVERIFY(panel.messages.messages.empty());
 }
 
 QTEST_MAIN(Form1EventsTest)
