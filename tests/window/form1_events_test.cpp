@@ -52,6 +52,12 @@ QPoint PointOf(const brennik::Form1& form, Place place) {
     return {};
 }
 
+// A plain click on slot button index, through the window's real mouse handling.
+void ClickSlot(TestPanel& panel, int index) {
+    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      CentreInWindow(panel.form, *panel.form.Command1(index)));
+}
+
 void EnterEditMode(TestPanel& panel) {
     ClickCommand2(panel);
     QCOMPARE(panel.form.Label1()->text(), QStringLiteral("2"));
@@ -130,8 +136,7 @@ void Form1EventsTest::openingRereadsTheSettingsFile() {
     changed[9] = {u"追加", u"/srv/docs/added.txt"};
     brennik::test::WriteSettings(changed);
 
-    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      CentreInWindow(panel.form, *panel.form.Command1(5)));
+    ClickSlot(panel, 5);
     QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("新メモ"));
     QCOMPARE(panel.form.Command1(9)->text(), QStringLiteral("追加"));
     QVERIFY(panel.client.Mentions(u"/srv/docs/new-memo.txt"));
@@ -145,8 +150,7 @@ void Form1EventsTest::emptySlotReadsNothing() {
     changed[5] = {u"新メモ", u"/srv/docs/new-memo.txt"};
     brennik::test::WriteSettings(changed);
 
-    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      CentreInWindow(panel.form, *panel.form.Command1(6)));
+    ClickSlot(panel, 6);
     QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("メモ"));
     QVERIFY(panel.client.Calls().empty());
 }
@@ -155,8 +159,7 @@ void Form1EventsTest::stayOpenKeepsTheWindow() {
     TestPanel panel;
     StartShown(panel);
     panel.form.Check1()->setChecked(true);
-    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      CentreInWindow(panel.form, *panel.form.Command1(3)));
+    ClickSlot(panel, 3);
     QVERIFY(panel.client.Mentions(u"/srv/docs/sales.txt"));
     QVERIFY(!panel.form.Ended());
     QVERIFY(panel.form.isVisible());
@@ -167,8 +170,7 @@ void Form1EventsTest::unreadableFileOpensNothing() {
     TestPanel panel;
     StartShown(panel);
     brennik::test::BlockSettings();
-    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      CentreInWindow(panel.form, *panel.form.Command1(5)));
+    ClickSlot(panel, 5);
     QCOMPARE(panel.messages.messages.size(), std::size_t{1});
     QVERIFY(panel.client.Calls().empty());
     QVERIFY(!panel.form.Ended());
