@@ -91,6 +91,28 @@ TEST(ReplaceFileContentsPosix, AnUnwritableFolderLeavesTheOldBytes) {
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
 
+TEST(ReplaceFileContentsPosix, AFileTheUserMayNotWriteIsReportedAndKeepsItsBytes) {
+    // The folder lets the user rename over the file; the file itself does not let it write.
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    const int result = ReplaceInChild(path, "new", [&] {
+        if (::geteuid() == 0) {
+            return ::chmod(folder.path().c_str(), 0777) == 0 &&
+                   ::chmod(NativePath(path).c_str(), 0644) == 0 &&
+                   BecomeUnableToWrite(folder.path());
+        }
+        return ::chmod(NativePath(path).c_str(), 0444) == 0;
+    });
+    ::chmod(folder.path().c_str(), 0755);
+    if (result == kCannotPrepare) {
+        GTEST_SKIP() << "cannot become a user without write permission here";
+    }
+    EXPECT_EQ(result, kFailedNamingFile);
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
 TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
     const testing::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
