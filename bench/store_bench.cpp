@@ -8,35 +8,13 @@
 #include <random>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "codepage.h"
 #include "native_path.h"
 #include "slots.h"
+#include "store_fakes.h"
 
 namespace {
-
-class Buttons : public brennik::SlotButtons {
-public:
-    std::u16string Caption(int index) const override {
-        return captions[static_cast<std::size_t>(index)];
-    }
-    void SetCaption(int index, const std::u16string& caption) override {
-        captions[static_cast<std::size_t>(index)] = caption;
-    }
-    brennik::SlotTexts captions;
-};
-
-class EditMode : public brennik::EditModeMarker {
-public:
-    std::u16string Marker() const override { return u"2"; }
-};
-
-class Drop : public brennik::DroppedData {
-public:
-    bool OffersFileList() const override { return true; }
-    std::vector<std::u16string> FilePaths() const override { return {u"docs/報告書①.xls"}; }
-};
 
 // 40 records as the panel writes them, with code page 932 captions and paths.
 std::string PanelFile() {
@@ -102,10 +80,23 @@ const Files& TheFiles() {
     return files;
 }
 
+using brennik::testing::FakeButtons;
+
+// Loads the settings file in folder before a benchmark that needs it; false, with the
+// benchmark marked as failed, when it cannot be loaded.
+bool LoadBefore(benchmark::State& state, const std::u16string& folder, brennik::Module1& table,
+                FakeButtons& buttons) {
+    if (!brennik::LoadSlots(table, buttons, folder).ok()) {
+        state.SkipWithError("load failed");
+        return false;
+    }
+    return true;
+}
+
 void Load(benchmark::State& state, const char* name) {
     const std::u16string folder = TheFiles().Folder(name);
     brennik::Module1 table;
-    Buttons buttons;
+    FakeButtons buttons;
     for (auto _ : state) {
         if (!brennik::LoadSlots(table, buttons, folder).ok()) {
             state.SkipWithError("load failed");
@@ -125,9 +116,8 @@ void BM_LoadSlots_100MB_JunkAfterRecord40(benchmark::State& state) {
 void BM_SaveSlots(benchmark::State& state) {
     const std::u16string folder = TheFiles().Folder("save");
     brennik::Module1 table;
-    Buttons buttons;
-    if (!brennik::LoadSlots(table, buttons, folder).ok()) {
-        state.SkipWithError("load failed");
+    FakeButtons buttons;
+    if (!LoadBefore(state, folder, table, buttons)) {
         return;
     }
     std::swap(buttons.captions[3], buttons.captions[7]);
@@ -142,13 +132,14 @@ void BM_SaveSlots(benchmark::State& state) {
 void BM_RegisterDroppedFile(benchmark::State& state) {
     const std::u16string folder = TheFiles().Folder("save");
     brennik::Module1 table;
-    Buttons buttons;
-    if (!brennik::LoadSlots(table, buttons, folder).ok()) {
-        state.SkipWithError("load failed");
+    FakeButtons buttons;
+    if (!LoadBefore(state, folder, table, buttons)) {
         return;
     }
+    const brennik::testing::FakeMarker editMode(u"2");
+    const brennik::testing::FakeDrop drop(true, {u"docs/報告書①.xls"});
     for (auto _ : state) {
-        if (!brennik::RegisterDroppedFile(table, buttons, EditMode(), 12, Drop()).ok()) {
+        if (!brennik::RegisterDroppedFile(table, buttons, editMode, 12, drop).ok()) {
             state.SkipWithError("drop failed");
             break;
         }

@@ -35,7 +35,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 grep -q '^[0-9][0-9]*$' "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 echo "virtual display $DISPLAY"
 
 "$program" >"$work/panel.log" 2>&1 &
@@ -44,7 +45,12 @@ window=""
 for _ in $(seq 100); do
     window=$(xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Brennik": .*/\1/p' |
         head -n 1)
-    [ -n "$window" ] && break
+    # The window exists a moment before it is mapped; only a mapped one can be captured.
+    if [ -n "$window" ]; then
+        state=$(xwininfo -id "$window" 2>/dev/null || true)
+        grep -q 'Map State: IsViewable' <<<"$state" && break
+        window=""
+    fi
     kill -0 "$panel_pid" 2>/dev/null || { cat "$work/panel.log" >&2; exit 1; }
     sleep 0.1
 done

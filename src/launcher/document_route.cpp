@@ -13,25 +13,23 @@ constexpr char16_t kWordApplicationIid[] = u"{00020970-0000-0000-C000-0000000000
 }  // namespace
 
 Status OpenDocument(platform::AutomationClient& client, const std::u16string& path) {
-    auto created = client.CreateByProgId(kWordProgId, kWordApplicationIid);
-    if (!created) {
-        return StepFailed(path, u"Word の作成", created.status());
-    }
     // Declared in this order so that an early return lets the application go first,
     // as the normal end does.
     ObjectHold document(client);
     ObjectHold application(client);
-    application.Hold(created.value());
-
-    const auto documents =
-        ObjectFrom(client.GetProperty(application.get(), u"Documents", kDefaultLocale), path,
-                   u"Word の Documents の取得");
-    if (!documents) {
-        return documents.status();
+    if (Status created =
+            HoldCreated(application, client.CreateByProgId(kWordProgId, kWordApplicationIid), path,
+                        u"Word の作成");
+        !created) {
+        return created;
     }
     ObjectHold collection(client);
-    collection.Hold(documents.value());
-
+    if (Status taken = HoldReturned(
+            collection, client.GetProperty(application.get(), u"Documents", kDefaultLocale), path,
+            u"Word の Documents の取得");
+        !taken) {
+        return taken;
+    }
     const auto opened = client.CallMethod(collection.get(), u"Open", {path}, kDefaultLocale);
     collection.Release();
     if (!opened) {

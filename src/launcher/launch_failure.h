@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "automation.h"
+#include "object_hold.h"
 #include "status.h"
 
 namespace brennik {
@@ -12,9 +13,14 @@ namespace brennik {
 // failed and why, in the one wording the launcher uses.
 Status StepFailed(std::u16string_view path, std::u16string_view step, const Status& reason);
 
-// The object a member returned; a failure of step when the call failed or returned
-// something else.
-Result<platform::ObjectRef> ObjectFrom(const Result<platform::Value>& returned,
-                                       std::u16string_view path, std::u16string_view step);
+// Puts the object that step created into hold; the failure of step when the creation
+// failed.
+Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,
+                   std::u16string_view path, std::u16string_view step);
+
+// Puts the object that step's member returned into hold; the failure of step when the
+// call failed or returned something else.
+Status HoldReturned(ObjectHold& hold, const Result<platform::Value>& returned,
+                    std::u16string_view path, std::u16string_view step);
 
 }  // namespace brennik

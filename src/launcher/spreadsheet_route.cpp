@@ -16,20 +16,19 @@ constexpr std::int32_t kShortBusyTimeout = 5000;
 // Creates Excel into application, opens path as a workbook and makes Excel visible.
 Status OpenInExcel(platform::AutomationClient& client, const std::u16string& path,
                    ObjectHold& application) {
-    auto created = client.CreateByClassId(kExcelClassId, kExcelApplicationIid);
-    if (!created) {
-        return StepFailed(path, u"Excel の作成", created.status());
-    }
-    application.Hold(created.value());
-
-    const auto workbooks =
-        ObjectFrom(client.GetProperty(application.get(), u"Workbooks", kDefaultLocale), path,
-                   u"Excel の Workbooks の取得");
-    if (!workbooks) {
-        return workbooks.status();
+    if (Status created =
+            HoldCreated(application, client.CreateByClassId(kExcelClassId, kExcelApplicationIid),
+                        path, u"Excel の作成");
+        !created) {
+        return created;
     }
     ObjectHold collection(client);
-    collection.Hold(workbooks.value());
+    if (Status taken = HoldReturned(
+            collection, client.GetProperty(application.get(), u"Workbooks", kDefaultLocale), path,
+            u"Excel の Workbooks の取得");
+        !taken) {
+        return taken;
+    }
 
     const auto opened = client.CallMethod(collection.get(), u"Open", {path}, kEnglishUnitedStates);
     if (!opened) {

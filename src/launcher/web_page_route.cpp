@@ -12,13 +12,12 @@ constexpr char16_t kBrowserProgId[] = u"InternetExplorer.Application";
 }  // namespace
 
 Status OpenWebPage(platform::AutomationClient& client, const std::u16string& path) {
-    auto created = client.CreateByProgId(kBrowserProgId, u"");
-    if (!created) {
-        return StepFailed(path, u"Internet Explorer の作成", created.status());
-    }
     ObjectHold browser(client);
-    browser.Hold(created.value());
-
+    if (Status created = HoldCreated(browser, client.CreateByProgId(kBrowserProgId, u""), path,
+                                     u"Internet Explorer の作成");
+        !created) {
+        return created;
+    }
     const auto navigated = client.CallMethod(browser.get(), u"Navigate", {path}, kDefaultLocale);
     if (!navigated) {
         return StepFailed(path, u"Internet Explorer の Navigate の呼び出し", navigated.status());

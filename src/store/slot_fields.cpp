@@ -19,8 +19,9 @@ class FieldReader {
 public:
     explicit FieldReader(std::streambuf& input) : input_(input) {}
 
-    // The next field, or nothing at the end of the input.
-    std::optional<std::string> Next() {
+    // The next field, or nothing at the end of the input. After the last field nothing
+    // more is taken: neither what follows its closing quote nor the comma or line end.
+    std::optional<std::string> Next(bool last) {
         SkipLfAfterCr();
         while (Peek() == ' ' || Peek() == '\t') {
             input_.sbumpc();
@@ -29,14 +30,19 @@ public:
             return std::nullopt;
         }
         std::string field;
-        if (Peek() == kQuote) {
+        const bool quoted = Peek() == kQuote;
+        if (quoted) {
             input_.sbumpc();
             ReadUntil(field, [](int c) { return c == kQuote; });
             input_.sbumpc();
-            std::string ignored;
-            ReadUntil(ignored, IsFieldEnd);
         } else {
             ReadUntil(field, IsFieldEnd);
+        }
+        if (last) {
+            return field;
+        }
+        if (quoted) {
+            SkipUntilFieldEnd();  // text after the closing quote is no part of the field
         }
         EndField();
         return field;
@@ -55,8 +61,14 @@ private:
         }
     }
 
+    void SkipUntilFieldEnd() {
+        for (int c = Peek(); c != Traits::eof() && !IsFieldEnd(c); c = Peek()) {
+            input_.sbumpc();
+        }
+    }
+
     // Takes the comma or line end that ended a field. The LF of a CR LF is taken only
-    // when the next field is asked for, so nothing after the last field is read.
+    // when the next field is asked for.
     void EndField() {
         const int c = input_.sbumpc();
         afterCr_ = c == kCr;
@@ -79,7 +91,7 @@ SlotFields ReadSlotFields(std::streambuf& input) {
     SlotFields fields;
     FieldReader reader(input);
     while (fields.count < kFieldCount) {
-        std::optional<std::string> field = reader.Next();
+        std::optional<std::string> field = reader.Next(fields.count + 1 == kFieldCount);
         if (!field) {
             break;
         }

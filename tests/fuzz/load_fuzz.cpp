@@ -5,52 +5,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
+#include "fuzz_check.h"
 #include "native_path.h"
 #include "slot_file.h"
 #include "slot_number.h"
 #include "slots.h"
+#include "store_fakes.h"
 
 namespace {
-
-// Ends the run with the line of the broken property.
-void CheckAt(bool condition, int line) {
-    if (!condition) {
-        std::fprintf(stderr, "property broken at %s:%d\n", __FILE__, line);
-        std::abort();
-    }
-}
-#define Check(condition) CheckAt((condition), __LINE__)
-
-class Buttons : public brennik::SlotButtons {
-public:
-    std::u16string Caption(int index) const override {
-        return captions[static_cast<std::size_t>(index)];
-    }
-    void SetCaption(int index, const std::u16string& caption) override {
-        captions[static_cast<std::size_t>(index)] = caption;
-    }
-    brennik::SlotTexts captions;
-};
-
-class EditMode : public brennik::EditModeMarker {
-public:
-    std::u16string Marker() const override { return u"2"; }
-};
-
-class Drop : public brennik::DroppedData {
-public:
-    bool OffersFileList() const override { return true; }
-    std::vector<std::u16string> FilePaths() const override {
-        return {u"docs/報告①.xls", u"other.txt"};
-    }
-};
 
 // One folder for the whole run, in the temporary folder the environment names.
 const std::u16string& Folder() {
@@ -75,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile(path, data, size);
 
     brennik::Module1 table;
-    Buttons buttons;
+    brennik::testing::FakeButtons buttons;
     Check(brennik::LoadSlots(table, buttons, Folder()).ok());
     // Each button shows the caption of the last record that names it; the others stay.
     brennik::SlotTexts expected;
@@ -88,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const brennik::Module1 loaded = table;
     const auto index = static_cast<std::int16_t>(size % brennik::kSlotCount);
-    if (brennik::RegisterDroppedFile(table, buttons, EditMode(), index, Drop()).ok()) {
+    const brennik::testing::FakeMarker editMode(u"2");
+    const brennik::testing::FakeDrop drop(true, {u"docs/報告①.xls", u"other.txt"});
+    if (brennik::RegisterDroppedFile(table, buttons, editMode, index, drop).ok()) {
         Check(buttons.Caption(index) == u"報告①");
         brennik::Module1 after;
         after.SettingsPath = path;
@@ -105,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (brennik::SaveSlots(table, buttons).ok()) {
         brennik::Module1 saved;
-        Buttons shown;
+        brennik::testing::FakeButtons shown;
         Check(brennik::LoadSlots(saved, shown, Folder()).ok());
         for (int i = 0; i < brennik::kSlotCount; ++i) {
             const auto slot = static_cast<std::size_t>(i);

@@ -2,25 +2,15 @@
 // it yields can be written back, and what is written reads back as the same texts.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "codepage.h"
+#include "fuzz_check.h"
 #include "slot_fields.h"
 #include "slot_file.h"
 
 namespace {
-
-// Ends the run with the line of the broken property.
-void CheckAt(bool condition, int line) {
-    if (!condition) {
-        std::fprintf(stderr, "property broken at %s:%d\n", __FILE__, line);
-        std::abort();
-    }
-}
-#define Check(condition) CheckAt((condition), __LINE__)
 
 bool HoldsQuote(const brennik::Module1& table) {
     for (std::size_t i = 0; i < brennik::kSlotCount; ++i) {

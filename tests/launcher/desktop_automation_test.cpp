@@ -158,10 +158,8 @@ protected:
 
     // Runs LaunchSlot on path with the stay-open box clear.
     FakeLaunchHost Launch(const std::u16string& path) {
-        Module1 table;
-        table.SlotPath[5] = path;
         FakeLaunchHost host;
-        LaunchSlot(table, 5, *client_, host);
+        LaunchPath(path, *client_, host, 5);
         return host;
     }
 
@@ -265,6 +263,20 @@ TEST_F(DesktopAutomation, ProgramRouteReturnsWithoutWaitingInASessionOfItsOwn) {
     EXPECT_TRUE(NoChildLeft());
 }
 
+// Only Notepad with a file to open stands for the opener: a program route whose path is
+// just that name starts the program found there.
+TEST_F(DesktopAutomation, ProgramNamedLikeNotepadIsStartedAsAProgram) {
+    WriteScript(dir_ / "work" / "Notepad.exe", RecordingBody("program"));
+    const FakeLaunchHost host = Launch(u"Notepad.exe");
+    EXPECT_TRUE(host.reports.empty()) << Utf8(host.reports.empty() ? u"" : host.reports[0]);
+    EXPECT_EQ(host.endCount, 1);
+    ASSERT_TRUE(AppearsSoon(dir_ / "program.log"));
+    const auto runs = Runs("program");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].arguments, std::vector<std::string>{"Notepad.exe"});
+    EXPECT_TRUE(Runs("opener").empty());
+}
+
 TEST_F(DesktopAutomation, OpenerStillRunningAfterTheVerdictTimeCountsAsHandedOver) {
     Touch("opener.hold");
     const FakeLaunchHost host = Launch(u"book.xls");
@@ -306,7 +318,7 @@ TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
     const FakeLaunchHost host = Launch(u"");
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(Utf8(host.reports[0]),
-              "「」を開けませんでした。\nWScript.Shell の Run の呼び出しに失敗しました。\n"
+              "「」を開けませんでした。\n関連付けられたプログラムで開く操作に失敗しました。\n"
               "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました）。");
     EXPECT_EQ(host.endCount, 0);
 }

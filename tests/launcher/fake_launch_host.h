@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launch_host.h"
+#include "launch_slot.h"
 #include "recording_automation.h"
 
 namespace brennik::testing {
@@ -40,5 +41,13 @@ public:
 private:
     const platform::RecordingAutomationClient* client_;
 };
+
+// Runs LaunchSlot on slot index of a table that holds path there.
+inline void LaunchPath(const std::u16string& path, platform::AutomationClient& client,
+                       LaunchHost& host, std::int16_t index = 7) {
+    Module1 table;
+    table.SlotPath[static_cast<std::size_t>(index)] = path;
+    LaunchSlot(table, index, client, host);
+}
 
 }  // namespace brennik::testing

@@ -39,19 +39,18 @@ class StepFailure : public ::testing::TestWithParam<FailureCase> {};
 // back, is reported, and the program stays although the box is clear.
 TEST_P(StepFailure, StopsReleasesReportsAndStays) {
     const FailureCase& row = GetParam();
-    Module1 table;
-    table.SlotPath[kSlot] = row.path;
     platform::RecordingAutomationClient client;
     client.FailCall(row.failAt, kReason);
     FakeLaunchHost host(&client);
     host.stayOpen = 0;
 
-    LaunchSlot(table, kSlot, client, host);
+    LaunchPath(row.path, client, host, kSlot);
 
     EXPECT_EQ(client.calls(), row.expected);
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(host.reports[0], MessageFor(row));
     EXPECT_EQ(host.endCount, 0);
+    EXPECT_EQ(host.stayOpenReads, 0) << "the box is read only after a route ran to its end";
     EXPECT_TRUE(client.LiveObjects().empty()) << "a reference was not released";
     EXPECT_EQ(client.BadReleases(), 0u);
 }
@@ -135,7 +134,7 @@ const FailureCase kFailures[] = {
     {"ShellRun",
      kOther,
      1,
-     u"WScript.Shell の Run の呼び出し",
+     u"関連付けられたプログラムで開く操作",
      {ByProgId(u"WScript.Shell"), Call(1, u"Run", {kOther, std::int32_t{1}, true}), Release(1)}},
 };
 
@@ -143,13 +142,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LaunchFailure, ACollectionThatIsNoObjectStopsTheRoute) {
-    Module1 table;
-    table.SlotPath[0] = u"a.xls";
     platform::RecordingAutomationClient client;
     client.SetResult(u"Workbooks", std::int32_t{5});
     FakeLaunchHost host;
 
-    LaunchSlot(table, 0, client, host);
+    LaunchPath(u"a.xls", client, host);
 
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(host.reports[0],
@@ -162,13 +159,11 @@ TEST(LaunchFailure, ACollectionThatIsNoObjectStopsTheRoute) {
 }
 
 TEST(LaunchFailure, OpenThatReturnsNoObjectIsStillASuccess) {
-    Module1 table;
-    table.SlotPath[0] = u"a.doc";
     platform::RecordingAutomationClient client;
     client.SetResult(u"Open", std::monostate{});
     FakeLaunchHost host;
 
-    LaunchSlot(table, 0, client, host);
+    LaunchPath(u"a.doc", client, host);
 
     EXPECT_TRUE(host.reports.empty());
     EXPECT_EQ(host.endCount, 1);
@@ -176,13 +171,11 @@ TEST(LaunchFailure, OpenThatReturnsNoObjectIsStillASuccess) {
 }
 
 TEST(LaunchFailure, MessageKeepsPlaceholdersInThePathAndNamesAMissingReason) {
-    Module1 table;
-    table.SlotPath[0] = u"C:\\%2\\%1.txt";
     platform::RecordingAutomationClient client;
     client.FailName(u"Notepad.exe", u"");
     FakeLaunchHost host;
 
-    LaunchSlot(table, 0, client, host);
+    LaunchPath(u"C:\\%2\\%1.txt", client, host);
 
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(host.reports[0],
@@ -191,13 +184,11 @@ TEST(LaunchFailure, MessageKeepsPlaceholdersInThePathAndNamesAMissingReason) {
 }
 
 TEST(LaunchFailure, AFailedSpreadsheetLeavesTheNextRunAt5000AndOff) {
-    Module1 table;
-    table.SlotPath[0] = u"a.xls";
     platform::RecordingAutomationClient client;
     client.FailName(u"Open");
     FakeLaunchHost host;
 
-    LaunchSlot(table, 0, client, host);
+    LaunchPath(u"a.xls", client, host);
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(client.busyTimeout(), 5000);
     EXPECT_EQ(client.busyErrorSwitch(), false);

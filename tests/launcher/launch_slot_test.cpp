@@ -29,12 +29,10 @@ class RouteSequence : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(RouteSequence, MakesExactlyTheseCallsThenEnds) {
     const RouteCase& row = GetParam();
-    Module1 table;
-    table.SlotPath[kSlot] = row.path;
     platform::RecordingAutomationClient client;
     FakeLaunchHost host(&client);
 
-    LaunchSlot(table, kSlot, client, host);
+    LaunchPath(row.path, client, host, kSlot);
 
     EXPECT_EQ(client.calls(), row.expected);
     EXPECT_EQ(host.endCount, 1);
@@ -140,13 +138,11 @@ class StayOpenRule : public ::testing::TestWithParam<StayOpenCase> {};
 
 TEST_P(StayOpenRule, EndsOnlyWhenTheBoxIsClear) {
     const StayOpenCase& row = GetParam();
-    Module1 table;
-    table.SlotPath[kSlot] = row.path;
     platform::RecordingAutomationClient client;
     FakeLaunchHost host(&client);
     host.stayOpen = row.box;
 
-    LaunchSlot(table, kSlot, client, host);
+    LaunchPath(row.path, client, host, kSlot);
 
     EXPECT_EQ(host.stayOpenReads, 1);
     EXPECT_EQ(host.endCount, row.ends);

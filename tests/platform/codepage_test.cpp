@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Duplicate{"nec_approximately_equal", "\x87\x90", u'\u2252', "\x81\xE0"},
                       Duplicate{"nec_because", "\x87\x9A", u'\u2235', "\x81\xE6"},
                       Duplicate{"ibm_roman_one", "\xFA\x4A", u'\u2160', "\x87\x54"},
-                      Duplicate{"nec_selected_small_roman_one", "\xEE\xEF", u'\u2170', "\xFA\x40"}),
+                      Duplicate{"nec_selected_small_roman_one", "\xEE\xEF", u'\u2170', "\xFA\x40"},
+                      Duplicate{"nec_selected_ibm_kanji_row_92", "\xEE\xDE", u'\u999E',
+                                "\xFB\xFA"}),
     [](const ::testing::TestParamInfo<Duplicate>& row) { return std::string(row.param.name); });
 
 struct Refused {
@@ -131,7 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Invalid{"lead_byte_with_bad_trail", "\x81\x20x", u"\uF781 x"},
                       Invalid{"lead_byte_at_end", "ab\x82", u"ab\uF782"},
                       Invalid{"lead_byte_before_quote", "\x88\"", u"\uF788\""},
-                      Invalid{"unassigned_pair", "\x85\x40", u"\uF785@"}),
+                      Invalid{"unassigned_pair", "\x85\x40", u"\uF785@"},
+                      // 0xEE 0xEE is no character, so 0xEE stays a byte; the duplicate read
+                      // from 0xEE 0xDE keeps that code, as its preferred 0xFB 0xFA would join
+                      // the byte into 0xEE 0xFB.
+                      Invalid{"lead_byte_before_duplicate", "\xEE\xEE\xDE", u"\uF7EE\u999E"},
+                      // A stray byte that is no lead byte leaves the preferred code alone.
+                      Invalid{"stray_byte_before_duplicate", "\xA0\xFB\xFA", u"\uF7A0\u999E"}),
     [](const ::testing::TestParamInfo<Invalid>& row) { return std::string(row.param.name); });
 
 TEST(Cp932, EveryByteSequenceSurvivesALoadAndASave) {

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <functional>
+#include <ostream>
 
 #include "file_replace.h"
 #include "native_path.h"
@@ -76,12 +77,38 @@ TEST(ReplaceFileContentsPosix, AWriteStoppedPartWayLeavesTheOldBytes) {
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
 
-TEST(ReplaceFileContentsPosix, AnUnwritableFolderLeavesTheOldBytes) {
+// Takes away the right to write the folder.
+bool DenyTheFolder(const std::filesystem::path& folder, const std::u16string&) {
+    return BecomeUnableToWrite(folder);
+}
+
+// Takes away the right to write the file only: the folder would still let a rename
+// replace it.
+bool DenyTheFileOnly(const std::filesystem::path& folder, const std::u16string& file) {
+    if (::geteuid() == 0) {
+        return ::chmod(folder.c_str(), 0777) == 0 && ::chmod(NativePath(file).c_str(), 0644) == 0 &&
+               BecomeUnableToWrite(folder);
+    }
+    return ::chmod(NativePath(file).c_str(), 0444) == 0;
+}
+
+struct Denied {
+    const char* name;
+    bool (*prepare)(const std::filesystem::path& folder, const std::u16string& file);
+};
+
+void PrintTo(const Denied& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DeniedWrite : public ::testing::TestWithParam<Denied> {};
+
+TEST_P(DeniedWrite, IsReportedAndLeavesTheOldBytes) {
     const testing::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, "old");
     const int result =
-        ReplaceInChild(path, "new", [&] { return BecomeUnableToWrite(folder.path()); });
+        ReplaceInChild(path, "new", [&] { return GetParam().prepare(folder.path(), path); });
     ::chmod(folder.path().c_str(), 0755);
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become a user without write permission here";
@@ -90,6 +117,13 @@ TEST(ReplaceFileContentsPosix, AnUnwritableFolderLeavesTheOldBytes) {
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
+
+INSTANTIATE_TEST_SUITE_P(ReplaceFileContentsPosix, DeniedWrite,
+                         ::testing::Values(Denied{"unwritable_folder", DenyTheFolder},
+                                           Denied{"unwritable_file", DenyTheFileOnly}),
+                         [](const ::testing::TestParamInfo<Denied>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
     const testing::TempFolder folder;

@@ -89,6 +89,22 @@ TEST_F(SaveSlotsTest, TwoButtonsWithOneCaptionBothTakeThePathOfTheFirstRecord) {
     EXPECT_EQ(SavedRecord(6), Record("6", "memo", "C:\\a\\memo.txt"));
 }
 
+TEST_F(SaveSlotsTest, TheCaptionMustMatchExactly) {
+    WriteFile(testing::NumberedFile());
+    Load();
+    // Buttons 0 to 3 show near misses of stored captions; none of them is a match.
+    const std::u16string nearMisses[] = {u"C4", u"c4 ", u" c4", u"ｃ4"};
+    for (int i = 0; i < 4; ++i) {
+        buttons.SetCaption(i, nearMisses[i]);
+    }
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(table.NewPath[static_cast<std::size_t>(i)], u"") << i;
+    }
+    EXPECT_EQ(SavedRecord(1), Record("1", "c4 ", ""));
+    EXPECT_EQ(SavedRecord(4), Record("4", "c4", "p4"));
+}
+
 TEST_F(SaveSlotsTest, StoredSlotNumbersAreReplacedByThePositions) {
     std::string bytes;
     for (int i = 0; i < kSlotCount; ++i) {

@@ -85,8 +85,18 @@ TEST(SlotFields, StopsAfterTheFortiethRecordWithoutReadingFurther) {
     const SlotFields read = ReadSlotFields(*input.rdbuf());
     EXPECT_EQ(read.count, kFieldCount);
     EXPECT_EQ(read.bytes[kFieldCount - 3], "39");
-    // Everything up to the end of the 120th field and the CR after it, not one byte more.
-    EXPECT_EQ(static_cast<std::size_t>(input.tellg()), forty.size() - 1);
+    // Everything up to the closing quote of the 120th field, not one byte more.
+    EXPECT_EQ(static_cast<std::size_t>(input.tellg()), forty.size() - 2);
+}
+
+TEST(SlotFields, StopsAtTheClosingQuoteOfTheLastFieldWhateverFollowsOnItsLine) {
+    const std::string forty = Records(40);
+    const std::string upToLastQuote = forty.substr(0, forty.size() - 2);
+    std::istringstream input(upToLastQuote + std::string(100000, 'x') + "\r\n");
+    const SlotFields read = ReadSlotFields(*input.rdbuf());
+    EXPECT_EQ(read.count, kFieldCount);
+    EXPECT_EQ(read.bytes[kFieldCount - 1], "p");
+    EXPECT_EQ(static_cast<std::size_t>(input.tellg()), upToLastQuote.size());
 }
 
 TEST(SlotFields, AShortInputCountsTheFieldsItHolds) {

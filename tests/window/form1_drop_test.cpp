@@ -1,8 +1,5 @@
 // Data dropped on a slot button from another program: files from the file manager are
 // registered in edit mode; anything else, and any drop in normal mode, changes nothing.
-#include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
@@ -14,7 +11,10 @@
 #include "test_folder.h"
 #include "test_panel.h"
 
+using brennik::test::ClickCommand2;
+using brennik::test::DropOn;
 using brennik::test::Records;
+using brennik::test::StartShown;
 using brennik::test::TestPanel;
 
 namespace {
@@ -49,25 +49,6 @@ std::unique_ptr<QMimeData> MakeData(Content content) {
             break;
     }
     return data;
-}
-
-// Drags data onto widget and drops it there; returns the action the drop was taken as,
-// or IgnoreAction when it was refused.
-Qt::DropAction DropOn(QWidget& widget, const QMimeData& data, Qt::DropActions offered) {
-    const QPointF point = QRectF(widget.rect()).center();
-    QDragEnterEvent enter(point.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &enter);
-    if (!enter.isAccepted()) {
-        return Qt::IgnoreAction;
-    }
-    QDropEvent drop(point, offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &drop);
-    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-}
-
-void StartShown(TestPanel& panel) {
-    panel.form.Start();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
 }
 
 }  // namespace
@@ -127,7 +108,7 @@ void Form1DropTest::dropOnSlot() {
     TestPanel panel;
     StartShown(panel);
     if (editMode) {
-        QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+        ClickCommand2(panel);
     }
     const auto data = MakeData(content);
     QCOMPARE(DropOn(*panel.form.Command1(12), *data, Qt::CopyAction), Qt::CopyAction);
@@ -157,7 +138,7 @@ void Form1DropTest::takenAsCopy() {
     QFETCH(int, taken);
     TestPanel panel;
     StartShown(panel);
-    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    ClickCommand2(panel);
     const auto data = MakeData(Content::OneFile);
     QCOMPARE(DropOn(*panel.form.Command1(12), *data, Qt::DropActions(offered)),
              Qt::DropAction(taken));
@@ -197,7 +178,7 @@ void Form1DropTest::adaptorOffersLocalFilesOnly() {
 void Form1DropTest::unstorablePathIsReported() {
     TestPanel panel;
     StartShown(panel);
-    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    ClickCommand2(panel);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/docs/\U0001F600.txt"))});
     DropOn(*panel.form.Command1(12), data, Qt::CopyAction);

@@ -11,8 +11,11 @@
 
 using brennik::test::Captions;
 using brennik::test::CentreInWindow;
+using brennik::test::ClickCommand2;
+using brennik::test::DragSlot;
 using brennik::test::PressAndRelease;
 using brennik::test::Records;
+using brennik::test::StartShown;
 using brennik::test::TestPanel;
 
 namespace {
@@ -40,19 +43,32 @@ void WriteUnsaved(const Records& records) {
     QVERIFY(file.write(UnsavedBytes(records)) > 0);
 }
 
-void StartShown(TestPanel& panel) {
-    panel.form.Start();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
-}
+// Writes down, at each change of Command2's font or colours, what the marker and Command2
+// show then and whether the settings file has been saved.
+class Command2Changes final : public QObject {
+public:
+    explicit Command2Changes(const brennik::Form1& form) : form_(form) {
+        form.Command2()->installEventFilter(this);
+    }
+    QStringList seen;
 
-void ClickCommand2(TestPanel& panel) {
-    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
-}
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        const bool font = event->type() == QEvent::FontChange;
+        if (font || event->type() == QEvent::PaletteChange) {
+            const brennik::ColourButton& command2 = *form_.Command2();
+            const bool saved = brennik::test::ReadSettingsBytes() != UnsavedBytes(SampleRecords());
+            seen << QStringLiteral("%1: marker \"%2\", caption \"%3\", %4 pt, %5, %6")
+                        .arg(font ? "font" : "colour", form_.Label1()->text(), command2.text())
+                        .arg(command2.font().pointSizeF())
+                        .arg(command2.Background().name(), saved ? "saved" : "not saved");
+        }
+        return false;
+    }
 
-void Drag(TestPanel& panel, int from, int to) {
-    PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(from)),
-                    CentreInWindow(panel.form, *panel.form.Command1(to)));
-}
+private:
+    const brennik::Form1& form_;
+};
 
 void DragToDiscardArea(TestPanel& panel, int from) {
     PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(from)),
@@ -68,6 +84,7 @@ private slots:
     void init();
     void command2States_data();
     void command2States();
+    void command2ChangesInOrder();
     void gesturesChangeCaptionsOnly_data();
     void gesturesChangeCaptionsOnly();
     void leavingEditModeSaves();
@@ -128,6 +145,25 @@ void Form1EditModeTest::command2States() {
     QCOMPARE(brennik::test::ReadSettingsBytes() == UnsavedBytes(SampleRecords()), !saved);
 }
 
+// Entering: marker, caption, font size, colour. Leaving: marker, caption, colour (the font
+// size stays), then the save.
+void Form1EditModeTest::command2ChangesInOrder() {
+    TestPanel panel;
+    StartShown(panel);
+    Command2Changes changes(panel.form);
+    ClickCommand2(panel);
+    QCOMPARE(
+        changes.seen,
+        (QStringList{
+            QStringLiteral("font: marker \"2\", caption \"登録\", 9 pt, #e0e0e0, not saved"),
+            QStringLiteral("colour: marker \"2\", caption \"登録\", 9 pt, #ffffc0, not saved")}));
+    changes.seen.clear();
+    ClickCommand2(panel);
+    QCOMPARE(changes.seen, (QStringList{QStringLiteral(
+                               "colour: marker \"\", caption \"\", 9 pt, #e0e0e0, not saved")}));
+    QVERIFY(brennik::test::ReadSettingsBytes() != UnsavedBytes(SampleRecords()));
+}
+
 void Form1EditModeTest::gesturesChangeCaptionsOnly_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");  // -1: the discard area
@@ -154,7 +190,7 @@ void Form1EditModeTest::gesturesChangeCaptionsOnly() {
     if (to < 0) {
         DragToDiscardArea(panel, from);
     } else {
-        Drag(panel, from, to);
+        DragSlot(panel, from, to);
     }
     QCOMPARE(panel.form.Command1(changedSlot)->text(), changedCaption);
     QCOMPARE(panel.form.Command1(otherSlot)->text(), otherCaption);
@@ -168,7 +204,7 @@ void Form1EditModeTest::leavingEditModeSaves() {
     TestPanel panel;
     StartShown(panel);
     ClickCommand2(panel);
-    Drag(panel, 3, 7);
+    DragSlot(panel, 3, 7);
     DragToDiscardArea(panel, 5);
     QCOMPARE(brennik::test::ReadSettingsBytes(), UnsavedBytes(SampleRecords()));
     ClickCommand2(panel);
@@ -209,7 +245,7 @@ void Form1EditModeTest::command3SavesAndEnds() {
     Records expected = SampleRecords();
     if (editMode) {
         ClickCommand2(panel);
-        Drag(panel, 3, 5);
+        DragSlot(panel, 3, 5);
         std::swap(expected[3], expected[5]);
     }
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);

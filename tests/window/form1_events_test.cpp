@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include "colour_button.h"
@@ -13,8 +15,11 @@
 
 using brennik::test::Captions;
 using brennik::test::CentreInWindow;
+using brennik::test::ClickCommand2;
+using brennik::test::DragSlot;
 using brennik::test::PressAndRelease;
 using brennik::test::Records;
+using brennik::test::StartShown;
 using brennik::test::TestPanel;
 
 namespace {
@@ -47,13 +52,14 @@ QPoint PointOf(const brennik::Form1& form, Place place) {
     return {};
 }
 
-void StartShown(TestPanel& panel) {
-    panel.form.Start();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
+// A plain click on slot button index, through the window's real mouse handling.
+void ClickSlot(TestPanel& panel, int index) {
+    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      CentreInWindow(panel.form, *panel.form.Command1(index)));
 }
 
 void EnterEditMode(TestPanel& panel) {
-    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    ClickCommand2(panel);
     QCOMPARE(panel.form.Label1()->text(), QStringLiteral("2"));
 }
 
@@ -79,6 +85,7 @@ private slots:
     void keyboardActivatesNoSlot();
     void closingFromTheFrameSavesNothing();
     void endedWindowTakesNoInput();
+    void endedWindowTakesNoDropOrKey();
 };
 
 void Form1EventsTest::initTestCase() {
@@ -107,8 +114,7 @@ void Form1EventsTest::normalModeRelease() {
     TestPanel panel;
     StartShown(panel);
     const auto before = Captions(panel.form);
-    PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(pressed)),
-                    CentreInWindow(panel.form, *panel.form.Command1(released)));
+    DragSlot(panel, pressed, released);
     QVERIFY(!panel.form.Command1(pressed)->Dragging());
     if (opened.isEmpty()) {
         QVERIFY(panel.client.Calls().empty());
@@ -130,8 +136,7 @@ void Form1EventsTest::openingRereadsTheSettingsFile() {
     changed[9] = {u"追加", u"/srv/docs/added.txt"};
     brennik::test::WriteSettings(changed);
 
-    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      CentreInWindow(panel.form, *panel.form.Command1(5)));
+    ClickSlot(panel, 5);
     QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("新メモ"));
     QCOMPARE(panel.form.Command1(9)->text(), QStringLiteral("追加"));
     QVERIFY(panel.client.Mentions(u"/srv/docs/new-memo.txt"));
@@ -145,8 +150,7 @@ void Form1EventsTest::emptySlotReadsNothing() {
     changed[5] = {u"新メモ", u"/srv/docs/new-memo.txt"};
     brennik::test::WriteSettings(changed);
 
-    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      CentreInWindow(panel.form, *panel.form.Command1(6)));
+    ClickSlot(panel, 6);
     QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("メモ"));
     QVERIFY(panel.client.Calls().empty());
 }
@@ -155,8 +159,7 @@ void Form1EventsTest::stayOpenKeepsTheWindow() {
     TestPanel panel;
     StartShown(panel);
     panel.form.Check1()->setChecked(true);
-    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      CentreInWindow(panel.form, *panel.form.Command1(3)));
+    ClickSlot(panel, 3);
     QVERIFY(panel.client.Mentions(u"/srv/docs/sales.txt"));
     QVERIFY(!panel.form.Ended());
     QVERIFY(panel.form.isVisible());
@@ -167,8 +170,7 @@ void Form1EventsTest::unreadableFileOpensNothing() {
     TestPanel panel;
     StartShown(panel);
     brennik::test::BlockSettings();
-    QTest::mouseClick(panel.form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      CentreInWindow(panel.form, *panel.form.Command1(5)));
+    ClickSlot(panel, 5);
     QCOMPARE(panel.messages.messages.size(), std::size_t{1});
     QVERIFY(panel.client.Calls().empty());
     QVERIFY(!panel.form.Ended());
@@ -259,8 +261,7 @@ void Form1EventsTest::closingFromTheFrameSavesNothing() {
     TestPanel panel;
     StartShown(panel);
     EnterEditMode(panel);
-    PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(3)),
-                    CentreInWindow(panel.form, *panel.form.Command1(7)));
+    DragSlot(panel, 3, 7);
     QCOMPARE(panel.form.Command1(7)->text(), QStringLiteral("売上"));
     const QByteArray file = brennik::test::ReadSettingsBytes();
     QVERIFY(panel.form.close());
@@ -282,12 +283,32 @@ void Form1EventsTest::endedWindowTakesNoInput() {
     Records changed = SampleRecords();
     changed[0] = {u"後から", u"/srv/docs/later.txt"};
     brennik::test::WriteSettings(changed);
-    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+    ClickCommand2(panel);
     QCOMPARE(panel.form.Label1()->text(), QString());
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
     QTest::mouseClick(panel.form.Command1(5), Qt::LeftButton);
     QCOMPARE(brennik::test::ReadSettingsBytes(), brennik::test::SettingsBytes(changed));
     QVERIFY(panel.client.Calls().empty());
+}
+
+// Ended in edit mode: a file dropped afterwards is not registered, the keys press nothing.
+void Form1EventsTest::endedWindowTakesNoDropOrKey() {
+    TestPanel panel;
+    StartShown(panel);
+    EnterEditMode(panel);
+    QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
+    QVERIFY(panel.form.Ended());
+    const QByteArray saved = brennik::test::ReadSettingsBytes();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/docs/later.txt"))});
+    QCOMPARE(brennik::test::DropOn(*panel.form.Command1(12), data, Qt::CopyAction),
+             Qt::IgnoreAction);
+    QTest::keyClick(panel.form.Command2(), Qt::Key_Space);
+    QTest::keyClick(panel.form.Command3(), Qt::Key_Space);
+    QCOMPARE(panel.form.Command1(12)->text(), QString());
+    QCOMPARE(panel.form.Label1()->text(), QStringLiteral("2"));
+    QCOMPARE(brennik::test::ReadSettingsBytes(), saved);
+    QVERIFY(panel.messages.messages.empty());
 }
 
 QTEST_MAIN(Form1EventsTest)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <memory>
 
 #include "colour_button.h"
 #include "slot_button.h"
@@ -47,6 +48,7 @@ class Form1LayoutTest : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void window();
     void geometry_data();
     void geometry();
@@ -64,6 +66,10 @@ private slots:
     void dropSettings();
     void icon();
     void scaleFactor();
+
+private:
+    // Each test (each row of a table) looks at a panel of its own, started.
+    std::unique_ptr<TestPanel> panel_;
 };
 
 void Form1LayoutTest::initTestCase() {
@@ -72,11 +78,16 @@ void Form1LayoutTest::initTestCase() {
 
 void Form1LayoutTest::init() {
     brennik::test::WriteSettings(SampleRecords());
+    panel_ = std::make_unique<TestPanel>();
+    panel_->form.Start();
+}
+
+void Form1LayoutTest::cleanup() {
+    panel_.reset();
 }
 
 void Form1LayoutTest::window() {
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
     QCOMPARE(panel.form.windowTitle(), QStringLiteral("Brennik"));
     QCOMPARE(panel.form.size(), QSize(7575 / 15, 4440 / 15));
@@ -115,8 +126,7 @@ void Form1LayoutTest::geometry_data() {
 void Form1LayoutTest::geometry() {
     QFETCH(QString, control);
     QFETCH(QRect, expected);
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     QWidget* const widget = Control(panel.form, control);
     QVERIFY(widget != nullptr);
     if (control == QLatin1String("Form1")) {
@@ -155,14 +165,16 @@ void Form1LayoutTest::colours_data() {
         << QStringLiteral("Command2") << int(QPalette::ButtonText) << buttonText;
     QTest::newRow("Command3 text in the system colour")
         << QStringLiteral("Command3") << int(QPalette::ButtonText) << buttonText;
+    QTest::newRow("Check1 text in the toolkit's colour")
+        << QStringLiteral("Check1") << int(QPalette::WindowText)
+        << QApplication::palette().color(QPalette::WindowText);
 }
 
 void Form1LayoutTest::colours() {
     QFETCH(QString, control);
     QFETCH(int, role);
     QFETCH(QColor, expected);
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     QWidget* const widget = Control(panel.form, control);
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->palette().color(static_cast<QPalette::ColorRole>(role)), expected);
@@ -183,8 +195,7 @@ void Form1LayoutTest::buttonsPaintTheirColour_data() {
 void Form1LayoutTest::buttonsPaintTheirColour() {
     QFETCH(QString, control);
     QFETCH(QColor, expected);
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
     panel.form.Label1()->setText(QStringLiteral("2"));  // the marker must not show either
     QWidget* const widget = Control(panel.form, control);
@@ -217,8 +228,7 @@ void Form1LayoutTest::fonts() {
     QFETCH(QString, control);
     QFETCH(qreal, pointSize);
     QFETCH(bool, ownFont);
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     QWidget* const widget = Control(panel.form, control);
     QVERIFY(widget != nullptr);
     const QFont font = widget->font();
@@ -253,8 +263,7 @@ void Form1LayoutTest::captions_data() {
 void Form1LayoutTest::captions() {
     QFETCH(QString, control);
     QFETCH(QString, expected);
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     QWidget* const widget = Control(panel.form, control);
     QVERIFY(widget != nullptr);
     if (auto* const button = qobject_cast<QAbstractButton*>(widget)) {
@@ -265,8 +274,7 @@ void Form1LayoutTest::captions() {
 }
 
 void Form1LayoutTest::focusAndTabOrder() {
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     QVERIFY(QTest::qWaitForWindowActive(&panel.form));
     QCOMPARE(QApplication::focusWidget(), panel.form.Command1(0));
 
@@ -286,8 +294,7 @@ void Form1LayoutTest::focusAndTabOrder() {
 }
 
 void Form1LayoutTest::noDefaultButton() {
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     const auto buttons = panel.form.findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 42);
     for (const QPushButton* button : buttons) {
@@ -311,15 +318,14 @@ void Form1LayoutTest::dropSettings_data() {
 void Form1LayoutTest::dropSettings() {
     QFETCH(QString, control);
     QFETCH(bool, acceptsDrops);
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     QWidget* const widget = Control(panel.form, control);
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->acceptDrops(), acceptsDrops);
 }
 
 void Form1LayoutTest::icon() {
-    TestPanel panel;
+    TestPanel& panel = *panel_;
     const QIcon icon = panel.form.windowIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
     for (const QSize size : icon.availableSizes()) {
@@ -340,8 +346,7 @@ void Form1LayoutTest::icon() {
 
 // With QT_SCALE_FACTOR the whole fixed layout is drawn at that scale, in device pixels.
 void Form1LayoutTest::scaleFactor() {
-    TestPanel panel;
-    panel.form.Start();
+    TestPanel& panel = *panel_;
     QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
     const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(panel.form.devicePixelRatioF(), scale);

@@ -1,9 +1,13 @@
 #include "test_panel.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 
+#include "colour_button.h"
 #include "slot_button.h"
 
 namespace brennik::test {
@@ -84,6 +88,15 @@ bool LoggingClient::Mentions(const std::u16string& text) const {
 
 TestPanel::TestPanel() : form(table, client, messages) {}
 
+void StartShown(TestPanel& panel) {
+    panel.form.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
+}
+
+void ClickCommand2(TestPanel& panel) {
+    QTest::mouseClick(panel.form.Command2(), Qt::LeftButton);
+}
+
 QPoint CentreInWindow(const Form1& form, const QWidget& widget) {
     return widget.mapTo(&form, widget.rect().center());
 }
@@ -93,6 +106,23 @@ void PressAndRelease(Form1& form, QPoint from, QPoint to) {
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(window, to);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void DragSlot(TestPanel& panel, int from, int to) {
+    PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(from)),
+                    CentreInWindow(panel.form, *panel.form.Command1(to)));
+}
+
+Qt::DropAction DropOn(QWidget& widget, const QMimeData& data, Qt::DropActions offered) {
+    const QPointF point = QRectF(widget.rect()).center();
+    QDragEnterEvent enter(point.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &enter);
+    if (!enter.isAccepted()) {
+        return Qt::IgnoreAction;
+    }
+    QDropEvent drop(point, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
 std::vector<std::u16string> Captions(const Form1& form) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <Qt>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "message_sink.h"
 #include "module1.h"
 
+class QMimeData;
 class QWidget;
 
 namespace brennik::test {
@@ -59,11 +61,21 @@ struct TestPanel {
     Form1 form;
 };
 
+// Starts the panel and waits until its window shows.
+void StartShown(TestPanel& panel);
+// A mouse click on Command2, the edit-mode switch.
+void ClickCommand2(TestPanel& panel);
+
 // Where widget's centre lies in the window's coordinates.
 QPoint CentreInWindow(const Form1& form, const QWidget& widget);
 // A press of the primary button at from and its release at to, through the window's real
 // mouse handling (both points in the window's coordinates).
 void PressAndRelease(Form1& form, QPoint from, QPoint to);
+// Slot button from pressed and released over slot button to (the same one for a click).
+void DragSlot(TestPanel& panel, int from, int to);
+// Drags data from another program onto widget and drops it there; returns the action the
+// drop was taken as, or IgnoreAction when it was refused.
+Qt::DropAction DropOn(QWidget& widget, const QMimeData& data, Qt::DropActions offered);
 // The forty captions on the slot buttons.
 std::vector<std::u16string> Captions(const Form1& form);
 

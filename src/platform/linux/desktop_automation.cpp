@@ -113,10 +113,9 @@ public:
     void SetBusyTimeout(std::int32_t) override {}
 
     Status StartProcess(const ProcessStart& start) override {
-        if (SameName(start.program, u"Notepad.exe")) {
-            if (!start.argument) {
-                return Status::Failure(BadArgumentsText(start.program));
-            }
+        // Notepad with the file to open; a program that is only named like it, with
+        // nothing to open, is started (or opened) like any other.
+        if (start.argument && SameName(start.program, u"Notepad.exe")) {
             return OpenWithDesktop(*start.argument, SpawnWait::Verdict).status();
         }
         if (IsExecutableFile(start.program)) {

@@ -3,31 +3,13 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <initializer_list>
 #include <string>
+
+#include "status.h"
 
 namespace brennik::platform {
 
 namespace {
-
-// Puts arguments[n - 1] in place of each "%n" (n from 1 to 9) in one pass.
-std::u16string Fill(std::u16string_view wording,
-                    std::initializer_list<std::u16string_view> arguments) {
-    std::u16string text;
-    for (std::size_t i = 0; i < wording.size(); ++i) {
-        const std::size_t n = (wording[i] == u'%' && i + 1 < wording.size() &&
-                               wording[i + 1] >= u'1' && wording[i + 1] <= u'9')
-                                  ? static_cast<std::size_t>(wording[i + 1] - u'0')
-                                  : 0;
-        if (n != 0 && n <= arguments.size()) {
-            text += *(arguments.begin() + (n - 1));
-            ++i;
-        } else {
-            text += wording[i];
-        }
-    }
-    return text;
-}
 
 std::u16string Number(int value) {
     const std::string digits = std::to_string(value);
@@ -80,21 +62,23 @@ std::u16string_view OpenerExitMeaning(int code) {
 std::u16string StartFailedText(std::u16string_view program, int error) {
     const std::u16string_view reason = StartErrorReason(error);
     if (reason.empty()) {
-        return Fill(u"「%1」を起動できませんでした（エラー番号 %2）。", {program, Number(error)});
+        return FormatText(u"「%1」を起動できませんでした（エラー番号 %2）。",
+                          {program, Number(error)});
     }
-    return Fill(u"「%1」を起動できませんでした。%2", {program, reason});
+    return FormatText(u"「%1」を起動できませんでした。%2", {program, reason});
 }
 
 std::u16string OpenerEndedBadlyText(int waitStatus) {
     if (WIFSIGNALED(waitStatus)) {
-        return Fill(u"xdg-open がシグナル %1 で終了しました。", {Number(WTERMSIG(waitStatus))});
+        return FormatText(u"xdg-open がシグナル %1 で終了しました。",
+                          {Number(WTERMSIG(waitStatus))});
     }
     const int code = WEXITSTATUS(waitStatus);
     const std::u16string_view meaning = OpenerExitMeaning(code);
     if (meaning.empty()) {
-        return Fill(u"xdg-open が終了コード %1 で終了しました。", {Number(code)});
+        return FormatText(u"xdg-open が終了コード %1 で終了しました。", {Number(code)});
     }
-    return Fill(u"xdg-open が終了コード %1 で終了しました（%2）。", {Number(code), meaning});
+    return FormatText(u"xdg-open が終了コード %1 で終了しました（%2）。", {Number(code), meaning});
 }
 
 std::u16string OpenerMissingText() {
@@ -106,19 +90,19 @@ std::u16string UnusableTextText() {
 }
 
 std::u16string UnknownComponentText(std::u16string_view identifier) {
-    return Fill(u"「%1」はこの環境では使えません。", {identifier});
+    return FormatText(u"「%1」はこの環境では使えません。", {identifier});
 }
 
 std::u16string UnknownMemberText(std::u16string_view member) {
-    return Fill(u"このオブジェクトには「%1」がありません。", {member});
+    return FormatText(u"このオブジェクトには「%1」がありません。", {member});
 }
 
 std::u16string BadArgumentsText(std::u16string_view member) {
-    return Fill(u"「%1」に渡された引数が正しくありません。", {member});
+    return FormatText(u"「%1」に渡された引数が正しくありません。", {member});
 }
 
 std::u16string NotAProgramText(std::u16string_view program) {
-    return Fill(u"「%1」は実行できるファイルではありません。", {program});
+    return FormatText(u"「%1」は実行できるファイルではありません。", {program});
 }
 
 }  // namespace brennik::platform

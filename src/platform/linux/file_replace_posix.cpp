@@ -108,10 +108,19 @@ void FlushFolder(const std::string& target) {
     }
 }
 
+// Whether the user may write the file at target, or it does not exist yet; errno when
+// not. A rename needs only the folder's permission, so it is asked of the file itself.
+bool MayReplace(const std::string& target) {
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
 }  // namespace
 
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
     const std::string target = NativePath(path).string();
+    if (!MayReplace(target)) {
+        return WriteFailure(path, errno);
+    }
     std::string temporary;
     Descriptor file(CreateTemporaryBeside(target, temporary));
     if (file.get() < 0) {
