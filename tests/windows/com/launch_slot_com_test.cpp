@@ -203,7 +203,8 @@ struct FailureCase {
     std::u16string fail;
     // What the report says after the launcher's own words.
     std::u16string reason;
-    // What the server saw last: everything handed out has been released.
+    // The log's last line: everything handed out has been released, and after Excel
+    // the busy settings are back at 5000 and off.
     std::u16string lastLine;
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
