@@ -6,8 +6,10 @@ what=${1:-test}
 
 packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev fonts-ipafont-gothic)
 if [ "$what" = run ]; then
-    # The build is configured with its tests, so their packages are needed to configure it.
-    packages+=(libgtest-dev libgmock-dev libx11-dev xvfb xauth x11-utils imagemagick)
+    # The build is configured with its tests and benchmarks, so their packages are needed to
+    # configure it.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth x11-utils
+               imagemagick)
 else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick libx11-dev
