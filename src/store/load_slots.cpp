@@ -36,8 +36,8 @@ std::u16string SettingsPathIn(std::u16string_view folder) {
     return path;
 }
 
-Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view folder) {
-    table.SettingsPath = SettingsPathIn(folder);
+Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath) {
+    table.SettingsPath = settingsPath;
     table.LastSlot = kSlotCount - 1;
     if (Status status = ReadSlotFile(table); !status) {
         return status;
@@ -54,11 +54,11 @@ Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view folde
 }
 
 Status LoadSlots(Module1& table, SlotButtons& buttons) {
-    return LoadSlots(table, buttons, ApplicationFolder());
+    return LoadSlots(table, buttons, SettingsPathIn(ApplicationFolder()));
 }
 
-Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view folder) {
-    const std::u16string path = SettingsPathIn(folder);
+Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath) {
+    const std::u16string path(settingsPath);
     if (IsMissing(path)) {
         if (Status created = CreateEmptySettingsFile(path); !created) {
             table.SettingsPath = path;
@@ -66,11 +66,11 @@ Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_v
             return Status::Failure(messages::CannotCreate(created.message()));
         }
     }
-    return LoadSlots(table, buttons, folder);
+    return LoadSlots(table, buttons, path);
 }
 
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons) {
-    return LoadSlotsAtStartup(table, buttons, ApplicationFolder());
+    return LoadSlotsAtStartup(table, buttons, SettingsPathIn(ApplicationFolder()));
 }
 
 }  // namespace brennik

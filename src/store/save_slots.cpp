@@ -6,7 +6,7 @@
 
 namespace brennik {
 
-Status SaveSlots(Module1& table, const SlotButtons& buttons) {
+Status SaveSlots(Module1& table, SlotButtons& buttons) {
     table.LastSlot = kSlotCount - 1;
     if (Status status = ReadSlotFile(table); !status) {
         return status;

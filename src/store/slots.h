@@ -18,10 +18,10 @@ Status LoadSlots(Module1& table, SlotButtons& buttons);
 // with 40 empty records.
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons);
 
-// The same two with the settings file in folder instead of the application folder
-// (a program copied elsewhere, tests).
-Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view folder);
-Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view folder);
+// The same two with the settings file named outright instead of composed from the
+// application folder (a chosen settings file, tests).
+Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath);
+Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath);
 
 // The settings file's path in folder: folder, separator, "設定.txt".
 std::u16string SettingsPathIn(std::u16string_view folder);
@@ -29,7 +29,12 @@ std::u16string SettingsPathIn(std::u16string_view folder);
 // Writes the arrangement on the buttons back to the settings file, each button taking
 // the path of the first stored record with its caption (an empty path when no record
 // holds it).
-Status SaveSlots(Module1& table, const SlotButtons& buttons);
+Status SaveSlots(Module1& table, SlotButtons& buttons);
+
+// Edit-mode gestures on the working arrangement: the slots source and target exchange what
+// they show; the slot index is emptied. Nothing is read or written.
+void SwapSlots(Module1& table, SlotButtons& buttons, std::int16_t source, std::int16_t target);
+void ClearSlot(Module1& table, SlotButtons& buttons, std::int16_t index);
 
 // A drop on slot button index: in edit mode, the first dropped file becomes the slot's
 // target and the settings file is rewritten at once.

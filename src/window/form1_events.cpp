@@ -47,9 +47,7 @@ void Form1::SlotDragReleased(SlotButton& source, QPoint point) {
 void Form1::Command1_DragDrop(std::int16_t index, SlotButton& source) {
     SlotButton& target = *Command1(index);
     if (Marker() != u"") {
-        const QString kept = target.text();
-        target.setText(source.text());
-        source.setText(kept);
+        SwapSlots(table_, *this, source.Index(), index);
         return;
     }
     if (target.text().isEmpty()) {
@@ -69,7 +67,7 @@ void Form1::Command1_OLEDragDrop(std::int16_t index, const QMimeData& mime) {
 
 void Form1::Label1_DragDrop(SlotButton& source) {
     if (Marker() == u"2") {
-        source.setText(QString());
+        ClearSlot(table_, *this, source.Index());
     }
 }
 

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     brennik::Module1 table;
     brennik::testing::FakeButtons buttons;
-    Check(brennik::LoadSlots(table, buttons, Folder()).ok());
+    Check(brennik::LoadSlots(table, buttons, brennik::SettingsPathIn(Folder())).ok());
     // Each button shows the caption of the last record that names it; the others stay.
     brennik::SlotTexts expected;
     for (std::size_t b = 0; b < brennik::kSlotCount; ++b) {
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (brennik::SaveSlots(table, buttons).ok()) {
         brennik::Module1 saved;
         brennik::testing::FakeButtons shown;
-        Check(brennik::LoadSlots(saved, shown, Folder()).ok());
+        Check(brennik::LoadSlots(saved, shown, brennik::SettingsPathIn(Folder())).ok());
         for (int i = 0; i < brennik::kSlotCount; ++i) {
             const auto slot = static_cast<std::size_t>(i);
             Check(saved.SlotId[slot] == brennik::SlotNumeral(i));

@@ -21,7 +21,7 @@ protected:
 
     std::u16string SettingsFile() const { return SettingsPathIn(folder.text()); }
     void WriteFile(const std::string& bytes) { WriteBytes(SettingsFile(), bytes); }
-    Status Load() { return LoadSlots(table, buttons, folder.text()); }
+    Status Load() { return LoadSlots(table, buttons, SettingsPathIn(folder.text())); }
 
     testing::TempFolder folder;
     Module1 table;
@@ -111,7 +111,7 @@ TEST_F(LoadSlotsTest, AFileChangedMeanwhileIsReadAfresh) {
 }
 
 TEST_F(LoadSlotsTest, AtStartUpAMissingFileIsCreatedWithFortyEmptyRecords) {
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, folder.text()).ok());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, SettingsPathIn(folder.text())).ok());
     std::string expected;
     for (int i = 0; i < kSlotCount; ++i) {
         expected += "\"" + std::to_string(i) + "\",\"\",\"\"\r\n";
@@ -123,14 +123,14 @@ TEST_F(LoadSlotsTest, AtStartUpAMissingFileIsCreatedWithFortyEmptyRecords) {
 
 TEST_F(LoadSlotsTest, AtStartUpAnExistingFileIsLoadedAsItIs) {
     WriteFile(testing::NumberedFile());
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, folder.text()).ok());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, SettingsPathIn(folder.text())).ok());
     EXPECT_EQ(ReadBytes(SettingsFile()), testing::NumberedFile());
     EXPECT_EQ(buttons.Caption(39), u"c39");
 }
 
 TEST_F(LoadSlotsTest, AtStartUpAFileThatCannotBeCreatedIsReported) {
     const std::u16string missingFolder = folder.Child(u"無い");
-    const Status status = LoadSlotsAtStartup(table, buttons, missingFolder);
+    const Status status = LoadSlotsAtStartup(table, buttons, SettingsPathIn(missingFolder));
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(u"作れませんでした"), std::u16string::npos);
     EXPECT_NE(status.message().find(SettingsPathIn(missingFolder)), std::u16string::npos);

@@ -142,7 +142,7 @@ TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
 }
 
 TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheRecordOfTheButtonsSlotNumberChanges) {
-    ASSERT_TRUE(LoadSlots(table, buttons, folder.text()).ok());
+    ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(folder.text())).ok());
     buttons.SetCaption(3, u"c7");
     buttons.SetCaption(7, u"c3");
     ASSERT_TRUE(Drop(3, {PathOf(u"new.txt")}).ok());

@@ -19,7 +19,7 @@ protected:
     std::u16string SettingsFile() const { return SettingsPathIn(folder.text()); }
     void WriteFile(const std::string& bytes) { WriteBytes(SettingsFile(), bytes); }
     std::string FileBytes() const { return ReadBytes(SettingsFile()); }
-    void Load() { ASSERT_TRUE(LoadSlots(table, buttons, folder.text()).ok()); }
+    void Load() { ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(folder.text())).ok()); }
     // Record i of the saved file.
     std::string SavedRecord(int i) const {
         const std::string bytes = FileBytes();

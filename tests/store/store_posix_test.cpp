@@ -59,7 +59,7 @@ TEST(StorePosix, AnUnreadableFileIsReportedWithTheReasonAndTheButtonsKeepTheirCa
     const int result = RunUnprivileged(folder.path(), [&] {
         Module1 table;
         testing::FakeButtons buttons(u"shown");
-        const Status status = LoadSlots(table, buttons, folder.text());
+        const Status status = LoadSlots(table, buttons, SettingsPathIn(folder.text()));
         return !status.ok() && status.message().find(file) != std::u16string::npos &&
                status.message().find(u"アクセスが拒否されました。") != std::u16string::npos &&
                buttons.captions == testing::FakeButtons(u"shown").captions;
@@ -78,7 +78,7 @@ TEST(StorePosix, ASaveIntoAnUnwritableFolderIsReportedAndTheFileKeepsItsBytes) {
     const int result = RunUnprivileged(folder.path(), [&] {
         Module1 table;
         testing::FakeButtons buttons;
-        if (!LoadSlots(table, buttons, folder.text()).ok()) {
+        if (!LoadSlots(table, buttons, SettingsPathIn(folder.text())).ok()) {
             return false;
         }
         std::swap(buttons.captions[0], buttons.captions[1]);
