@@ -45,8 +45,9 @@ ColourButton* MakeButton(QWidget& parent, std::uint32_t background, const QRect&
 
 }  // namespace
 
-Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages)
-    : table_(table), client_(client), messages_(messages) {
+Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
+             std::u16string settingsFile)
+    : table_(table), client_(client), messages_(messages), settingsFile_(std::move(settingsFile)) {
     setWindowTitle(QStringLiteral("Brennik"));
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -121,8 +122,9 @@ void Form1::SetTabOrder() {
 }
 
 void Form1::Start() {
-    Form_Load();
+    // Placed before the load step, so that a message it shows appears over the window's place.
     CentreOnScreen();
+    Form_Load();
     command1_[0]->setFocus();
     show();
     activateWindow();

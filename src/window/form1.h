@@ -30,7 +30,9 @@ class SlotButton;
 class Form1 final : public QWidget, public SlotButtons, public EditModeMarker, public LaunchHost {
     Q_OBJECT
 public:
-    Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages);
+    // settingsFile: the settings file this run uses.
+    Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
+          std::u16string settingsFile);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -79,6 +81,7 @@ private:
     Module1& table_;
     platform::AutomationClient& client_;
     MessageSink& messages_;
+    const std::u16string settingsFile_;
     std::array<SlotButton*, kSlotCount> command1_{};
     ColourButton* command2_ = nullptr;
     ColourButton* command3_ = nullptr;

@@ -21,7 +21,7 @@ bool Form1::Succeeded(const Status& status) {
 }
 
 void Form1::Form_Load() {
-    Succeeded(LoadSlotsAtStartup(table_, *this));
+    Succeeded(LoadSlotsAtStartup(table_, *this, settingsFile_));
 }
 
 // The release of a slot drag raises the completion on the control under the pointer:
@@ -54,7 +54,7 @@ void Form1::Command1_DragDrop(std::int16_t index, SlotButton& source) {
         return;
     }
     // An unreadable settings file opens nothing.
-    if (!Succeeded(LoadSlots(table_, *this))) {
+    if (!Succeeded(LoadSlots(table_, *this, table_.SettingsPath))) {
         return;
     }
     LaunchSlot(table_, index, client_, *this);

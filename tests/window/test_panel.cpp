@@ -9,6 +9,7 @@
 
 #include "colour_button.h"
 #include "slot_button.h"
+#include "test_folder.h"
 
 namespace brennik::test {
 namespace {
@@ -86,7 +87,7 @@ bool LoggingClient::Mentions(const std::u16string& text) const {
     });
 }
 
-TestPanel::TestPanel() : form(table, client, messages) {}
+TestPanel::TestPanel() : form(table, client, messages, SettingsFile().toStdU16String()) {}
 
 void StartShown(TestPanel& panel) {
     panel.form.Start();
