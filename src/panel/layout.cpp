@@ -41,12 +41,11 @@ constexpr std::array<ControlLayout, kControlCount> MakeControls() {
     for (int i = 0; i < kSlotCount; ++i) {
         controls[static_cast<std::size_t>(i)] = SlotButton(i);
     }
-    // Command2 has no font of its own in normal mode: it shows the window's.
+    // Command2 has no font of its own in normal mode: it shows the window's, 8.25 point.
     controls[kSlotCount] = {.name = ControlName::Command2,
                             .kind = ControlKind::PushButton,
                             .rect = {4560, kBandTop, kButtonWidth, kButtonHeight},
                             .background = kCommand2Normal.background,
-                            .font = {.points = kCommand2Normal.fontPoints},
                             .caption = kCommand2Normal.caption,
                             .tabIndex = 40};
     controls[kSlotCount + 1] = {.name = ControlName::Command3,

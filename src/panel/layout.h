@@ -60,7 +60,8 @@ struct ControlLayout {
     Colour background = 0;
     // The text's colour; none: the system's button-text colour (the toolkit's default).
     std::optional<Colour> textColour{};
-    Font font{};
+    // The control's own font; none: the window's (Command2 in normal mode).
+    std::optional<Font> font{};
     std::u16string_view caption{};  // at start-up
     int tabIndex = 0;
     bool takesFocus = true;       // Label1 takes none although it has a tab index
