@@ -447,6 +447,8 @@ case_failed_open_keeps_panel() {
     click_slot 5
     await_open_log "${TARGET[5]}"
     wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    assert_box_belongs_to_panel
+    assert_box_was_over_window
     assert_panel_stays 0.5
     screenshot failed-open-message
     close_window "$BOX_WID"
@@ -457,13 +459,23 @@ case_failed_open_keeps_panel() {
     assert_settings "$ORIGINAL" "a failed opening must not write the file"
 }
 
-find_message_box() {
-    BOX_WID=$(xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
-        grep -v -x "$WID" | head -n 1)
-    [ -n "$BOX_WID" ]
+# A settings file that cannot be read at start-up is reported before the window shows, in a box
+# that belongs to the window and stands where it will appear; the panel then shows empty slots.
+case_startup_message_over_window() {
+    rm "$SETTINGS"
+    mkdir "$SETTINGS"
+    start_panel_behind_a_message
+    assert_box_belongs_to_panel
+    screenshot startup-message
+    close_window "$BOX_WID"
+    await_panel_window
+    assert_box_was_over_window
+    click_slot 0  # empty: nothing opens
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_nothing_opened
 }
-
-message_box_gone() { ! xwininfo -id "$BOX_WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # Without a settings file the panel starts with 40 empty slots and creates the file.
 case_missing_settings_file_created() {

@@ -209,8 +209,20 @@ start_panel() {
     (cd "$E2E_DIR/app" && exec "${as[@]}" ./"$(basename "$BRENNIK_PROGRAM")") \
         >"$E2E_DIR/panel.log" 2>&1 &
     PANEL_PID=$!
+    await_panel_window
+}
+
+await_panel_window() {
     wait_until "$E2E_TIMEOUT" "the window \"Brennik\" of 505x296, mapped" find_panel_window
     note "panel pid $PANEL_PID window $WID at $WX,$WY"
+}
+
+# start_panel_behind_a_message: starts the program, whose start-up shows a message before its
+# window; waits for the box (BOX_WID).
+start_panel_behind_a_message() {
+    (cd "$E2E_DIR/app" && exec ./"$(basename "$BRENNIK_PROGRAM")") >"$E2E_DIR/panel.log" 2>&1 &
+    PANEL_PID=$!
+    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
 }
 
 # find_panel_window: the program's mapped window "Brennik" of 505x296 (a message box has the same
@@ -261,6 +273,52 @@ assert_panel_stays() {
 close_window() { "$E2E_SEND_DELETE" "$1" || fail "could not send WM_DELETE_WINDOW to $1"; }
 
 close_from_frame() { close_window "$WID"; }
+
+# find_message_box: a mapped window of the program other than the panel's (BOX_WID).
+find_message_box() {
+    panel_running || fail "the panel ended before showing a message"
+    BOX_WID=$(xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
+        grep -v -x "${WID:-none}" | head -n 1)
+    [ -n "$BOX_WID" ]
+}
+
+message_box_gone() { ! xwininfo -id "$BOX_WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# panel_window_id: the program's window of 505x296, mapped or not yet (a message at start-up
+# comes before it is shown).
+panel_window_id() {
+    local id info
+    for id in $(xdotool search --all --pid "$PANEL_PID" --name '^Brennik$' 2>/dev/null); do
+        info=$(xwininfo -id "$id" 2>/dev/null) || continue
+        if grep -q '^ *Width: 505$' <<<"$info" && grep -q '^ *Height: 296$' <<<"$info"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# assert_box_belongs_to_panel: the message box BOX_WID is transient for the panel's window, so
+# that a window manager keeps it over the window; notes where its centre is (BOX_CX, BOX_CY).
+assert_box_belongs_to_panel() {
+    local panel transient
+    panel=$(panel_window_id) || fail "no window of the panel"
+    transient=$(xprop -id "$BOX_WID" WM_TRANSIENT_FOR 2>/dev/null |
+        sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+    [ -n "$transient" ] && [ "$((transient))" -eq "$((panel))" ] ||
+        fail "the message box is transient for '${transient:-nothing}', not the panel's window $panel"
+    window_ready "$BOX_WID" || fail "the message box is not mapped"
+    BOX_CX=$((WIN_X + WIN_W / 2))
+    BOX_CY=$((WIN_Y + WIN_H / 2))
+    note "message box $BOX_WID of the panel's window $panel, centred at $BOX_CX,$BOX_CY"
+}
+
+# assert_box_was_over_window: the box's centre lay within the panel's mapped window (WX, WY).
+assert_box_was_over_window() {
+    [ "$BOX_CX" -ge "$WX" ] && [ "$BOX_CX" -lt $((WX + 505)) ] &&
+        [ "$BOX_CY" -ge "$WY" ] && [ "$BOX_CY" -lt $((WY + 296)) ] ||
+        fail "the message box's centre $BOX_CX,$BOX_CY lay outside the panel's window at $WX,$WY"
+}
 
 # ---------------------------------------------------------------------------------------------
 # Points of the window, relative to its client area, and the gestures of a person

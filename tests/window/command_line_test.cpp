@@ -4,14 +4,16 @@
 #include <QTest>
 
 #include "command_line.h"
+#include "settings_location.h"
 
 namespace {
 
 constexpr int kRuns = -1;  // the window starts
 
-// "設定.txt" beside the test program, which run_in_temp_folder.sh runs from a folder it may write.
+// The file the settings-location rule finds for this test program (its own tests are the
+// store's).
 QString Beside() {
-    return QDir(qEnvironmentVariable("BRENNIK_TEST_FOLDER")).filePath(QStringLiteral("設定.txt"));
+    return QString::fromStdU16String(brennik::LocateSettingsFile(std::nullopt));
 }
 
 QString Utf8(const std::string& bytes) {

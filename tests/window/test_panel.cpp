@@ -9,7 +9,6 @@
 
 #include "colour_button.h"
 #include "slot_button.h"
-#include "test_folder.h"
 
 namespace brennik::test {
 namespace {
@@ -87,7 +86,8 @@ bool LoggingClient::Mentions(const std::u16string& text) const {
     });
 }
 
-TestPanel::TestPanel() : form(table, client, messages, SettingsFile().toStdU16String()) {}
+TestPanel::TestPanel(const TestFolder& folder)
+    : form(table, client, messages, folder.SettingsPath()) {}
 
 void StartShown(TestPanel& panel) {
     panel.form.Start();

@@ -31,7 +31,6 @@ int main(int argc, char* argv[]) {
     const auto client = brennik::platform::CreateSystemAutomationClient();
     brennik::WarningBox messages;
     brennik::Form1 form(table, *client, messages, line.settingsFile);
-    messages.ShowOver(form);
     form.Start();
     return QApplication::exec();
 }
