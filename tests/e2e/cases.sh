@@ -232,24 +232,45 @@ case_edit_mode_ignores_releases_elsewhere() {
     assert_nothing_opened
 }
 
-# From the keyboard a slot button does nothing; the keys do arrive: the tab key leads from slot 0
-# past the 40 slots to the mode button, which the space bar presses.
-case_keyboard_does_not_open_a_slot() {
+# Tab to slot 3 and Space opens it as a click does, and the panel ends.
+case_keyboard_opens_a_slot() {
     start_panel
     xdotool windowfocus --sync "$WID"
-    xdotool key space Return
-    sleep 0.3
-    assert_nothing_opened
+    xdotool key --delay 20 Tab Tab Tab space
+    await_open_log "${TARGET[3]}"
+    await_panel_end
+    assert_settings "$ORIGINAL" "opening must not write the file"
+}
+
+# In normal mode Ctrl+arrows and Delete do nothing; Tab to the mode button and Space switch to
+# edit mode, where Ctrl+Down and Ctrl+Right move slot 3's caption with the focus and Delete
+# clears where it landed; leaving edit mode saves it.
+case_keyboard_edits_slots() {
+    start_panel
+    xdotool windowfocus --sync "$WID"
+    xdotool key --delay 20 ctrl+Down ctrl+Right Delete
     local tabs
     tabs=$(printf 'Tab %.0s' $(seq 1 40))
     # shellcheck disable=SC2086
     xdotool key --delay 5 $tabs space
+    # From the mode button past 閉じる and the stay-open box round to slot 0, then to slot 3.
+    xdotool key --delay 20 Tab Tab Tab Tab Tab Tab
+    xdotool key --delay 20 ctrl+Down ctrl+Right
     sleep 0.2
-    drag_slot_to_slot 3 7  # in edit mode: a swap, nothing opens
-    swap_slots 3 7
-    expect_file "$E2E_DIR/swapped.txt"
+    screenshot keyboard-in-edit-mode
+    assert_settings "$ORIGINAL" "gestures alone must not write the file"
+    xdotool key --delay 20 ctrl+Up Delete
     click_mode_button
-    await_settings "$E2E_DIR/swapped.txt" "records 3 and 7 exchanged"
+    # 3 -> 4 -> 12 (古い資料 back to 4), then 12 -> 11 and cleared there.
+    local old_caption=${CAPTION[12]} old_target=${TARGET[12]}
+    CAPTION[3]=""
+    TARGET[3]=""
+    CAPTION[4]=$old_caption
+    TARGET[4]=$old_target
+    CAPTION[12]=""
+    TARGET[12]=""
+    expect_file "$E2E_DIR/edited.txt"
+    await_settings "$E2E_DIR/edited.txt" "slot 3 moved to 11 and cleared, 12 moved to 4"
     close_from_frame
     await_panel_end
     assert_nothing_opened
