@@ -15,7 +15,8 @@ else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick libx11-dev
                wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-               desktop-file-utils appstream lintian dpkg-dev file man-db weston qt6-wayland)
+               desktop-file-utils appstream lintian dpkg-dev file man-db weston qt6-wayland
+               dbus-daemon at-spi2-core python3-pyatspi)
 fi
 
 missing=()

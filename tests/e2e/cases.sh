@@ -512,6 +512,49 @@ case_missing_settings_file_created() {
     await_panel_end
 }
 
+# What a screen reader reads (AT-SPI): slots by their captions, with column, row and emptiness
+# as description; the stay-open box, the discard area and the mode button by Japanese names,
+# the mode button checked in edit mode only; the marker never. Its press action opens a slot.
+case_screen_reader_reads_names_and_states() {
+    start_accessibility_bus
+    start_panel
+    read_accessible dump >"$E2E_DIR/normal.txt"
+    expect_control 1 "push button|経費精算|1 列目、1 行目|focused" "$E2E_DIR/normal.txt"
+    expect_control 2 "push button||1 列目、2 行目、空き|" "$E2E_DIR/normal.txt"
+    expect_control 40 "push button|最後の枠|5 列目、8 行目|" "$E2E_DIR/normal.txt"
+    local mode="check box|編集モード|オンにするとボタンの登録、入れ替え、削除ができます。オフにすると登録内容を保存します"
+    local discard="label|削除エリア|編集モードでボタンをここへドラッグすると、そのボタンを空にします|"
+    expect_control 41 "$mode|" "$E2E_DIR/normal.txt"
+    expect_control 42 "push button|閉じる||" "$E2E_DIR/normal.txt"
+    expect_control 43 "$discard" "$E2E_DIR/normal.txt"
+    expect_control 44 "check box|開いた後もパネルを閉じない||" "$E2E_DIR/normal.txt"
+
+    click_mode_button
+    read_accessible dump >"$E2E_DIR/edit.txt"
+    expect_control 41 "$mode|checked,focused" "$E2E_DIR/edit.txt"
+    expect_control 43 "$discard" "$E2E_DIR/edit.txt"
+    ! grep -q 'Check1' "$E2E_DIR/normal.txt" "$E2E_DIR/edit.txt" || fail "Check1 is read out"
+    click_mode_button
+    read_accessible dump >"$E2E_DIR/normal-again.txt"
+    expect_control 41 "$mode|focused" "$E2E_DIR/normal-again.txt"
+
+    click_stay_open_box
+    read_accessible dump >"$E2E_DIR/ticked.txt"
+    expect_control 44 "check box|開いた後もパネルを閉じない||checked,focused" "$E2E_DIR/ticked.txt"
+    read_accessible press "${CAPTION[3]}"
+    await_open_log "${TARGET[3]}"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+}
+
+# expect_control N LINE FILE: the Nth control of the reader's dump reads LINE.
+expect_control() {
+    local found
+    found=$(sed -n "$1p" "$3")
+    [ "$found" = "$2" ] || fail "control $1 reads \"$found\", expected \"$2\""
+}
+
 main() {
     local name=${1:-}
     declare -F "case_$name" >/dev/null || fail "no such case: $name"

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # End-to-end harness: runs the real panel on a private Xvfb display and drives it like a person.
-# Sourced by cases.sh. Needs bash, Xvfb, xdotool, xwininfo, iconv, cmp and the two helpers
+# Sourced by cases.sh. Needs bash, Xvfb, xdotool, xwininfo, xprop, iconv, cmp, for the screen
+# reader's case dbus-daemon, at-spi2-core and python3-pyatspi, and the two helpers
 # built beside the tests (e2e_send_delete, e2e_drag_source). Environment, set by ctest:
 #   BRENNIK_PROGRAM   the program file to test
 #   E2E_SEND_DELETE   closes a window as a title bar does (WM_DELETE_WINDOW)
@@ -9,6 +10,7 @@
 
 set -euo pipefail
 
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_TIMEOUT=${E2E_TIMEOUT:-30}  # seconds any single wait may take (generous: a busy machine)
 E2E_START=$EPOCHREALTIME
 
@@ -65,6 +67,7 @@ E2E_DIR=""
 XVFB_PID=""
 PANEL_PID=""
 SOURCE_PID=""
+BUS_PID=""
 
 cleanup() {
     local rc=$?
@@ -75,6 +78,8 @@ cleanup() {
     for pid in "$SOURCE_PID" "$PANEL_PID" "$XVFB_PID"; do
         if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
     done
+    # The private session bus; AT-SPI's bus and registry, which it started, end with it.
+    if [ -n "$BUS_PID" ]; then kill "$BUS_PID" 2>/dev/null || true; fi
     if [ -n "$E2E_DIR" ]; then
         if [ "$rc" -eq 0 ]; then
             rm -rf "$E2E_DIR"
@@ -318,6 +323,30 @@ assert_box_was_over_window() {
     [ "$BOX_CX" -ge "$WX" ] && [ "$BOX_CX" -lt $((WX + 505)) ] &&
         [ "$BOX_CY" -ge "$WY" ] && [ "$BOX_CY" -lt $((WY + 296)) ] ||
         fail "the message box's centre $BOX_CX,$BOX_CY lay outside the panel's window at $WX,$WY"
+}
+
+# ---------------------------------------------------------------------------------------------
+# A screen reader's view (AT-SPI)
+
+# start_accessibility_bus: a private session bus for the panel and the reader; it starts
+# AT-SPI's own bus and registry when they are first asked for. The panel started afterwards
+# has its accessibility bridge on.
+start_accessibility_bus() {
+    local started
+    started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$E2E_DIR/bus.log") ||
+        fail "no session bus: $(cat "$E2E_DIR/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$started")
+    BUS_PID=$(sed -n 2p <<<"$started")
+    export DBUS_SESSION_BUS_ADDRESS
+    unset QT_ACCESSIBILITY NO_AT_BRIDGE
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    note "session bus $BUS_PID"
+}
+
+# read_accessible ARGS...: tools/read_accessible.py on the panel (dump, or press NAME).
+read_accessible() {
+    timeout 60 /usr/bin/python3 "$E2E_HERE/tools/read_accessible.py" "$PANEL_PID" "$@" \
+        2>>"$E2E_DIR/reader.log" || fail "the screen reader's view: $(tail -n 5 "$E2E_DIR/reader.log")"
 }
 
 # ---------------------------------------------------------------------------------------------
