@@ -29,6 +29,7 @@ Records SampleRecords() {
     records[3] = {u"売上", u"/srv/docs/sales.txt"};
     records[5] = {u"メモ", u"/srv/docs/memo.txt"};
     records[7] = {u"議事録", u"/srv/docs/minutes.txt"};
+    records[9] = {u"R&D", u"/srv/docs/research.txt"};
     return records;
 }
 
@@ -66,6 +67,7 @@ private slots:
     void pressOpensTheFocusedSlot_data();
     void pressOpensTheFocusedSlot();
     void pressOnAnEmptySlotOpensNothing();
+    void aMnemonicInACaptionOpensNothing();
     void pressActionOfAnAssistiveTechnologyOpens();
     void editKeys_data();
     void editKeys();
@@ -105,6 +107,19 @@ void Form1KeyboardTest::pressOnAnEmptySlotOpensNothing() {
     TestPanel panel(folder_);
     FocusSlot(panel, 6);
     QTest::keyClick(panel.form.Command1(6), Qt::Key_Space);
+    QVERIFY(panel.client.Calls().empty());
+    QVERIFY(!panel.form.Ended());
+}
+
+// Only the focused slot answers keys: Alt with the letter after a "&" of a caption does not
+// click that slot.
+void Form1KeyboardTest::aMnemonicInACaptionOpensNothing() {
+    TestPanel panel(folder_);
+    FocusSlot(panel, 6);
+    // Through the window, as the system delivers keys: shortcuts are looked up on the way.
+    QTest::keyClick(panel.form.windowHandle(), Qt::Key_D, Qt::AltModifier);
+    QVERIFY(!panel.form.Command1(9)->isDown());  // a shortcut's click shows it held down first
+    QTest::qWait(300);                           // and clicks a tenth of a second later
     QVERIFY(panel.client.Calls().empty());
     QVERIFY(!panel.form.Ended());
 }

@@ -119,6 +119,16 @@ void SlotButton::keyPressEvent(QKeyEvent* event) {
     ColourButton::keyPressEvent(event);
 }
 
+bool SlotButton::event(QEvent* event) {
+    // A "&" in a caption would make Alt and the next letter click the button from anywhere
+    // in the window; only the focused slot answers keys.
+    if (event->type() == QEvent::Shortcut) {
+        event->accept();
+        return true;
+    }
+    return ColourButton::event(event);
+}
+
 void SlotButton::EndDrag() {
     dragging_ = false;
     QGuiApplication::restoreOverrideCursor();
