@@ -86,7 +86,7 @@ using brennik::testing::FakeButtons;
 // benchmark marked as failed, when it cannot be loaded.
 bool LoadBefore(benchmark::State& state, const std::u16string& folder, brennik::Module1& table,
                 FakeButtons& buttons) {
-    if (!brennik::LoadSlots(table, buttons, folder).ok()) {
+    if (!brennik::LoadSlots(table, buttons, brennik::SettingsPathIn(folder)).ok()) {
         state.SkipWithError("load failed");
         return false;
     }
@@ -94,11 +94,11 @@ bool LoadBefore(benchmark::State& state, const std::u16string& folder, brennik::
 }
 
 void Load(benchmark::State& state, const char* name) {
-    const std::u16string folder = TheFiles().Folder(name);
+    const std::u16string path = brennik::SettingsPathIn(TheFiles().Folder(name));
     brennik::Module1 table;
     FakeButtons buttons;
     for (auto _ : state) {
-        if (!brennik::LoadSlots(table, buttons, folder).ok()) {
+        if (!brennik::LoadSlots(table, buttons, path).ok()) {
             state.SkipWithError("load failed");
             break;
         }

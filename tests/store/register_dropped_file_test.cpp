@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"several_dots", u"D:\\Docs\\report.final.xls", u"report.final"},
                       CaptionCase{"dot_in_folder", u"D:\\work.old\\memo.txt", u"memo"},
                       CaptionCase{"ends_in_dot", u"C:\\Data\\note.", u"note"},
-                      CaptionCase{"dot_and_extension_only", u"C:\\Data\\.txt", u""},
+                      CaptionCase{"only_dot_first", u"C:\\Data\\.profile", u".profile"},
+                      CaptionCase{"dot_first_and_extension", u"C:\\Data\\.config.txt", u".config"},
                       CaptionCase{"no_separator", u"memo.txt", u"memo"},
                       CaptionCase{"japanese", u"C:\\書類\\報告①.xls", u"報告①"},
                       CaptionCase{"no_extension", u"C:\\Data\\readme", u"readme"},
@@ -159,10 +160,10 @@ TEST_F(RegisterDroppedFileTest, ANameWithoutExtensionIsTakenWhole) {
     EXPECT_EQ(table.SlotCaption[1], u"readme");
 }
 
-TEST_F(RegisterDroppedFileTest, ADotAndAnExtensionGiveAnEmptyCaption) {
+TEST_F(RegisterDroppedFileTest, ANameWhoseOnlyDotIsItsFirstCharacterIsTakenWhole) {
     ASSERT_TRUE(Drop(1, {PathOf(u".profile")}).ok());
-    EXPECT_EQ(buttons.Caption(1), u"");
-    EXPECT_EQ(table.SlotCaption[1], u"");
+    EXPECT_EQ(buttons.Caption(1), u".profile");
+    EXPECT_EQ(table.SlotCaption[1], u".profile");
     EXPECT_EQ(table.SlotPath[1], PathOf(u".profile"));
 }
 
