@@ -13,6 +13,9 @@ namespace brennik {
 // failed and why, in the one wording the launcher uses.
 Status StepFailed(std::u16string_view path, std::u16string_view step, const Status& reason);
 
+// The slot holds no path: there is nothing to open.
+Status NothingRegistered();
+
 // Puts the object that step created into hold; the failure of step when the creation
 // failed.
 Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,

@@ -102,18 +102,20 @@ TEST_F(RegisterDroppedFileTest, NothingChangesInNormalModeOrWithoutFiles) {
     EXPECT_EQ(table.LastSlot, 39);
 }
 
-TEST_F(RegisterDroppedFileTest, TheRecordIsChosenBySlotNumberTheFirstInFileOrder) {
+// Of several records with the slot's number, the one loading shows on the slot: the last.
+TEST_F(RegisterDroppedFileTest, TheRecordChosenIsTheOneTheSlotShows) {
     std::string bytes = Record("12", "first", "x") + Record("12", "second", "y");
     for (int i = 2; i < kSlotCount; ++i) {
         bytes += Record(std::to_string(i), "c" + std::to_string(i), "p" + std::to_string(i));
     }
     WriteFile(bytes);
     ASSERT_TRUE(Drop(12, {PathOf(u"new.txt")}).ok());
-    const std::string written = FileBytes();
-    EXPECT_EQ(written.substr(0, written.find("\r\n") + 2),
-              Record("12", "new", testing::AsciiBytes(PathOf(u"new.txt"))));
-    EXPECT_NE(written.find(Record("12", "second", "y")), std::string::npos);
-    EXPECT_NE(written.find(Record("12", "c12", "p12")), std::string::npos);
+    const std::string expected = Record("12", "first", "x") + Record("12", "second", "y");
+    EXPECT_EQ(FileBytes().substr(0, expected.size()), expected);
+    EXPECT_NE(FileBytes().find(Record("12", "new", testing::AsciiBytes(PathOf(u"new.txt")))),
+              std::string::npos);
+    EXPECT_EQ(FileBytes().find("c12"), std::string::npos);
+    EXPECT_FALSE(table.ChangedInPanel[12]);
 }
 
 TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheFileIsRewrittenAsRead) {
@@ -142,16 +144,18 @@ TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
               Record(" 6.5 ", "six", testing::AsciiBytes(PathOf(u"six.txt"))));
 }
 
-TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheRecordOfTheButtonsSlotNumberChanges) {
+TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheDropReplacesWhatTheSlotShowsAndTheSwapWaits) {
     ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(folder.text())).ok());
-    buttons.SetCaption(3, u"c7");
-    buttons.SetCaption(7, u"c3");
+    SwapSlots(table, buttons, 3, 7);
     ASSERT_TRUE(Drop(3, {PathOf(u"new.txt")}).ok());
     EXPECT_EQ(buttons.Caption(3), u"new");
     EXPECT_EQ(buttons.Caption(7), u"c3");
+    EXPECT_EQ(table.ShownPath[7], u"p3");
     EXPECT_EQ(table.SlotCaption[3], u"new");
     EXPECT_EQ(table.SlotCaption[7], u"c7");
     EXPECT_EQ(table.SlotPath[7], u"p7");
+    EXPECT_FALSE(table.ChangedInPanel[3]);
+    EXPECT_TRUE(table.ChangedInPanel[7]);
 }
 
 TEST_F(RegisterDroppedFileTest, ANameWithoutExtensionIsTakenWhole) {

@@ -212,7 +212,7 @@ void Form1EditModeTest::leavingEditModeSaves() {
     Records saved{};
     saved[3] = {u"議事録", u"/srv/docs/minutes.doc"};
     saved[7] = {u"売上", u"/srv/docs/sales.xls"};
-    // The cleared slot takes the path of the first record with an empty caption, slot 0's.
+    // The cleared slot is saved without caption and path.
     QCOMPARE(brennik::test::ReadSettingsBytes(), brennik::test::SettingsBytes(saved));
     QVERIFY(panel.messages.messages.empty());
     QVERIFY(!panel.form.Ended());
