@@ -64,10 +64,10 @@ private:
 };
 
 // The file that a replacement of a path writes: the path itself, or for a symbolic link
-// the file at its end; and whether it exists yet.
+// the file at its end; and its attributes, when it exists.
 struct Target {
     std::wstring name;
-    bool exists = false;
+    std::optional<DWORD> attributes;
 };
 
 // The final path of the file a link leads to, without the "\\?\" the system puts first
@@ -101,13 +101,13 @@ Result<Target> FindTarget(const std::u16string& path) {
     const std::wstring given = win32::ToWide(path);
     const DWORD attributes = GetFileAttributesW(given.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        return Target{given, false};
+        return Target{given, std::nullopt};
     }
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
         if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             return FileFailure(path, ERROR_DIRECTORY);
         }
-        return Target{given, true};
+        return Target{given, attributes};
     }
     const std::optional<std::wstring> final = FinalPath(given);
     if (!final) {
@@ -120,11 +120,13 @@ Result<Target> FindTarget(const std::u16string& path) {
         return FileFailure(path, code);
     }
     const DWORD finalAttributes = GetFileAttributesW(final->c_str());
-    if (finalAttributes != INVALID_FILE_ATTRIBUTES &&
-        (finalAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    if (finalAttributes == INVALID_FILE_ATTRIBUTES) {
+        return FileFailure(path, GetLastError());
+    }
+    if ((finalAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return FileFailure(path, ERROR_DIRECTORY);
     }
-    return Target{*final, true};
+    return Target{*final, finalAttributes};
 }
 
 // Creates a new, empty file beside target (in the same folder, so the rename stays on
@@ -166,20 +168,33 @@ bool FillAndClose(FileHandle& file, std::string_view bytes) {
     return done && closed;
 }
 
-// Windows refuses to replace a read-only file, Wine does not: the attribute is checked
-// here so the file stays untouched on both.
-bool IsReadOnly(const std::wstring& file) {
-    const DWORD attributes = GetFileAttributesW(file.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+// Whether the old file may be replaced now; the reason when not. Windows refuses to
+// replace a read-only file, Wine does not; and a file another program holds open
+// without letting it be deleted cannot be replaced (Wine's ReplaceFileW would leave a
+// file of its own behind trying): both are found before anything is written.
+DWORD MayReplace(const Target& target) {
+    if ((*target.attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return ERROR_ACCESS_DENIED;
+    }
+    FileHandle probe(CreateFileW(target.name.c_str(), DELETE | SYNCHRONIZE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr));
+    return probe.valid() ? ERROR_SUCCESS : GetLastError();
 }
+
+// The attributes a new file takes over from the one it replaces. ReplaceFileW keeps
+// them on Windows; Wine's does not, so they are set on the temporary file beforehand.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // Puts the temporary file in the place of target; the system's code on failure.
 DWORD PutInPlace(const std::wstring& temporary, const Target& target) {
-    if (!target.exists) {
+    if (!target.attributes) {
         return MoveFileExW(temporary.c_str(), target.name.c_str(), MOVEFILE_WRITE_THROUGH) != 0
                    ? ERROR_SUCCESS
                    : GetLastError();
     }
+    SetFileAttributesW(temporary.c_str(), *target.attributes & kKeptAttributes);
     if (ReplaceFileW(target.name.c_str(), temporary.c_str(), nullptr,
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0) {
         return ERROR_SUCCESS;
@@ -228,8 +243,10 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
         return found.status();
     }
     const Target target = std::move(found).value();
-    if (target.exists && IsReadOnly(target.name)) {
-        return FileFailure(path, ERROR_ACCESS_DENIED);
+    if (target.attributes) {
+        if (const DWORD code = MayReplace(target); code != ERROR_SUCCESS) {
+            return FileFailure(path, code);
+        }
     }
     std::wstring temporary;
     FileHandle file(CreateTemporaryBeside(target.name, temporary));
