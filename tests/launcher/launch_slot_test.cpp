@@ -5,6 +5,7 @@
 
 #include "expected_calls.h"
 #include "fake_launch_host.h"
+#include "launch_failure.h"
 #include "launch_slot.h"
 #include "recording_automation.h"
 
@@ -123,7 +124,7 @@ TEST(LaunchSlot, ASlotWithoutAPathOpensNothingSaysSoAndStays) {
     LaunchPath(u"", client, host, kSlot);
     EXPECT_TRUE(client.calls().empty());
     ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_NE(host.reports[0].find(u"登録されていません"), std::u16string::npos);
+    EXPECT_EQ(host.reports[0], NothingRegistered().message());
     EXPECT_EQ(host.endCount, 0);
     EXPECT_EQ(host.stayOpenReads, 0);
 }

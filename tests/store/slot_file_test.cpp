@@ -83,14 +83,14 @@ TEST_F(SlotFile, AMissingFileIsReportedAndTheTableKeepsItsTexts) {
     const Status status = ReadSlotFile(table);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
-    EXPECT_NE(status.message().find(u"読み込めません"), std::u16string::npos);
+    EXPECT_EQ(status.kind(), ErrorKind::NotFound);
     EXPECT_EQ(table.SlotCaption[3], u"kept");
 }
 
 TEST_F(SlotFile, AFolderInThePlaceOfTheFileIsReported) {
     std::filesystem::create_directory(NativePath(table.SettingsPath));
     table.SlotCaption[3] = u"kept";
-    EXPECT_FALSE(ReadSlotFile(table).ok());
+    EXPECT_EQ(ReadSlotFile(table).kind(), ErrorKind::NotAFile);
     EXPECT_EQ(table.SlotCaption[3], u"kept");
 }
 
@@ -240,7 +240,7 @@ TEST_P(MarkedFile, ACharacterCodePage932LacksIsNamedAndTheFileKeepsItsBytes) {
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
     EXPECT_EQ(buttons.Caption(5), u"café");
     const Status status = SaveSlots(table, buttons);
-    ASSERT_FALSE(status.ok());
+    ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(u"「é」"), std::u16string::npos);
     EXPECT_EQ(FileBytes(), before);
 }
@@ -278,16 +278,16 @@ TEST_P(FileOverTheLimits, IsNotReadAsSettingsAndNothingOverwritesIt) {
     WriteFile(GetParam().bytes);
     table.SlotCaption[3] = u"kept";
     const Status status = ReadSlotFile(table);
-    ASSERT_FALSE(status.ok());
+    ASSERT_EQ(status.kind(), ErrorKind::TooLarge);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_EQ(table.SlotCaption[3], u"kept");
     testing::FakeButtons buttons(u"shown");
-    EXPECT_FALSE(LoadSlots(table, buttons, table.SettingsPath).ok());
+    EXPECT_EQ(LoadSlots(table, buttons, table.SettingsPath).kind(), ErrorKind::TooLarge);
     EXPECT_EQ(buttons.Caption(0), u"shown");
-    EXPECT_FALSE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::TooLarge);
     const Status dropped = RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 0,
                                                testing::FakeDrop(true, {u"new.txt"}));
-    EXPECT_FALSE(dropped.ok());
+    EXPECT_EQ(dropped.kind(), ErrorKind::TooLarge);
     EXPECT_TRUE(FileBytes() == GetParam().bytes) << "the file was overwritten";
 }
 
@@ -335,7 +335,7 @@ TEST_P(UnwritableText, IsRefusedAndTheFileKeepsItsBytes) {
     SlotTexts captions = table.SlotCaption;
     captions[9] = GetParam().caption;
     const Status status = WriteSlotFile(table, captions, table.SlotPath);
-    ASSERT_FALSE(status.ok());
+    ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_NE(status.message().find(GetParam().caption), std::u16string::npos);
     EXPECT_EQ(FileBytes(), testing::NumberedFile());

@@ -96,16 +96,16 @@ TEST(StorePosix, AnUnreadableFileIsReportedWithTheReasonAndTheButtonsKeepTheirCa
     const std::u16string file = SettingsPathIn(folder.text());
     WriteBytes(file, testing::NumberedFile());
     ::chmod(NativePath(file).c_str(), 0);
-    const int result = RunInChild(
-        [] { return BecomeNobody(); },
-        [&] {
-            Module1 table;
-            testing::FakeButtons buttons(u"shown");
-            const Status status = LoadSlots(table, buttons, file);
-            return !status.ok() && status.message().find(file) != std::u16string::npos &&
-                   status.message().find(u"アクセスが拒否されました。") != std::u16string::npos &&
-                   buttons.captions == testing::FakeButtons(u"shown").captions;
-        });
+    const int result =
+        RunInChild([] { return BecomeNobody(); },
+                   [&] {
+                       Module1 table;
+                       testing::FakeButtons buttons(u"shown");
+                       const Status status = LoadSlots(table, buttons, file);
+                       return status.kind() == ErrorKind::Denied &&
+                              status.message().find(file) != std::u16string::npos &&
+                              buttons.captions == testing::FakeButtons(u"shown").captions;
+                   });
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
     }
@@ -117,13 +117,13 @@ TEST(StorePosix, ASaveIntoAFolderThatCannotBeWrittenNamesTheFolderAndKeepsTheFil
     const std::u16string file = SettingsPathIn(folder.text());
     WriteBytes(file, testing::NumberedFile());
     ::chmod(NativePath(file).c_str(), 0666);  // the file may be written, its folder not
-    const int result = RunInChild(
-        [] { return BecomeNobody(); },
-        [&] {
-            const Status status = SwapAndSave(file);
-            return !status.ok() && status.message().find(u"フォルダー「" + folder.text() + u"」") !=
-                                       std::u16string::npos;
-        });
+    const int result = RunInChild([] { return BecomeNobody(); },
+                                  [&] {
+                                      const Status status = SwapAndSave(file);
+                                      return status.kind() == ErrorKind::Denied &&
+                                             status.message().find(u"フォルダー「" + folder.text() +
+                                                                   u"」") != std::u16string::npos;
+                                  });
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
     }
@@ -177,8 +177,12 @@ TEST_P(NotARegularFile, IsRefusedAtOnceByEveryOperationAndStaysAsItWas) {
         const Status save = SaveSlots(table, buttons);
         const Status drop = RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 3,
                                                 testing::FakeDrop(true, {u"new.txt"}));
-        return !startup.ok() && !load.ok() && !save.ok() && !drop.ok() &&
-               load.message().find(file) != std::u16string::npos && buttons.Caption(0) == u"shown";
+        for (const Status* status : {&startup, &load, &save, &drop}) {
+            if (status->kind() != ErrorKind::NotAFile) {
+                return false;
+            }
+        }
+        return load.message().find(file) != std::u16string::npos && buttons.Caption(0) == u"shown";
     });
     EXPECT_EQ(result, kAsExpected) << "-1: the operation hung";
     const struct stat after = StatOf(file);
@@ -233,7 +237,7 @@ TEST_F(LinkedSettings, ADanglingLinkIsReportedAtStartUpAndNoFileTakesItsPlace) {
     Module1 table;
     testing::FakeButtons buttons(u"shown");
     const Status status = LoadSlotsAtStartup(table, buttons, link);
-    ASSERT_FALSE(status.ok());
+    ASSERT_EQ(status.kind(), ErrorKind::DanglingLink);
     EXPECT_NE(status.message().find(link), std::u16string::npos);
     EXPECT_EQ(buttons.Caption(0), u"shown");
     EXPECT_TRUE(LinkIntact());
@@ -247,10 +251,11 @@ TEST_F(LinkedSettings, ASaveAfterTheTargetVanishedCreatesNothing) {
     ASSERT_TRUE(LoadSlots(table, buttons, link).ok());
     fs::remove(NativePath(target));
     SwapSlots(table, buttons, 0, 1);
-    EXPECT_FALSE(SaveSlots(table, buttons).ok());
-    EXPECT_FALSE(RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 3,
-                                     testing::FakeDrop(true, {u"new.txt"}))
-                     .ok());
+    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::DanglingLink);
+    EXPECT_EQ(RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 3,
+                                  testing::FakeDrop(true, {u"new.txt"}))
+                  .kind(),
+              ErrorKind::DanglingLink);
     EXPECT_TRUE(LinkIntact());
     EXPECT_TRUE(EntryNames(data).empty());
 }
@@ -282,12 +287,12 @@ TEST(StorePosix, ASaveThatWouldTakeTheFileFromItsOwnerIsRefused) {
     ::chmod(NativePath(file).c_str(), 0664);
     ::chown(folder.path().c_str(), 0, kNobody);
     ::chmod(folder.path().c_str(), 0775);
-    const int result =
-        RunInChild([] { return BecomeNobody({kNobody}); },
-                   [&] {
-                       const Status status = SwapAndSave(file);
-                       return !status.ok() && status.message().find(file) != std::u16string::npos;
-                   });
+    const int result = RunInChild([] { return BecomeNobody({kNobody}); },
+                                  [&] {
+                                      const Status status = SwapAndSave(file);
+                                      return status.kind() == ErrorKind::OwnerNotKept &&
+                                             status.message().find(file) != std::u16string::npos;
+                                  });
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
     }
