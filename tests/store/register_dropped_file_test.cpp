@@ -186,19 +186,18 @@ class UnstorableDrop : public RegisterDroppedFileTest,
 TEST_P(UnstorableDrop, IsReportedAndChangesNeitherButtonNorFile) {
     const std::u16string path = PathOf(GetParam().fileName);
     const Status status = Drop(9, {path});
-    ASSERT_FALSE(status.ok());
+    ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(path), std::u16string::npos);
     EXPECT_EQ(buttons.Caption(9), u"before");
     EXPECT_EQ(FileBytes(), testing::NumberedFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(RegisterDroppedFile, UnstorableDrop,
-                         ::testing::Values(Unstorable{"e_acute", u"café.txt"},
-                                           Unstorable{"emoji", u"\U0001F600.txt"},
-                                           Unstorable{"quotation_mark", u"say \"hi\".txt"}),
-                         [](const ::testing::TestParamInfo<Unstorable>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RegisterDroppedFile, UnstorableDrop,
+    ::testing::Values(Unstorable{"e_acute", u"café.txt"}, Unstorable{"emoji", u"\U0001F600.txt"},
+                      Unstorable{"quotation_mark", u"say \"hi\".txt"},
+                      Unstorable{"longer_than_a_field", std::u16string(32760, u'a') + u".txt"}),
+    [](const ::testing::TestParamInfo<Unstorable>& row) { return std::string(row.param.name); });
 
 TEST_F(RegisterDroppedFileTest, AMissingFileIsReportedAfterTheButtonShowsTheCaption) {
     table.SettingsPath = folder.Child(u"無い.txt");

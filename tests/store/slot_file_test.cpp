@@ -253,6 +253,50 @@ INSTANTIATE_TEST_SUITE_P(SlotFile, MarkedFile,
                              return std::string(row.param.name);
                          });
 
+// A sequence that is no character of the file's encoding reads as U+FFFD, which code
+// page 932 lacks, so no save replaces the file with a guess.
+struct MalformedCase {
+    const char* name;
+    std::string caption;  // the bytes of record 5's caption
+    std::string mark;
+    std::string (*encode)(const std::u16string& text);
+};
+
+void PrintTo(const MalformedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MalformedSequence : public SlotFile, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedSequence, ReadsAsAReplacementCharacterThatNoSaveWrites) {
+    const std::u16string text = RecordsText(u"<>");
+    const std::size_t marker = text.find(u"<>");
+    const std::string bytes = GetParam().mark + GetParam().encode(text.substr(0, marker)) +
+                              GetParam().caption + GetParam().encode(text.substr(marker + 2));
+    WriteFile(bytes);
+    testing::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
+    EXPECT_EQ(buttons.Caption(5), u"a\uFFFDb");
+    EXPECT_EQ(buttons.Caption(6), u"c6");
+    SwapSlots(table, buttons, 0, 1);
+    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::CannotStore);
+    EXPECT_EQ(FileBytes(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(SlotFile, MalformedSequence,
+                         ::testing::Values(MalformedCase{"utf8_stray_byte",
+                                                         "a\x80"
+                                                         "b",
+                                                         "\xEF\xBB\xBF", Utf8Of},
+                                           MalformedCase{"utf16_lone_surrogate",
+                                                         std::string("a\0\x00\xD8"
+                                                                     "b\0",
+                                                                     6),
+                                                         "\xFF\xFE", Utf16LeOf}),
+                         [](const ::testing::TestParamInfo<MalformedCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
 // The limits of what is read as settings: a field of at most 32,767 characters (the
 // longest Windows path), and the 120 fields within the first few MB.
 TEST_F(SlotFile, AFieldOfTheLongestWindowsPathIsRead) {
