@@ -1,6 +1,6 @@
 #include "native_path.h"
 
-#include "unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace brennik {
 namespace {

@@ -12,7 +12,7 @@
 #include "slot_number.h"
 #include "store_messages.h"
 #include "stored_text.h"
-#include "unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace brennik {
 namespace {

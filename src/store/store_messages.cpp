@@ -1,13 +1,13 @@
 #include "store_messages.h"
 
 #include "status.h"
+#include "text/ascii_text.h"
 
 namespace brennik::messages {
 namespace {
 
 std::u16string Decimal(std::size_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
+    return platform::DecimalText(static_cast<std::int64_t>(value));
 }
 
 // A number of bytes as the user reads it: whole megabytes where it is one.

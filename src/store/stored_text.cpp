@@ -1,7 +1,7 @@
 #include "stored_text.h"
 
 #include "codepage.h"
-#include "unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace brennik {
 

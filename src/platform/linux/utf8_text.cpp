@@ -1,6 +1,6 @@
 #include "utf8_text.h"
 
-#include "unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace brennik::platform {
 
