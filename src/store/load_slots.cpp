@@ -1,6 +1,6 @@
 #include "app_folder.h"
-#include "native_path.h"
 #include "file_replace.h"
+#include "native_path.h"
 #include "placed_records.h"
 #include "slot_file.h"
 #include "slot_number.h"
