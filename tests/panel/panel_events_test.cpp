@@ -71,17 +71,8 @@ const Captions kSampleCaptions = {{3, u"売上"}, {5, u"メモ"}, {7, u"議事�
 
 // The file another program writes while the panel runs (FileChange::Rewritten).
 SlotRecords Changed() {
-    SlotRecords records = SampleRecords();
-    records[5] = {u"新メモ", Doc(u"new-memo.txt")};
-    records[9] = {u"追加", Doc(u"added.txt")};
-    return records;
-}
-
-SlotRecords With(SlotRecords records, std::initializer_list<std::pair<int, SlotRecord>> changes) {
-    for (const auto& [slot, record] : changes) {
-        records[static_cast<std::size_t>(slot)] = record;
-    }
-    return records;
+    return With(SampleRecords(),
+                {{5, {u"新メモ", Doc(u"new-memo.txt")}}, {9, {u"追加", Doc(u"added.txt")}}});
 }
 
 struct GestureCase {

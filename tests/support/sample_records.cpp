@@ -20,4 +20,11 @@ SlotRecords SampleRecords() {
     return records;
 }
 
+SlotRecords With(SlotRecords records, std::initializer_list<std::pair<int, SlotRecord>> changes) {
+    for (const auto& [slot, record] : changes) {
+        records[static_cast<std::size_t>(slot)] = record;
+    }
+    return records;
+}
+
 }  // namespace brennik::test

@@ -20,14 +20,13 @@ using brennik::test::SettingsBytes;
 using brennik::test::SlotRecords;
 using brennik::test::StartShown;
 using brennik::test::TestPanel;
+using brennik::test::With;
 
 namespace {
 
 // The sample slots and slot 12, where the drops land.
 SlotRecords DropRecords() {
-    SlotRecords records = SampleRecords();
-    records[12] = {u"古い", Doc(u"old.txt")};
-    return records;
+    return With(SampleRecords(), {{12, {u"古い", Doc(u"old.txt")}}});
 }
 
 enum class Content { OneFile, SeveralFiles, TextOnly, RemoteUrl, FileAmongRemote };

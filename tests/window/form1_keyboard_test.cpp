@@ -26,14 +26,13 @@ using brennik::test::SettingsBytes;
 using brennik::test::SlotRecords;
 using brennik::test::StartShown;
 using brennik::test::TestPanel;
+using brennik::test::With;
 
 namespace {
 
 // The sample slots and one whose caption holds a mnemonic's "&".
 SlotRecords KeyboardRecords() {
-    SlotRecords records = SampleRecords();
-    records[9] = {u"R&D", Doc(u"research.txt")};
-    return records;
+    return With(SampleRecords(), {{9, {u"R&D", Doc(u"research.txt")}}});
 }
 
 // The panel shown and active, with the focus on slot button index.

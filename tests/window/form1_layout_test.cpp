@@ -109,11 +109,11 @@ const Place kPlaces[] = {
 
 // The sample slots and the corners of the grid.
 brennik::test::SlotRecords LayoutRecords() {
-    brennik::test::SlotRecords records = brennik::test::SampleRecords();
-    records[0] = {u"売上集計", brennik::test::Doc(u"sales.xls")};
-    records[8] = {u"週報", brennik::test::Doc(u"weekly.doc")};
-    records[39] = {u"calc", u"/usr/bin/calc.exe"};
-    return records;
+    using brennik::test::Doc;
+    return brennik::test::With(brennik::test::SampleRecords(),
+                               {{0, {u"売上集計", Doc(u"sales.xls")}},
+                                {8, {u"週報", Doc(u"weekly.doc")}},
+                                {39, {u"calc", u"/usr/bin/calc.exe"}}});
 }
 
 }  // namespace
