@@ -25,6 +25,8 @@ struct TwipsRect {
     int top = 0;
     int width = 0;
     int height = 0;
+
+    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
 };
 
 // Twips in pixels at dpi, rounded half up: 15 twips make a pixel at 96 dpi, 10 at 144.

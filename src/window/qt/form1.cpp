@@ -14,114 +14,128 @@
 namespace brennik {
 namespace {
 
-constexpr int kRows = 8;
-constexpr int kLeftMargin = 240;
-constexpr int kTopMargin = 120;
-constexpr int kColumnPitch = 1440;
-constexpr int kRowPitch = 480;
-constexpr int kButtonWidth = 1335;
-constexpr int kButtonHeight = 375;
-constexpr int kBandTop = 3960;
-
-// Slot i stands in column i div 8 and row i mod 8: the numbers run down each column.
-QRect SlotGeometry(int index) {
-    return TwipsRect(kLeftMargin + kColumnPitch * (index / kRows),
-                     kTopMargin + kRowPitch * (index % kRows), kButtonWidth, kButtonHeight);
+void SetColour(QWidget& widget, QPalette::ColorRole role, panel::Colour colour) {
+    QPalette own = widget.palette();
+    own.setColor(role, WindowsColour(colour));
+    widget.setPalette(own);
 }
 
-void SetColours(QWidget& widget, QPalette::ColorRole backgroundRole, std::uint32_t background) {
-    QPalette own = widget.palette();
-    own.setColor(backgroundRole, WindowsColour(background));
-    widget.setPalette(own);
+void SetBackground(QWidget& widget, panel::Colour colour) {
+    if (auto* const button = qobject_cast<ColourButton*>(&widget)) {
+        button->SetBackground(WindowsColour(colour));
+        return;
+    }
+    SetColour(widget, QPalette::Window, colour);
     widget.setAutoFillBackground(true);
 }
 
-ColourButton* MakeButton(QWidget& parent, std::uint32_t background, const QRect& geometry) {
-    auto* button = new ColourButton(&parent);
-    button->SetBackground(WindowsColour(background));
-    button->setGeometry(geometry);
-    return button;
+QString ObjectName(const panel::ControlLayout& layout) {
+    const QString name = QString::fromStdU16String(std::u16string(panel::NameText(layout.name)));
+    if (layout.name == panel::ControlName::Command1) {
+        return QStringLiteral("%1_%2").arg(name).arg(layout.index);
+    }
+    return name;
 }
 
 }  // namespace
 
-Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages)
-    : table_(table), client_(client), messages_(messages) {
-    setWindowTitle(QStringLiteral("Brennik"));
+Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
+             std::u16string settingsPath)
+    : messages_(messages), behaviour_(table, client, *this, std::move(settingsPath)) {
+    const panel::FormLayout& form = panel::Form1Layout();
+    setWindowTitle(QString::fromStdU16String(std::u16string(form.caption)));
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(Pixels(7575), Pixels(4440));
-    SetColours(*this, QPalette::Window, kPaleGreen);
-    setFont(PanelFont(kWindowPointSize));
+    setFixedSize(PixelRect(form.client).size());
+    SetBackground(*this, form.background);
+    setFont(PanelFont(form.font));
     CreateControls();
-    SetTabOrder();
 }
 
 Form1::~Form1() = default;
 
+// Every control of the table, in tab order.
 void Form1::CreateControls() {
-    CreateSlotButtons();
-    CreateBottomBand();
-}
-
-void Form1::CreateSlotButtons() {
-    for (int i = 0; i < kSlotCount; ++i) {
-        auto* button = new SlotButton(static_cast<std::int16_t>(i), this);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        button->SetBackground(WindowsColour(kPaleBlue));
-        button->setFont(PanelFont(kControlPointSize));
-        button->setGeometry(SlotGeometry(i));
-        connect(button, &SlotButton::DragReleased, this, &Form1::SlotDragReleased);
-        connect(button, &SlotButton::DataDropped, this, &Form1::Command1_OLEDragDrop);
-        command1_[static_cast<std::size_t>(i)] = button;
+    QWidget* previous = nullptr;
+    for (const panel::ControlLayout& layout : panel::Form1Controls()) {
+        QWidget* const control = CreateControl(layout);
+        control->setObjectName(ObjectName(layout));
+        control->setGeometry(PixelRect(layout.rect));
+        if (layout.font) {
+            control->setFont(PanelFont(*layout.font));
+        }
+        SetBackground(*control, layout.background);
+        if (layout.textColour) {
+            SetColour(*control, QPalette::WindowText, *layout.textColour);
+        }
+        control->setAcceptDrops(layout.takesFileDrops);
+        if (!layout.takesFocus) {
+            control->setFocusPolicy(Qt::NoFocus);
+        } else if (previous != nullptr) {
+            setTabOrder(previous, control);
+        }
+        if (layout.takesFocus) {
+            previous = control;
+        }
+        Keep(layout, *control);
     }
 }
 
-void Form1::CreateBottomBand() {
-    // Command2 has no font of its own in normal mode: it shows the window's.
-    command2_ = MakeButton(*this, kLightGrey, TwipsRect(4560, kBandTop, 1335, 375));
-    command2_->setObjectName(QStringLiteral("Command2"));
-    connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
-
-    command3_ = MakeButton(*this, kPaleRed, TwipsRect(6000, kBandTop, 1335, 375));
-    command3_->setObjectName(QStringLiteral("Command3"));
-    command3_->setText(QStringLiteral("閉じる"));
-    command3_->setFont(PanelFont(kControlPointSize));
-    connect(command3_, &QPushButton::clicked, this, &Form1::Command3_Click);
-
-    // The discard area draws its caption, the edit-mode marker, in its own background.
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setTextFormat(Qt::PlainText);
-    label1_->setFont(PanelFont(kControlPointSize));
-    label1_->setGeometry(TwipsRect(kLeftMargin, kBandTop, 3735, 375));
-    SetColours(*label1_, QPalette::Window, kPaleGreen);
-    SetColours(*label1_, QPalette::WindowText, kPaleGreen);
-
-    // Only the box fits in its width; the caption does not show.
-    check1_ = new QCheckBox(QStringLiteral("Check1"), this);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setFont(PanelFont(kControlPointSize));
-    check1_->setGeometry(TwipsRect(4200, kBandTop, 255, 255));
-    SetColours(*check1_, QPalette::Window, kPaleGreen);
+QWidget* Form1::CreateControl(const panel::ControlLayout& layout) {
+    const QString caption = QString::fromStdU16String(std::u16string(layout.caption));
+    switch (layout.kind) {
+        case panel::ControlKind::SlotButton: {
+            auto* const button = new SlotButton(static_cast<std::int16_t>(layout.index), this);
+            connect(button, &SlotButton::DragReleased, this, &Form1::SlotDragReleased);
+            connect(button, &SlotButton::DataDropped, this, &Form1::DataDropped);
+            return button;
+        }
+        case panel::ControlKind::PushButton: {
+            auto* const button = new ColourButton(this);
+            button->setText(caption);
+            return button;
+        }
+        case panel::ControlKind::Label: {
+            auto* const label = new QLabel(this);
+            label->setTextFormat(Qt::PlainText);
+            label->setText(caption);
+            return label;
+        }
+        case panel::ControlKind::CheckBox:
+            return new QCheckBox(caption, this);
+    }
+    return nullptr;
 }
 
-void Form1::SetTabOrder() {
-    QWidget* previous = command1_[0];
-    for (int i = 1; i < kSlotCount; ++i) {
-        setTabOrder(previous, command1_[static_cast<std::size_t>(i)]);
-        previous = command1_[static_cast<std::size_t>(i)];
+// Keeps the control where the window's events and the view find it.
+void Form1::Keep(const panel::ControlLayout& layout, QWidget& control) {
+    switch (layout.name) {
+        case panel::ControlName::Command1:
+            command1_[static_cast<std::size_t>(layout.index)] = qobject_cast<SlotButton*>(&control);
+            return;
+        case panel::ControlName::Command2:
+            command2_ = qobject_cast<ColourButton*>(&control);
+            connect(command2_, &QPushButton::clicked, this,
+                    [this] { behaviour_.Command2_Click(); });
+            return;
+        case panel::ControlName::Command3:
+            command3_ = qobject_cast<ColourButton*>(&control);
+            connect(command3_, &QPushButton::clicked, this,
+                    [this] { behaviour_.Command3_Click(); });
+            return;
+        case panel::ControlName::Label1:
+            label1_ = qobject_cast<QLabel*>(&control);
+            return;
+        case panel::ControlName::Check1:
+            check1_ = qobject_cast<QCheckBox*>(&control);
+            return;
     }
-    setTabOrder(previous, command2_);
-    setTabOrder(command2_, command3_);
-    setTabOrder(command3_, check1_);
-    label1_->setFocusPolicy(Qt::NoFocus);
 }
 
 void Form1::Start() {
-    Form_Load();
+    behaviour_.Form_Load();
     CentreOnScreen();
     command1_[0]->setFocus();
     show();
@@ -160,7 +174,7 @@ QCheckBox* Form1::Check1() const {
 }
 
 bool Form1::Ended() const {
-    return ended_;
+    return behaviour_.Ended();
 }
 
 }  // namespace brennik

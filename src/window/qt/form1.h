@@ -6,10 +6,11 @@
 #include <string>
 
 #include "automation.h"
-#include "launch_host.h"
+#include "form1_behaviour.h"
+#include "layout.h"
 #include "module1.h"
-#include "status.h"
-#include "window_parts.h"
+#include "release_target.h"
+#include "view.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,22 +22,23 @@ class ColourButton;
 class MessageSink;
 class SlotButton;
 
-// The panel's one window: 40 slot buttons Command1(0) to Command1(39), the edit-mode
-// switch Command2, the close button Command3, the discard area Label1 (its caption is
-// the edit-mode marker) and the stay-open box Check1, in a fixed layout.
-// It owns the controls; the slot table, the automation client and the message sink are
-// handed to it and must outlive it. The store and the launcher reach the controls
-// through the interfaces it implements.
-class Form1 final : public QWidget, public SlotButtons, public EditModeMarker, public LaunchHost {
+// The panel's one window in Qt: 40 slot buttons Command1(0) to Command1(39), the
+// edit-mode switch Command2, the close button Command3, the discard area Label1 and the
+// stay-open box Check1, created from the layout table. It turns Qt's events into calls of
+// the behaviour layer and shows what the layer tells it. The slot table, the automation
+// client and the message sink are handed to it and must outlive it.
+class Form1 final : public QWidget, private panel::View {
     Q_OBJECT
 public:
-    Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages);
+    // settingsPath: the settings file's full path.
+    Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
+          std::u16string settingsPath);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Start-up: the load step (the slots from the settings file, which is created when
-    // it is missing), then the window is shown centred with the focus on slot button 0.
+    // Start-up: the load event, then the window is shown centred with the focus on slot
+    // button 0.
     void Start();
 
     SlotButton* Command1(int index) const;
@@ -47,44 +49,35 @@ public:
     // Whether the program has been ended (Command3 or an opened slot).
     bool Ended() const;
 
-    // SlotButtons
-    std::u16string Caption(int index) const override;
-    void SetCaption(int index, const std::u16string& caption) override;
-    // EditModeMarker
-    std::u16string Marker() const override;
-    // LaunchHost
-    std::int16_t StayOpenValue() const override;
-    void EndProgram() override;
-    void ReportFailure(const std::u16string& message) override;
-
 private:
     void CreateControls();
-    void CreateSlotButtons();
-    void CreateBottomBand();
-    void SetTabOrder();
+    QWidget* CreateControl(const panel::ControlLayout& layout);
+    void Keep(const panel::ControlLayout& layout, QWidget& control);
     void CentreOnScreen();
 
-    // The window's event handlers.
-    void Form_Load();
+    // Qt's events, forwarded to the behaviour layer.
     void SlotDragReleased(SlotButton& source, QPoint point);
-    void Command1_DragDrop(std::int16_t index, SlotButton& source);
-    void Command1_OLEDragDrop(std::int16_t index, const QMimeData& mime);
-    void Label1_DragDrop(SlotButton& source);
-    void Command2_Click();
-    void Command3_Click();
+    panel::ReleaseTarget TargetAt(QPoint inWindow) const;
+    void DataDropped(std::int16_t index, const QMimeData& mime);
 
-    // Shows the message of a failed step; tells whether the step succeeded.
-    bool Succeeded(const Status& status);
+    // panel::View
+    std::u16string Command1Caption(int index) const override;
+    void SetCommand1Caption(int index, const std::u16string& caption) override;
+    void SetLabel1Caption(const std::u16string& caption) override;
+    void SetCommand2Caption(const std::u16string& caption) override;
+    void SetCommand2FontSize(double points) override;
+    void SetCommand2Background(panel::Colour colour) override;
+    std::int16_t Check1Value() const override;
+    void EndProgram() override;
+    void ShowMessage(const std::u16string& message) override;
 
-    Module1& table_;
-    platform::AutomationClient& client_;
     MessageSink& messages_;
     std::array<SlotButton*, kSlotCount> command1_{};
     ColourButton* command2_ = nullptr;
     ColourButton* command3_ = nullptr;
     QLabel* label1_ = nullptr;
     QCheckBox* check1_ = nullptr;
-    bool ended_ = false;
+    panel::Form1Behaviour behaviour_;
 };
 
 }  // namespace brennik
