@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program brennik.exe (the Win32 window) and every test with
-# mingw-w64, checks that the program is a GUI program needing only Windows' own DLLs, runs
-# the test programs under Wine, and compares the code page 932 tables of the Win32 and
-# iconv backends:
+# mingw-w64, checks that the program is a GUI program needing only Windows' own DLLs, packs
+# the zip for Windows users, runs the test programs under Wine, and compares the code page
+# 932 tables of the Win32 and iconv backends:
 #   - the layers' tests and the COM stand-ins in a throwaway prefix without a display;
 #   - the Win32 window's tests (programs named *_display_test) in a second prefix with
 #     Wine's X11 driver on a private Xvfb, once at 96 and once at 144 dpi (BRENNIK_TEST_DPI
 #     tells them which).
 # Usage: tools/check-windows.sh BUILD-DIR
 # Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output,
-# plus any step that failed on its own (the program's check, registering the COM
+# plus any step that failed on its own (the program's check, the zip, registering the COM
 # stand-ins, the display, the comparison).
 #
 # The COM tests' stand-in servers are registered by
@@ -78,6 +78,18 @@ if [ -f "$program" ]; then
     fi
 else
     echo "windows: brennik.exe was not built"
+    failed_steps=$((failed_steps + 1))
+fi
+
+# The zip for Windows users holds the program and its read-me.
+zip=$build/brennik-1.00-win64.zip
+if cmake --build "$build" --target brennik_zip >>"$build/build.log" 2>&1 &&
+    LC_ALL=C.UTF-8 cmake -E tar tf "$zip" >"$logs/zip-contents.txt" 2>&1 &&
+    grep -qx 'brennik-1.00-win64/brennik.exe' "$logs/zip-contents.txt" &&
+    grep -qx 'brennik-1.00-win64/はじめにお読みください.txt' "$logs/zip-contents.txt"; then
+    echo "windows: $(basename "$zip"): $(stat -c %s "$zip") bytes, the program and its read-me"
+else
+    echo "windows: $(basename "$zip") was not made as it should be, see $logs/zip-contents.txt"
     failed_steps=$((failed_steps + 1))
 fi
 
