@@ -89,9 +89,6 @@ bool Form1::Start(int show) {
     RegisterDropTarget();
 
     behaviour_.Form_Load();
-    if (window_ == nullptr) {
-        return true;  // ended during the load
-    }
     lastFocus_ = Command1(0);
     ShowWindow(window_, show);
     SetForegroundWindow(window_);
