@@ -93,32 +93,142 @@ else
     failed_steps=$((failed_steps + 1))
 fi
 
-# Two throwaway prefixes, booted side by side: one without a display, one that draws.
+# Throwaway prefixes, booted side by side: one without a display, and one that draws for
+# each DPI the window's tests run at, each on an X server of its own (a prefix's DPI holds
+# for the programs started in it), so that those runs go alongside the others.
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+dpis=(96 144)
 headless=$(mktemp -d /tmp/brennik-wine.XXXXXX)
-drawing=$(mktemp -d /tmp/brennik-wine-x11.XXXXXX)
+declare -A drawing xvfb
+for dpi in "${dpis[@]}"; do
+    drawing[$dpi]=$(mktemp -d "/tmp/brennik-wine-$dpi-dpi.XXXXXX")
+done
 full=$headless/full-disk
-xvfb=""
 cleanup() {
+    local dpi
     WINEPREFIX=$headless wineserver -k 2>/dev/null || true
-    WINEPREFIX=$drawing wineserver -k 2>/dev/null || true
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    for dpi in "${dpis[@]}"; do
+        WINEPREFIX=${drawing[$dpi]} wineserver -k 2>/dev/null || true
+        if [ -n "${xvfb[$dpi]:-}" ]; then
+            kill "${xvfb[$dpi]}" 2>/dev/null || true
+            wait "${xvfb[$dpi]}" 2>/dev/null || true
+        fi
+        rm -rf "${drawing[$dpi]}"
+    done
     if mountpoint -q "$full" 2>/dev/null; then
         umount "$full" || true
     fi
-    rm -rf "$headless" "$drawing"
+    rm -rf "$headless"
 }
 trap cleanup EXIT
-tools/wine-prefix.sh "$headless" null "$build/wineboot.log" &
-booting=$!
-tools/wine-prefix.sh "$drawing" x11 "$build/wineboot-x11.log"
-wait "$booting"
+booting=()
+for dpi in "${dpis[@]}"; do
+    tools/wine-prefix.sh "${drawing[$dpi]}" x11 "$build/wineboot-$dpi-dpi.log" &
+    booting+=($!)
+done
+tools/wine-prefix.sh "$headless" null "$build/wineboot.log"
+for job in "${booting[@]}"; do
+    wait "$job" || {
+        echo "windows: a prefix that draws did not boot, see $build/wineboot-*-dpi.log"
+        failed_steps=$((failed_steps + 1))
+    }
+done
 echo "windows: prefixes ready after $(elapsed) s"
 
+# Every GoogleTest program of the build, outside GoogleTest's own tree; those that draw are
+# named *_display_test.
+mapfile -t programs < <(find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' \
+    -not -path "$build/googletest/*" -print0 | xargs -0 -r grep -l -a -- '--gtest_list_tests' |
+    sort)
+[ "${#programs[@]}" -gt 0 ] || {
+    echo "windows: no test program found in $build"
+    failed_steps=$((failed_steps + 1))
+}
+headless_programs=()
+drawing_programs=()
+for program in "${programs[@]}"; do
+    if [[ $program == *_display_test.exe ]]; then
+        drawing_programs+=("$program")
+    else
+        headless_programs+=("$program")
+    fi
+done
+
+# run_program PROGRAM LABEL: one GoogleTest program in the current prefix; its output in
+# LABEL.log, its exit status in LABEL.status. Output goes to files: programs started inside
+# Wine keep a pipe open after the test has ended. Each program takes seconds; one that
+# hangs (a dialog nobody answers, say) is stopped after two minutes, so the step stays
+# within CI's time.
+run_program() {
+    local program=$1 label=$2 status=0
+    (cd "$(dirname "$program")" && timeout 120 wine "$program" --gtest_color=no \
+        >"$logs/$label.log" 2>&1 </dev/null) || status=$?
+    echo "$status" >"$logs/$label.status"
+}
+
+passed=0
+failed=0
+# count_program LABEL: adds the cases of a program's run to the counts and says how it went.
+count_program() {
+    local label=$1 log=$logs/$1.log.txt status ok bad skipped
+    status=$(cat "$logs/$label.status" 2>/dev/null || echo 1)
+    tr -d '\r' <"$logs/$label.log" >"$log" 2>/dev/null || : >"$log"
+    ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log" | tail -n 1)
+    bad=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log" | tail -n 1)
+    skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log" | tail -n 1)
+    ok=${ok:-0}
+    bad=${bad:-0}
+    if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
+        bad=1  # crashed, hung or never reached its summary
+        echo "windows: $label ended with status $status before its summary"
+    fi
+    passed=$((passed + ok))
+    failed=$((failed + bad))
+    echo "windows: $label: $ok passed, $bad failed${skipped:+, $skipped skipped}"
+    if [ "$bad" -ne 0 ]; then
+        grep -E '^\[  FAILED  \]|Failure$' "$log" | head -n 40 | sed 's/^/   | /'
+        echo "   | full output: $log"
+    fi
+}
+
+# The window's tests, for each DPI in its own prefix on a private Xvfb, in the background.
+# Wine's "managed" windows wait about 2 s for a window manager when they close; there is
+# none, so the test programs' windows are not managed.
+drawing_jobs=()
+if [ "${#drawing_programs[@]}" -gt 0 ]; then
+    for dpi in "${dpis[@]}"; do
+        Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
+            3>"$logs/xvfb-$dpi-dpi.display" 2>"$logs/xvfb-$dpi-dpi.log" &
+        xvfb[$dpi]=$!
+    done
+    for dpi in "${dpis[@]}"; do
+        for _ in $(seq 100); do
+            [ -s "$logs/xvfb-$dpi-dpi.display" ] && break
+            sleep 0.1
+        done
+        if [ ! -s "$logs/xvfb-$dpi-dpi.display" ]; then
+            echo "windows: Xvfb did not start, see $logs/xvfb-$dpi-dpi.log"
+            failed_steps=$((failed_steps + 1))
+            continue
+        fi
+        (
+            export WINEPREFIX=${drawing[$dpi]} BRENNIK_TEST_DPI=$dpi
+            DISPLAY=:$(head -n 1 "$logs/xvfb-$dpi-dpi.display")
+            export DISPLAY
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+                >>"$logs/wine-reg-$dpi-dpi.log" 2>&1
+            for program in "${drawing_programs[@]}"; do
+                wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$program")\\X11 Driver" \
+                    /v Managed /d N /f >>"$logs/wine-reg-$dpi-dpi.log" 2>&1
+                run_program "$program" "$(basename "$program" .exe)-$dpi-dpi"
+            done
+        ) &
+        drawing_jobs+=($!)
+    done
+fi
+
+# The other tests in the prefix without a display.
 export WINEPREFIX=$headless
 
 # A full disk for the tests of a failed write: a 64 KiB tmpfs as drive T:, where mounting
@@ -144,51 +254,10 @@ for reg in "$com"/*.reg; do
     }
 done
 
-passed=0
-failed=0
-# run_tests PROGRAM LABEL: one GoogleTest program in the current prefix, its output in
-# LABEL.log. Output goes to files: programs started inside Wine keep a pipe open after the
-# test has ended. Each program takes seconds; one that hangs (a dialog nobody answers, say)
-# is stopped after two minutes, so the step stays within CI's time.
-run_tests() {
-    local program=$1 label=$2 log status=0 ok bad skipped
-    log=$logs/$label.log
-    (cd "$(dirname "$program")" && timeout 120 wine "$program" --gtest_color=no \
-        >"$log" 2>&1 </dev/null) || status=$?
-    tr -d '\r' <"$log" >"$log.txt"
-    ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log.txt" | tail -n 1)
-    bad=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log.txt" | tail -n 1)
-    skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log.txt" | tail -n 1)
-    ok=${ok:-0}
-    bad=${bad:-0}
-    if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
-        bad=1  # crashed, hung or never reached its summary
-        echo "windows: $label ended with status $status before its summary"
-    fi
-    passed=$((passed + ok))
-    failed=$((failed + bad))
-    echo "windows: $label: $ok passed, $bad failed${skipped:+, $skipped skipped}"
-    if [ "$bad" -ne 0 ]; then
-        grep -E '^\[  FAILED  \]|Failure$' "$log.txt" | head -n 40 | sed 's/^/   | /'
-        echo "   | full output: $log.txt"
-    fi
-}
-
-# Every GoogleTest program of the build, outside GoogleTest's own tree.
-mapfile -t programs < <(find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' \
-    -not -path "$build/googletest/*" -print0 | xargs -0 -r grep -l -a -- '--gtest_list_tests' |
-    sort)
-[ "${#programs[@]}" -gt 0 ] || {
-    echo "windows: no test program found in $build"
-    failed_steps=$((failed_steps + 1))
-}
-drawing_programs=()
-for program in "${programs[@]}"; do
-    if [[ $program == *_display_test.exe ]]; then
-        drawing_programs+=("$program")
-    else
-        run_tests "$program" "$(basename "$program" .exe)"
-    fi
+for program in "${headless_programs[@]}"; do
+    label=$(basename "$program" .exe)
+    run_program "$program" "$label"
+    count_program "$label"
 done
 
 if tools/compare-cp932.sh "$build" "$logs" >"$logs/cp932-compare.log" 2>&1; then
@@ -200,37 +269,16 @@ else
 fi
 echo "windows: headless tests done after $(elapsed) s"
 
-# The window's tests on a private X server. Wine's "managed" windows wait about 2 s for a
-# window manager when they close; there is none, so the test programs' windows are not
-# managed.
-if [ "${#drawing_programs[@]}" -gt 0 ]; then
-    export WINEPREFIX=$drawing
-    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$logs/xvfb-display" \
-        2>"$logs/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -s "$logs/xvfb-display" ] && break
-        sleep 0.1
+for job in "${drawing_jobs[@]}"; do
+    wait "$job" || true
+done
+for dpi in "${dpis[@]}"; do
+    [ -s "$logs/xvfb-$dpi-dpi.display" ] || continue
+    for program in "${drawing_programs[@]}"; do
+        count_program "$(basename "$program" .exe)-$dpi-dpi"
     done
-    if [ -s "$logs/xvfb-display" ]; then
-        export DISPLAY=:$(head -n 1 "$logs/xvfb-display")
-        for program in "${drawing_programs[@]}"; do
-            wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$program")\\X11 Driver" \
-                /v Managed /d N /f >>"$logs/wine-reg.log" 2>&1
-        done
-        for dpi in 96 144; do
-            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-                >>"$logs/wine-reg.log" 2>&1
-            for program in "${drawing_programs[@]}"; do
-                BRENNIK_TEST_DPI=$dpi run_tests "$program" "$(basename "$program" .exe)-$dpi-dpi"
-            done
-        done
-    else
-        echo "windows: Xvfb did not start, see $logs/xvfb.log"
-        failed_steps=$((failed_steps + 1))
-    fi
-    echo "windows: window tests done after $(elapsed) s"
-fi
+done
+[ "${#drawing_jobs[@]}" -eq 0 ] || echo "windows: window tests done after $(elapsed) s"
 
 echo "windows: done after $(elapsed) s"
 failed=$((failed + failed_steps))
