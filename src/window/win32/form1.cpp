@@ -139,26 +139,11 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_ACTIVATE:
-            // A window that is not a dialog forgets its focused control when it is
-            // deactivated; the panel keeps it, as a dialog would.
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus != nullptr && IsChild(window_, focus)) {
-                    lastFocus_ = focus;
-                }
-            } else if (HIWORD(wParam) == 0 && lastFocus_ != nullptr) {
-                SetFocus(lastFocus_);
-            }
+            Activated(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
             return 0;
-        case WM_DPICHANGED: {
-            const auto& suggested = *reinterpret_cast<const RECT*>(lParam);
-            const int dpi = HIWORD(wParam);
-            LayOut(dpi);
-            const SIZE frame = FrameSizeAt(dpi);
-            SetWindowPos(window_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+        case WM_DPICHANGED:
+            DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
-        }
         case WM_DESTROY:
             RevokeDropTarget();
             PostQuitMessage(0);
@@ -174,6 +159,28 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// A window that is not a dialog forgets its focused control when it is deactivated; the
+// panel keeps it, as a dialog would.
+void Form1::Activated(bool active, bool minimised) {
+    if (!active) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) {
+            lastFocus_ = focus;
+        }
+    } else if (!minimised && lastFocus_ != nullptr) {
+        SetFocus(lastFocus_);
+    }
+}
+
+// Moved to a monitor of another DPI: everything laid out again, the client area kept at
+// its size in twips, the frame where Windows suggests.
+void Form1::DpiChanged(int dpi, const RECT& suggested) {
+    LayOut(dpi);
+    const SIZE frame = FrameSizeAt(dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND Form1::Command1(int index) const {

@@ -79,6 +79,8 @@ private:
     static LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
                                             UINT_PTR position, DWORD_PTR form);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Activated(bool active, bool minimised);
+    void DpiChanged(int dpi, const RECT& suggested);
 
     // Controls and layout (form1_controls.cpp).
     bool CreateControls();

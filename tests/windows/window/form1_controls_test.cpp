@@ -97,6 +97,23 @@ TEST(Form1Keys, TabKeyWalksTheTabOrder) {
     }
 }
 
+// Another window taking the activation and giving it back leaves the focus where it was.
+TEST(Form1Keys, FocusKeptWhileAnotherWindowIsActive) {
+    StartedPanel panel;
+    auto& form = panel.form();
+    SetFocus(form.Check1());
+    const HWND other = CreateWindowExW(0, L"Static", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetActiveWindow(other);
+    panel.Pump();
+    ASSERT_EQ(GetActiveWindow(), other);
+    SetActiveWindow(form.Window());
+    panel.Pump();
+    EXPECT_EQ(GetFocus(), form.Check1());
+    DestroyWindow(other);
+}
+
 SlotRecords ProgramInSlot2() {
     SlotRecords records;
     records[2] = {u"calc", u"C:\\Tools\\calc.exe"};
