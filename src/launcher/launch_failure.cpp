@@ -11,13 +11,13 @@ constexpr std::u16string_view kNotAnObject = u"オブジェクトが返されま
 
 }  // namespace
 
-Status StepFailed(std::u16string_view path, std::u16string_view step, const Status& reason) {
+Status StepFailed(std::u16string_view path, platform::OpenStep step, const Status& reason) {
     const std::u16string_view why = reason.message().empty() ? kNoReason : reason.message();
-    return Status::Failure(FormatText(kWording, {path, step, why}));
+    return Status::Failure(FormatText(kWording, {path, platform::OpenStepName(step), why}));
 }
 
 Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,
-                   std::u16string_view path, std::u16string_view step) {
+                   std::u16string_view path, platform::OpenStep step) {
     if (!created) {
         return StepFailed(path, step, created.status());
     }
@@ -26,7 +26,7 @@ Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,
 }
 
 Status HoldReturned(ObjectHold& hold, const Result<platform::Value>& returned,
-                    std::u16string_view path, std::u16string_view step) {
+                    std::u16string_view path, platform::OpenStep step) {
     if (!returned) {
         return StepFailed(path, step, returned.status());
     }

@@ -7,6 +7,7 @@
 #include "launch_host.h"
 #include "module1.h"
 #include "release_target.h"
+#include "slot_keys.h"
 #include "status.h"
 #include "view.h"
 #include "window_parts.h"
@@ -39,6 +40,16 @@ public:
     void Command1_OLEDragDrop(std::int16_t index, const DroppedData& data);
     // A slot drag released over the discard area: edit mode empties slot source.
     void Label1_DragDrop(std::int16_t source);
+    // A key on the focused slot button index (SlotKey::Press also for an assistive
+    // technology's press action). Normal mode: Press opens the slot exactly as a click does,
+    // every other key does nothing. Edit mode: Press does what a click does (nothing), an
+    // arrow swaps the slot with its neighbour that way as a drag onto it would, Clear empties
+    // the slot as the discard area does. Returns the slot button that is to have the focus:
+    // the neighbour after a swap, index otherwise.
+    std::int16_t Command1_KeyDown(std::int16_t index, SlotKey key);
+    // The clipboard pasted on slot button index (Ctrl+V): in edit mode its first file is
+    // registered there as a drop would be; in normal mode nothing happens.
+    void Command1_Paste(std::int16_t index, const DroppedData& clipboard);
     // Switches the mode; leaving edit mode saves.
     void Command2_Click();
     // Saves, then ends the program; a failed save does not end it.

@@ -8,7 +8,7 @@
 namespace brennik::panel {
 namespace {
 
-constexpr int kRows = 8;
+constexpr int kRows = kSlotRows;
 constexpr int kColumnPitch = 1440;
 constexpr int kRowPitch = 480;
 constexpr int kLeftMargin = 240;
@@ -47,7 +47,11 @@ constexpr std::array<ControlLayout, kControlCount> MakeControls() {
                             .rect = {4560, kBandTop, kButtonWidth, kButtonHeight},
                             .background = kCommand2Normal.background,
                             .caption = kCommand2Normal.caption,
-                            .tabIndex = 40};
+                            .tabIndex = 40,
+                            .accessibleName = u"編集モード",
+                            .accessibleDescription =
+                                u"オンにするとボタンの登録、入れ替え、削除ができます。"
+                                u"オフにすると登録内容を保存します"};
     controls[kSlotCount + 1] = {.name = ControlName::Command3,
                                 .kind = ControlKind::PushButton,
                                 .rect = {6000, kBandTop, kButtonWidth, kButtonHeight},
@@ -64,7 +68,11 @@ constexpr std::array<ControlLayout, kControlCount> MakeControls() {
                                 .font = kControlFont,
                                 .caption = kNormalMarker,
                                 .tabIndex = 42,
-                                .takesFocus = false};
+                                .takesFocus = false,
+                                .accessibleName = u"削除エリア",
+                                .accessibleDescription =
+                                    u"編集モードでボタンをここへドラッグすると、そのボタンを空に"
+                                    u"します"};
     // Only the box fits in its width; the caption does not show.
     controls[kSlotCount + 3] = {.name = ControlName::Check1,
                                 .kind = ControlKind::CheckBox,
@@ -72,7 +80,8 @@ constexpr std::array<ControlLayout, kControlCount> MakeControls() {
                                 .background = kPaleGreen,
                                 .font = kControlFont,
                                 .caption = u"Check1",
-                                .tabIndex = 43};
+                                .tabIndex = 43,
+                                .accessibleName = u"開いた後もパネルを閉じない"};
     return controls;
 }
 

@@ -51,6 +51,10 @@ struct FormLayout {
     Font font{};
 };
 
+// The slot grid: slot button i stands in column i div 8 and row i mod 8.
+inline constexpr int kSlotRows = 8;
+inline constexpr int kSlotColumns = 5;
+
 enum class ControlName { Command1, Command2, Command3, Label1, Check1 };
 enum class ControlKind { SlotButton, PushButton, Label, CheckBox };
 
@@ -69,6 +73,10 @@ struct ControlLayout {
     bool takesFocus = true;       // Label1 takes none although it has a tab index
     bool dragsItself = false;     // automatic drag mode: a press starts a drag of the control
     bool takesFileDrops = false;  // files dropped from other programs reach the handler
+    // What a screen reader is told the control is, where its caption does not say it (the
+    // stay-open box, the discard area, the mode button); empty: the caption. Never shown.
+    std::u16string_view accessibleName{};
+    std::u16string_view accessibleDescription{};
 };
 
 // "Command1", "Command2", ...

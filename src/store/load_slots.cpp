@@ -7,6 +7,7 @@
 #include "slot_number.h"
 #include "slots.h"
 #include "store_messages.h"
+#include "user_folders.h"
 
 namespace brennik {
 namespace {
@@ -17,8 +18,16 @@ bool IsMissing(const std::u16string& path) {
            std::filesystem::file_type::not_found;
 }
 
-// A settings file of 40 empty records, slot numbers 0 to 39.
+// A settings file of 40 empty records, slot numbers 0 to 39. The user's settings folder is
+// made first when it is missing (an installed panel's first start); any other folder is the
+// user's choice and must exist.
 Status CreateEmptySettingsFile(const std::u16string& path) {
+    const std::u16string folder = TextFromNativePath(NativePath(path).parent_path());
+    if (folder == UserSettingsFolder()) {
+        if (Status made = CreateFolders(folder); !made) {
+            return made;
+        }
+    }
     Module1 empty;
     empty.SettingsPath = path;
     for (int i = 0; i < kSlotCount; ++i) {

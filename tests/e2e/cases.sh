@@ -232,24 +232,45 @@ case_edit_mode_ignores_releases_elsewhere() {
     assert_nothing_opened
 }
 
-# From the keyboard a slot button does nothing; the keys do arrive: the tab key leads from slot 0
-# past the 40 slots to the mode button, which the space bar presses.
-case_keyboard_does_not_open_a_slot() {
+# Tab to slot 3 and Space opens it as a click does, and the panel ends.
+case_keyboard_opens_a_slot() {
     start_panel
     xdotool windowfocus --sync "$WID"
-    xdotool key space Return
-    sleep 0.3
-    assert_nothing_opened
+    xdotool key --delay 20 Tab Tab Tab space
+    await_open_log "${TARGET[3]}"
+    await_panel_end
+    assert_settings "$ORIGINAL" "opening must not write the file"
+}
+
+# In normal mode Ctrl+arrows and Delete do nothing; Tab to the mode button and Space switch to
+# edit mode, where Ctrl+Down and Ctrl+Right move slot 3's caption with the focus and Delete
+# clears where it landed; leaving edit mode saves it.
+case_keyboard_edits_slots() {
+    start_panel
+    xdotool windowfocus --sync "$WID"
+    xdotool key --delay 20 ctrl+Down ctrl+Right Delete
     local tabs
     tabs=$(printf 'Tab %.0s' $(seq 1 40))
     # shellcheck disable=SC2086
     xdotool key --delay 5 $tabs space
+    # From the mode button past 閉じる and the stay-open box round to slot 0, then to slot 3.
+    xdotool key --delay 20 Tab Tab Tab Tab Tab Tab
+    xdotool key --delay 20 ctrl+Down ctrl+Right
     sleep 0.2
-    drag_slot_to_slot 3 7  # in edit mode: a swap, nothing opens
-    swap_slots 3 7
-    expect_file "$E2E_DIR/swapped.txt"
+    screenshot keyboard-in-edit-mode
+    assert_settings "$ORIGINAL" "gestures alone must not write the file"
+    xdotool key --delay 20 ctrl+Up Delete
     click_mode_button
-    await_settings "$E2E_DIR/swapped.txt" "records 3 and 7 exchanged"
+    # 3 -> 4 -> 12 (古い資料 back to 4), then 12 -> 11 and cleared there.
+    local old_caption=${CAPTION[12]} old_target=${TARGET[12]}
+    CAPTION[3]=""
+    TARGET[3]=""
+    CAPTION[4]=$old_caption
+    TARGET[4]=$old_target
+    CAPTION[12]=""
+    TARGET[12]=""
+    expect_file "$E2E_DIR/edited.txt"
+    await_settings "$E2E_DIR/edited.txt" "slot 3 moved to 11 and cleared, 12 moved to 4"
     close_from_frame
     await_panel_end
     assert_nothing_opened
@@ -447,6 +468,8 @@ case_failed_open_keeps_panel() {
     click_slot 5
     await_open_log "${TARGET[5]}"
     wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    assert_box_belongs_to_panel
+    assert_box_was_over_window
     assert_panel_stays 0.5
     screenshot failed-open-message
     close_window "$BOX_WID"
@@ -457,13 +480,23 @@ case_failed_open_keeps_panel() {
     assert_settings "$ORIGINAL" "a failed opening must not write the file"
 }
 
-find_message_box() {
-    BOX_WID=$(xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
-        grep -v -x "$WID" | head -n 1)
-    [ -n "$BOX_WID" ]
+# A settings file that cannot be read at start-up is reported before the window shows, in a box
+# that belongs to the window and stands where it will appear; the panel then shows empty slots.
+case_startup_message_over_window() {
+    rm "$SETTINGS"
+    mkdir "$SETTINGS"
+    start_panel_behind_a_message
+    assert_box_belongs_to_panel
+    screenshot startup-message
+    close_window "$BOX_WID"
+    await_panel_window
+    assert_box_was_over_window
+    click_slot 0  # empty: nothing opens
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_nothing_opened
 }
-
-message_box_gone() { ! xwininfo -id "$BOX_WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # Without a settings file the panel starts with 40 empty slots and creates the file.
 case_missing_settings_file_created() {
@@ -477,6 +510,49 @@ case_missing_settings_file_created() {
     assert_nothing_opened
     close_from_frame
     await_panel_end
+}
+
+# What a screen reader reads (AT-SPI): slots by their captions, with column, row and emptiness
+# as description; the stay-open box, the discard area and the mode button by Japanese names,
+# the mode button checked in edit mode only; the marker never. Its press action opens a slot.
+case_screen_reader_reads_names_and_states() {
+    start_accessibility_bus
+    start_panel
+    read_accessible dump >"$E2E_DIR/normal.txt"
+    expect_control 1 "push button|経費精算|1 列目、1 行目|focused" "$E2E_DIR/normal.txt"
+    expect_control 2 "push button||1 列目、2 行目、空き|" "$E2E_DIR/normal.txt"
+    expect_control 40 "push button|最後の枠|5 列目、8 行目|" "$E2E_DIR/normal.txt"
+    local mode="check box|編集モード|オンにするとボタンの登録、入れ替え、削除ができます。オフにすると登録内容を保存します"
+    local discard="label|削除エリア|編集モードでボタンをここへドラッグすると、そのボタンを空にします|"
+    expect_control 41 "$mode|" "$E2E_DIR/normal.txt"
+    expect_control 42 "push button|閉じる||" "$E2E_DIR/normal.txt"
+    expect_control 43 "$discard" "$E2E_DIR/normal.txt"
+    expect_control 44 "check box|開いた後もパネルを閉じない||" "$E2E_DIR/normal.txt"
+
+    click_mode_button
+    read_accessible dump >"$E2E_DIR/edit.txt"
+    expect_control 41 "$mode|checked,focused" "$E2E_DIR/edit.txt"
+    expect_control 43 "$discard" "$E2E_DIR/edit.txt"
+    ! grep -q 'Check1' "$E2E_DIR/normal.txt" "$E2E_DIR/edit.txt" || fail "Check1 is read out"
+    click_mode_button
+    read_accessible dump >"$E2E_DIR/normal-again.txt"
+    expect_control 41 "$mode|focused" "$E2E_DIR/normal-again.txt"
+
+    click_stay_open_box
+    read_accessible dump >"$E2E_DIR/ticked.txt"
+    expect_control 44 "check box|開いた後もパネルを閉じない||checked,focused" "$E2E_DIR/ticked.txt"
+    read_accessible press "${CAPTION[3]}"
+    await_open_log "${TARGET[3]}"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+}
+
+# expect_control N LINE FILE: the Nth control of the reader's dump reads LINE.
+expect_control() {
+    local found
+    found=$(sed -n "$1p" "$3")
+    [ "$found" = "$2" ] || fail "control $1 reads \"$found\", expected \"$2\""
 }
 
 main() {

@@ -39,6 +39,19 @@ Gesture Drop(std::int16_t index, std::vector<std::u16string> paths, bool offersF
         panel.Command1_OLEDragDrop(index, FakeDrop(offersFiles, paths));
     };
 }
+// A key on the focused slot button, and the clipboard pasted on it.
+Gesture Key(std::int16_t index, panel::SlotKey key) {
+    return [=](Form1Behaviour& panel) { panel.Command1_KeyDown(index, key); };
+}
+Gesture Paste(std::int16_t index, std::vector<std::u16string> paths, bool offersFiles = true) {
+    return
+        [=](Form1Behaviour& panel) { panel.Command1_Paste(index, FakeDrop(offersFiles, paths)); };
+}
+constexpr panel::SlotKey kPress = panel::SlotKey::Press;
+constexpr panel::SlotKey kClear = panel::SlotKey::Clear;
+constexpr panel::SlotKey kRight = panel::SlotKey::SwapRight;
+constexpr panel::SlotKey kDown = panel::SlotKey::SwapDown;
+
 Gesture ClickCommand2() {
     return [](Form1Behaviour& panel) { panel.Command2_Click(); };
 }
@@ -358,6 +371,91 @@ const GestureCase kGestures[] = {
      .ended = false,
      .endMode = Mode::Edit},
 
+    // The keyboard in normal mode: a press opens as a click does; nothing else does anything.
+    {.name = "NormalKeyPressOpensAsAClick",
+     .mode = Mode::Normal,
+     .gestures = {Key(5, kPress)},
+     .after = kSampleCaptions,
+     .calls = {Notepad(Doc(u"memo.txt"))},
+     .ended = true,
+     .endMode = Mode::Normal},
+    {.name = "NormalKeyPressReadsTheChangedFile",
+     .mode = Mode::Normal,
+     .gestures = {Key(5, kPress)},
+     .after = {{3, u"売上"}, {5, u"新メモ"}, {7, u"議事録"}, {9, u"追加"}},
+     .calls = {Notepad(Doc(u"new-memo.txt"))},
+     .ended = true,
+     .endMode = Mode::Normal,
+     .change = FileChange::Rewritten},
+    {.name = "NormalKeyPressWithTheBoxTickedStays",
+     .mode = Mode::Normal,
+     .gestures = {Key(3, kPress), Key(7, kPress)},
+     .after = kSampleCaptions,
+     .calls = {Notepad(Doc(u"sales.txt")), Notepad(Doc(u"minutes.txt"))},
+     .ended = false,
+     .endMode = Mode::Normal,
+     .check1 = 1},
+    {.name = "NormalKeyPressOnAnEmptySlotDoesNothing",
+     .mode = Mode::Normal,
+     .gestures = {Key(6, kPress)},
+     .after = kSampleCaptions,
+     .ended = false,
+     .endMode = Mode::Normal},
+    {.name = "NormalEditKeysDoNothing",
+     .mode = Mode::Normal,
+     .gestures = {Key(3, kDown), Key(3, kRight), Key(5, kClear), Key(7, panel::SlotKey::SwapUp),
+                  Key(7, panel::SlotKey::SwapLeft), Paste(12, {Doc(u"report.xls")})},
+     .after = kSampleCaptions,
+     .ended = false,
+     .endMode = Mode::Normal},
+
+    // The keyboard in edit mode: the gestures of the mouse, nothing opens.
+    {.name = "EditKeyPressOpensNothing",
+     .mode = Mode::Edit,
+     .gestures = {Key(5, kPress)},
+     .after = kSampleCaptions,
+     .ended = false,
+     .endMode = Mode::Edit},
+    {.name = "EditArrowsSwapWithTheNeighbours",
+     .mode = Mode::Edit,
+     .gestures = {Key(3, kDown), Key(5, kRight), Key(13, kDown), Key(14, panel::SlotKey::SwapLeft),
+                  Key(7, panel::SlotKey::SwapUp)},
+     .after = {{4, u"売上"}, {6, u"議事録"}, {7, u"メモ"}},
+     .ended = false,
+     .endMode = Mode::Edit},
+    {.name = "EditArrowsStopAtTheEdges",
+     .mode = Mode::Edit,
+     .gestures = {Key(7, kDown), Key(3, panel::SlotKey::SwapLeft)},
+     .after = kSampleCaptions,
+     .ended = false,
+     .endMode = Mode::Edit},
+    {.name = "EditDeleteClears",
+     .mode = Mode::Edit,
+     .gestures = {Key(5, kClear)},
+     .after = {{3, u"売上"}, {7, u"議事録"}},
+     .ended = false,
+     .endMode = Mode::Edit},
+    {.name = "EditKeysSavedOnLeaving",
+     .mode = Mode::Edit,
+     .gestures = {Key(3, kDown), Key(5, kClear), ClickCommand2()},
+     .after = {{4, u"売上"}, {7, u"議事録"}},
+     .file = With({}, {{4, {u"売上", Doc(u"sales.txt")}}, {7, {u"議事録", Doc(u"minutes.txt")}}}),
+     .ended = false,
+     .endMode = Mode::Normal},
+    {.name = "EditPastedFileIsRegisteredAsADrop",
+     .mode = Mode::Edit,
+     .gestures = {Paste(12, {Doc(u"report.final.xls"), Doc(u"second.txt")})},
+     .after = {{3, u"売上"}, {5, u"メモ"}, {7, u"議事録"}, {12, u"report.final"}},
+     .file = With(Sample(), {{12, {u"report.final", Doc(u"report.final.xls")}}}),
+     .ended = false,
+     .endMode = Mode::Edit},
+    {.name = "EditPastedTextChangesNothing",
+     .mode = Mode::Edit,
+     .gestures = {Paste(12, {}, false)},
+     .after = kSampleCaptions,
+     .ended = false,
+     .endMode = Mode::Edit},
+
     // Once ended, nothing answers.
     {.name = "EndedByCommand3NothingAnswers",
      .mode = Mode::Edit,
@@ -369,7 +467,8 @@ const GestureCase kGestures[] = {
      .endMode = Mode::Edit},
     {.name = "EndedByOpeningNothingAnswers",
      .mode = Mode::Normal,
-     .gestures = {Release(5, Slot(5)), Release(3, Slot(3)), ClickCommand3(), ClickCommand2()},
+     .gestures = {Release(5, Slot(5)), Release(3, Slot(3)), ClickCommand3(), ClickCommand2(),
+                  Key(3, kPress), Paste(12, {Doc(u"later.txt")})},
      .after = kSampleCaptions,
      .calls = {Notepad(Doc(u"memo.txt"))},
      .ended = true,
@@ -378,6 +477,47 @@ const GestureCase kGestures[] = {
 
 INSTANTIATE_TEST_SUITE_P(Panel, Gestures, ::testing::ValuesIn(kGestures),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct FocusCase {
+    const char* name;
+    Mode mode;
+    std::int16_t index;
+    panel::SlotKey key;
+    std::int16_t focus;  // the slot button that has the focus afterwards
+};
+
+void PrintTo(const FocusCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KeyFocus : public ::testing::TestWithParam<FocusCase> {};
+
+// The focus follows a slot that moved; every other key leaves it where it was.
+TEST_P(KeyFocus, FollowsTheMovedSlot) {
+    const FocusCase& row = GetParam();
+    PanelRig rig(Sample());
+    rig.behaviour.Form_Load();
+    if (row.mode == Mode::Edit) {
+        rig.behaviour.Command2_Click();
+    }
+    rig.view.check1 = 1;
+    EXPECT_EQ(rig.behaviour.Command1_KeyDown(row.index, row.key), row.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, KeyFocus,
+    ::testing::Values(FocusCase{"EditDownFrom3", Mode::Edit, 3, kDown, 4},
+                      FocusCase{"EditRightFrom3", Mode::Edit, 3, kRight, 11},
+                      FocusCase{"EditLeftFrom11", Mode::Edit, 11, panel::SlotKey::SwapLeft, 3},
+                      FocusCase{"EditUpFrom4", Mode::Edit, 4, panel::SlotKey::SwapUp, 3},
+                      FocusCase{"EditEmptySlotMovesToo", Mode::Edit, 0, kDown, 1},
+                      FocusCase{"EditDownAtTheBottomStays", Mode::Edit, 7, kDown, 7},
+                      FocusCase{"EditRightAtTheRightStays", Mode::Edit, 39, kRight, 39},
+                      FocusCase{"EditDeleteStays", Mode::Edit, 5, kClear, 5},
+                      FocusCase{"EditPressStays", Mode::Edit, 5, kPress, 5},
+                      FocusCase{"NormalArrowStays", Mode::Normal, 3, kDown, 3},
+                      FocusCase{"NormalPressStays", Mode::Normal, 3, kPress, 3}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace brennik::testing

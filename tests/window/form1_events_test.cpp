@@ -1,5 +1,6 @@
 // What Qt adds to the behaviour layer: the control under the pointer at a slot drag's
-// release, the drag cursor, the keyboard, closing from the frame, and an ended window.
+// release, the drag cursor, closing from the frame, and an ended window. (The keyboard:
+// form1_keyboard_test.)
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -77,8 +78,6 @@ private slots:
     void releaseOverOtherControls_data();
     void releaseOverOtherControls();
     void pressShowsTheDragCursor();
-    void keyboardActivatesNoSlot_data();
-    void keyboardActivatesNoSlot();
     void closingFromTheFrameSavesNothing();
     void endedWindowTakesNoInput();
     void endedWindowTakesNoDropOrKey();
@@ -188,24 +187,6 @@ void Form1EventsTest::pressShowsTheDragCursor() {
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QVERIFY(!panel.form.Command1(3)->Dragging());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-}
-
-void Form1EventsTest::keyboardActivatesNoSlot_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("space") << int(Qt::Key_Space);
-    QTest::newRow("return") << int(Qt::Key_Return);
-    QTest::newRow("enter") << int(Qt::Key_Enter);
-}
-
-void Form1EventsTest::keyboardActivatesNoSlot() {
-    QFETCH(int, key);
-    TestPanel panel(folder_);
-    StartShown(panel);
-    QVERIFY(QTest::qWaitForWindowActive(&panel.form));
-    panel.form.Command1(5)->setFocus();
-    QTest::keyClick(panel.form.Command1(5), static_cast<Qt::Key>(key));
-    QVERIFY(panel.client.Calls().empty());
-    QVERIFY(!panel.form.Ended());
 }
 
 void Form1EventsTest::closingFromTheFrameSavesNothing() {

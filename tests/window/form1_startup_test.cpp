@@ -59,6 +59,7 @@ void Form1StartupTest::unreadableFileIsReported() {
     QVERIFY(panel.form.isVisible());
     QCOMPARE(panel.messages.messages.size(), std::size_t{1});
     QVERIFY(!panel.messages.messages.front().empty());
+    QCOMPARE(panel.messages.windows.front(), &panel.form);  // the box belongs to the window
     for (int i = 0; i < 40; ++i) {
         QVERIFY(panel.form.Command1(i)->text().isEmpty());
     }

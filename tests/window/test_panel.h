@@ -19,8 +19,12 @@ namespace brennik::test {
 // Keeps every message instead of showing it.
 class RecordingMessages final : public MessageSink {
 public:
-    void Warn(const std::u16string& message) override { messages.push_back(message); }
+    void Warn(QWidget& window, const std::u16string& message) override {
+        windows.push_back(&window);
+        messages.push_back(message);
+    }
     std::vector<std::u16string> messages;
+    std::vector<const QWidget*> windows;  // the window each message was given with
 };
 
 // An automation client that succeeds at everything and writes each call as one line.

@@ -46,6 +46,7 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
 
     QStyleOptionButton label;
     initStyleOption(&label);
+    label.state &= ~QStyle::State_On;  // checked or not, the button looks the same
     label.rect = rect().adjusted(2, 2, -2, -2);
     if (isDown()) {
         label.rect.translate(1, 1);
@@ -59,6 +60,10 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
         focus.backgroundColor = face;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+void ColourButton::nextCheckState() {
+    // The window sets the checked state from what it reports; a click leaves it alone.
 }
 
 }  // namespace brennik

@@ -6,7 +6,9 @@ namespace brennik {
 
 // A push button in the graphical style: it paints its own background colour (the
 // palette's Button colour) inside a raised 3-D border, sunken while it is held down.
-// It is never the window's default button.
+// It is never the window's default button. A checked state, where it has one, only tells
+// assistive technologies something (the mode of Command2): it does not show, and a click
+// does not change it; the window sets it.
 class ColourButton : public QPushButton {
     Q_OBJECT
 public:
@@ -17,6 +19,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void nextCheckState() override;
 };
 
 }  // namespace brennik

@@ -71,6 +71,12 @@ void Form1::CreateControls() {
             SetColour(*control, QPalette::WindowText, *layout.textColour);
         }
         control->setAcceptDrops(layout.takesFileDrops);
+        if (!layout.accessibleName.empty()) {
+            control->setAccessibleName(QStringView(layout.accessibleName).toString());
+        }
+        if (!layout.accessibleDescription.empty()) {
+            control->setAccessibleDescription(QStringView(layout.accessibleDescription).toString());
+        }
         if (!layout.takesFocus) {
             control->setFocusPolicy(Qt::NoFocus);
         } else {
@@ -90,6 +96,12 @@ QWidget* Form1::CreateControl(const panel::ControlLayout& layout) {
             auto* const button = new SlotButton(static_cast<std::int16_t>(layout.index), this);
             connect(button, &SlotButton::DragReleased, this, &Form1::SlotDragReleased);
             connect(button, &SlotButton::DataDropped, this, &Form1::DataDropped);
+            connect(button, &SlotButton::clicked, this,
+                    [this, button] { SlotKeyPressed(button->Index(), panel::SlotKey::Press); });
+            connect(button, &SlotButton::KeyPressed, this, &Form1::SlotKeyPressed);
+            connect(button, &SlotButton::PasteAsked, this, &Form1::PasteAsked);
+            button->setAccessibleDescription(
+                QString::fromStdU16String(panel::SlotDescription(layout.index, true)));
             return button;
         }
         case panel::ControlKind::PushButton: {
@@ -117,6 +129,8 @@ void Form1::Keep(const panel::ControlLayout& layout, QWidget& control) {
             return;
         case panel::ControlName::Command2:
             command2_ = qobject_cast<ColourButton*>(&control);
+            // Checked in edit mode, for assistive technologies (it does not show).
+            command2_->setCheckable(true);
             connect(command2_, &QPushButton::clicked, this,
                     [this] { behaviour_.Command2_Click(); });
             return;
@@ -135,8 +149,9 @@ void Form1::Keep(const panel::ControlLayout& layout, QWidget& control) {
 }
 
 void Form1::Start() {
-    behaviour_.Form_Load();
+    // Placed before the load event, so that a message it shows stands over the window's place.
     CentreOnScreen();
+    behaviour_.Form_Load();
     command1_[0]->setFocus();
     show();
     activateWindow();

@@ -59,6 +59,8 @@ private:
     void SlotDragReleased(SlotButton& source, QPoint point);
     panel::ReleaseTarget TargetAt(QPoint inWindow) const;
     void DataDropped(std::int16_t index, const QMimeData& mime);
+    void SlotKeyPressed(std::int16_t index, panel::SlotKey key);
+    void PasteAsked(std::int16_t index);
 
     // panel::View
     std::u16string Command1Caption(int index) const override;

@@ -1,5 +1,9 @@
 // Qt's events turned into calls of the behaviour layer: a slot drag's release becomes what
-// it landed on, a drop from another program the data as the store reads it.
+// it landed on, a drop from another program the data as the store reads it, a key on a
+// slot button the slot key (and the focus goes where the layer says), a paste the
+// clipboard's data.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
 #include "form1.h"
@@ -29,6 +33,20 @@ panel::ReleaseTarget Form1::TargetAt(QPoint inWindow) const {
 
 void Form1::DataDropped(std::int16_t index, const QMimeData& mime) {
     behaviour_.Command1_OLEDragDrop(index, MimeDroppedData(mime));
+}
+
+void Form1::SlotKeyPressed(std::int16_t index, panel::SlotKey key) {
+    const std::int16_t focus = behaviour_.Command1_KeyDown(index, key);
+    if (focus != index) {
+        Command1(focus)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form1::PasteAsked(std::int16_t index) {
+    const QMimeData* const copied = QGuiApplication::clipboard()->mimeData();
+    if (copied != nullptr) {
+        behaviour_.Command1_Paste(index, MimeDroppedData(*copied));
+    }
 }
 
 }  // namespace brennik

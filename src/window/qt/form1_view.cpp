@@ -17,11 +17,16 @@ std::u16string Form1::Command1Caption(int index) const {
 }
 
 void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
-    Command1(index)->setText(QString::fromStdU16String(caption));
+    SlotButton* const button = Command1(index);
+    button->setText(QString::fromStdU16String(caption));
+    button->setAccessibleDescription(
+        QString::fromStdU16String(panel::SlotDescription(index, caption.empty())));
 }
 
+// The marker is the mode's one record; the mode button reports it as its checked state.
 void Form1::SetLabel1Caption(const std::u16string& caption) {
     label1_->setText(QString::fromStdU16String(caption));
+    command2_->setChecked(caption == panel::kEditMarker);
 }
 
 void Form1::SetCommand2Caption(const std::u16string& caption) {
@@ -49,7 +54,7 @@ void Form1::EndProgram() {
 }
 
 void Form1::ShowMessage(const std::u16string& message) {
-    messages_.Warn(message);
+    messages_.Warn(*this, message);
 }
 
 }  // namespace brennik

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class QWidget;
+
 namespace brennik {
 
 // Where the window's messages go: a warning box for the user, a record in tests.
@@ -12,8 +14,9 @@ public:
     MessageSink& operator=(const MessageSink&) = delete;
     virtual ~MessageSink() = default;
 
-    // Tells the user what failed (a Japanese message naming the file or target and why).
-    virtual void Warn(const std::u16string& message) = 0;
+    // Tells the user what failed (a Japanese message naming the file or target and why);
+    // window is the panel's window, which the message belongs to.
+    virtual void Warn(QWidget& window, const std::u16string& message) = 0;
 };
 
 }  // namespace brennik

@@ -4,6 +4,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace brennik {
@@ -22,6 +23,29 @@ bool AcceptAsCopy(QDropEvent& event) {
     }
     event.ignore();
     return false;
+}
+
+// The slot key of Ctrl with an arrow key; none for any other key.
+std::optional<panel::SlotKey> ArrowWithCtrl(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return panel::SlotKey::SwapLeft;
+        case Qt::Key_Right:
+            return panel::SlotKey::SwapRight;
+        case Qt::Key_Up:
+            return panel::SlotKey::SwapUp;
+        case Qt::Key_Down:
+            return panel::SlotKey::SwapDown;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool Plain(const QKeyEvent& event) {
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 }  // namespace
@@ -68,6 +92,41 @@ void SlotButton::hideEvent(QHideEvent* event) {
         EndDrag();
     }
     ColourButton::hideEvent(event);
+}
+
+void SlotButton::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        emit PasteAsked(index_);
+        return;
+    }
+    if (const std::optional<panel::SlotKey> arrow = ArrowWithCtrl(*event)) {
+        // Not Qt's moving of the focus that an arrow does on a button.
+        event->accept();
+        emit KeyPressed(index_, *arrow);
+        return;
+    }
+    if (Plain(*event) && event->key() == Qt::Key_Delete) {
+        event->accept();
+        emit KeyPressed(index_, panel::SlotKey::Clear);
+        return;
+    }
+    if (Plain(*event) && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        click();
+        return;
+    }
+    ColourButton::keyPressEvent(event);
+}
+
+bool SlotButton::event(QEvent* event) {
+    // A "&" in a caption would make Alt and the next letter click the button from anywhere
+    // in the window; only the focused slot answers keys.
+    if (event->type() == QEvent::Shortcut) {
+        event->accept();
+        return true;
+    }
+    return ColourButton::event(event);
 }
 
 void SlotButton::EndDrag() {

@@ -4,10 +4,10 @@
 
 namespace brennik {
 
-// Shows each message in a modal warning box captioned "Brennik".
+// Shows each message in a modal warning box captioned "Brennik", over the panel's window.
 class WarningBox final : public MessageSink {
 public:
-    void Warn(const std::u16string& message) override;
+    void Warn(QWidget& window, const std::u16string& message) override;
 };
 
 }  // namespace brennik
