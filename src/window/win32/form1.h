@@ -57,7 +57,7 @@ public:
     IDropTarget* DropTarget() const { return dropTarget_; }
 
     // The panel's keyboard navigation for a message of the thread's queue (Tab and the
-    // arrows between the controls, Space on a button); true when it took the message.
+    // arrows between the controls, the keys of a button); true when it took the message.
     bool TranslateDialogKey(MSG& message);
 
     // panel::View
@@ -101,6 +101,12 @@ private:
                                              LPARAM lParam);
     panel::ReleaseTarget ReleaseTargetAt(POINT point) const;
     void Clicked(std::size_t position);
+
+    // Keys on the slot buttons (form1_keys.cpp).
+    std::optional<LRESULT> SlotKeyMessage(std::int16_t index, HWND button, UINT message,
+                                          WPARAM wParam, LPARAM lParam);
+    void SlotKeyed(std::int16_t index, panel::SlotKey key);
+    void Pasted(std::int16_t index);
 
     // DropSink
     std::optional<std::int16_t> SlotAt(POINT screenPoint) const override;

@@ -23,7 +23,11 @@ std::optional<LRESULT> Form1::ButtonMessage(std::size_t position, HWND button, U
                                             WPARAM wParam, LPARAM lParam) {
     const panel::ControlLayout& control = panel::Form1Controls()[position];
     if (control.dragsItself) {
-        return SlotButtonMessage(static_cast<std::int16_t>(control.index), button, message, lParam);
+        const auto index = static_cast<std::int16_t>(control.index);
+        if (const auto keyed = SlotKeyMessage(index, button, message, wParam, lParam)) {
+            return keyed;
+        }
+        return SlotButtonMessage(index, button, message, lParam);
     }
     // An owner-drawn button takes the second press of a double click as a double click,
     // not as a click: here every press is a press, so two quick clicks are two clicks.
@@ -95,10 +99,13 @@ panel::ReleaseTarget Form1::ReleaseTargetAt(POINT point) const {
     }
 }
 
-// Clicks of Command2 and Command3. A slot button raises a click only from the keyboard
-// (Space), and that does nothing.
+// Clicks of Command2 and Command3, and Space on a slot button: its mouse raises no click.
 void Form1::Clicked(std::size_t position) {
-    switch (panel::Form1Controls()[position].name) {
+    const panel::ControlLayout& control = panel::Form1Controls()[position];
+    switch (control.name) {
+        case panel::ControlName::Command1:
+            SlotKeyed(static_cast<std::int16_t>(control.index), panel::SlotKey::Press);
+            return;
         case panel::ControlName::Command2:
             behaviour_.Command2_Click();
             return;

@@ -114,22 +114,127 @@ TEST(Form1Keys, FocusKeptWhileAnotherWindowIsActive) {
     DestroyWindow(other);
 }
 
-SlotRecords ProgramInSlot2() {
+SlotRecords ThreeAndEleven() {
     SlotRecords records;
-    records[2] = {u"calc", u"C:\\Tools\\calc.exe"};
+    records[3] = {u"calc", u"C:\\Tools\\calc.exe"};
+    records[11] = {u"memo", u"C:\\docs\\memo.txt"};
     return records;
 }
 
-// Space (or Return) on a focused slot button opens nothing; a click does.
-TEST(Form1Keys, KeysOnASlotButtonOpenNothing) {
-    StartedPanel panel(ProgramInSlot2());
+// The Ctrl key held for the keys the test presses, as the thread's keyboard state says.
+class ControlHeld {
+public:
+    ControlHeld() {
+        GetKeyboardState(saved_);
+        BYTE held[256];
+        GetKeyboardState(held);
+        held[VK_CONTROL] = 0x80;
+        SetKeyboardState(held);
+    }
+    ControlHeld(const ControlHeld&) = delete;
+    ControlHeld& operator=(const ControlHeld&) = delete;
+    ~ControlHeld() { SetKeyboardState(saved_); }
+
+private:
+    BYTE saved_[256] = {};
+};
+
+// Space and Return on a focused slot button open it as a click does.
+class OpeningKey : public ::testing::TestWithParam<WPARAM> {};
+
+TEST_P(OpeningKey, OpensTheFocusedSlot) {
+    StartedPanel panel(ThreeAndEleven());
     auto& form = panel.form();
-    SetFocus(form.Command1(2));
-    panel.PressKey(VK_SPACE);
-    panel.PressKey(VK_RETURN);
-    EXPECT_TRUE(panel.client().calls().empty());
+    SendMessageW(form.Check1(), BM_CLICK, 0, 0);  // stays open
+    SetFocus(form.Command1(3));
+    panel.PressKey(GetParam());
+    ASSERT_EQ(panel.client().calls().size(), 1u);
+    EXPECT_EQ(panel.client().calls()[0].name, u"C:\\Tools\\calc.exe");
     EXPECT_FALSE(form.Ended());
     EXPECT_TRUE(panel.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1Keys, OpeningKey, ::testing::Values(VK_SPACE, VK_RETURN),
+                         [](const auto& row) {
+                             return std::string(row.param == VK_SPACE ? "Space" : "Return");
+                         });
+
+// A plain arrow moves the focus through the grid, and stays at its edge.
+TEST(Form1Keys, PlainArrowsMoveTheFocusAndOpenNothing) {
+    StartedPanel panel(ThreeAndEleven());
+    auto& form = panel.form();
+    SetFocus(form.Command1(3));
+    panel.PressKey(VK_DOWN);
+    EXPECT_EQ(GetFocus(), form.Command1(4));
+    panel.PressKey(VK_RIGHT);
+    EXPECT_EQ(GetFocus(), form.Command1(12));
+    panel.PressKey(VK_UP);
+    EXPECT_EQ(GetFocus(), form.Command1(11));
+    panel.PressKey(VK_LEFT);
+    panel.PressKey(VK_LEFT);
+    EXPECT_EQ(GetFocus(), form.Command1(3));
+    EXPECT_EQ(TextOf(form.Command1(3)), L"calc");
+    EXPECT_TRUE(panel.client().calls().empty());
+}
+
+// In normal mode the edit keys change nothing and open nothing.
+TEST(Form1Keys, EditKeysDoNothingInNormalMode) {
+    StartedPanel panel(ThreeAndEleven());
+    auto& form = panel.form();
+    const std::string file = panel.FileBytes();
+    SetFocus(form.Command1(3));
+    panel.PressKey(VK_DELETE);
+    {
+        const ControlHeld control;
+        panel.PressKey(VK_RIGHT);
+        panel.PressKey('V');
+    }
+    EXPECT_EQ(TextOf(form.Command1(3)), L"calc");
+    EXPECT_EQ(TextOf(form.Command1(11)), L"memo");
+    EXPECT_EQ(GetFocus(), form.Command1(3));
+    EXPECT_EQ(panel.FileBytes(), file);
+    EXPECT_TRUE(panel.client().calls().empty());
+}
+
+TEST(Form1Keys, InEditModeCtrlArrowSwapsWithTheNeighbourAndTheFocusFollows) {
+    StartedPanel panel(ThreeAndEleven());
+    auto& form = panel.form();
+    SendMessageW(form.Command2(), BM_CLICK, 0, 0);
+    SetFocus(form.Command1(3));
+    {
+        const ControlHeld control;
+        panel.PressKey(VK_RIGHT);
+    }
+    EXPECT_EQ(TextOf(form.Command1(3)), L"memo");
+    EXPECT_EQ(TextOf(form.Command1(11)), L"calc");
+    EXPECT_EQ(GetFocus(), form.Command1(11));
+}
+
+TEST(Form1Keys, InEditModeDeleteEmptiesTheSlot) {
+    StartedPanel panel(ThreeAndEleven());
+    auto& form = panel.form();
+    SendMessageW(form.Command2(), BM_CLICK, 0, 0);
+    SetFocus(form.Command1(3));
+    panel.PressKey(VK_DELETE);
+    EXPECT_EQ(TextOf(form.Command1(3)), L"");
+}
+
+TEST(Form1Keys, InEditModeCtrlVRegistersTheCopiedFile) {
+    StartedPanel panel;
+    auto& form = panel.form();
+    ASSERT_TRUE(OpenClipboard(form.Window()));
+    EmptyClipboard();
+    SetClipboardData(CF_HDROP, brennik::testing::FileListMemory({L"Z:\\tmp\\copied.note.txt"}));
+    CloseClipboard();
+    SendMessageW(form.Command2(), BM_CLICK, 0, 0);
+    SetFocus(form.Command1(5));
+    {
+        const ControlHeld control;
+        panel.PressKey('V');
+    }
+    EXPECT_EQ(TextOf(form.Command1(5)), L"copied.note");
+    EXPECT_NE(panel.FileBytes().find("\"5\",\"copied.note\",\"Z:\\tmp\\copied.note.txt\""),
+              std::string::npos);
 }
 
 TEST(Form1Keys, SpaceOnCommand2SwitchesTheMode) {

@@ -31,15 +31,15 @@ HRESULT STDMETHODCALLTYPE OfferedData::GetData(FORMATETC* format, STGMEDIUM* med
         return DV_E_FORMATETC;
     }
     medium->tymed = TYMED_HGLOBAL;
-    medium->hGlobal = FileList();
+    medium->hGlobal = FileListMemory(*files_);
     medium->pUnkForRelease = nullptr;
     return S_OK;
 }
 
 // DROPFILES followed by the paths, each ended by a null, and one more null.
-HGLOBAL OfferedData::FileList() const {
+HGLOBAL FileListMemory(const std::vector<std::wstring>& files) {
     std::wstring names;
-    for (const std::wstring& file : *files_) {
+    for (const std::wstring& file : files) {
         names += file;
         names += L'\0';
     }

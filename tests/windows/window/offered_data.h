@@ -38,11 +38,13 @@ public:
     HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
 
 private:
-    HGLOBAL FileList() const;
-
     std::optional<std::vector<std::wstring>> files_;
 };
 
 #pragma GCC diagnostic pop
+
+// The file manager's file list (CF_HDROP) of files in movable memory, as a drop or the
+// clipboard hands it over.
+HGLOBAL FileListMemory(const std::vector<std::wstring>& files);
 
 }  // namespace brennik::testing
