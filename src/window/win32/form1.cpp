@@ -52,8 +52,10 @@ RECT WorkArea() {
 }  // namespace
 
 Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
-             std::u16string settingsPath)
-    : messages_(messages), behaviour_(table, client, *this, std::move(settingsPath)) {
+             AccessibleTexts& accessible, std::u16string settingsPath)
+    : messages_(messages),
+      accessible_(accessible),
+      behaviour_(table, client, *this, std::move(settingsPath)) {
     const auto controls = panel::Form1Controls();
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const panel::ControlLayout& control = controls[i];

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "accessible_texts.h"
 #include "automation.h"
 #include "form1_behaviour.h"
 #include "gdi_object.h"
@@ -25,12 +26,13 @@ class MessageSink;
 // The panel's one window in plain Win32: the controls of the layout table (40 owner-drawn
 // slot buttons, Command2, Command3, the discard area Label1 and the stay-open box Check1)
 // in the window's own DPI. It turns the window's events into calls of the behaviour layer
-// and shows what the layer tells its view. The slot table, the automation client and the
-// message sink are handed to it and must outlive it; so must OLE on the thread (file drops).
+// and shows what the layer tells its view. The slot table, the automation client, the message
+// sink and the accessible texts are handed to it and must outlive it; so must OLE on the
+// thread (file drops).
 class Form1 final : public panel::View, private DropSink {
 public:
     Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
-          std::u16string settingsPath);
+          AccessibleTexts& accessible, std::u16string settingsPath);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -84,6 +86,7 @@ private:
 
     // Controls and layout (form1_controls.cpp).
     bool CreateControls();
+    void DescribeControl(std::size_t position);
     void RegisterDropTarget();
     void RevokeDropTarget();
     void LayOut(int dpi);
@@ -113,6 +116,7 @@ private:
     void SlotDataDropped(std::int16_t index, const DroppedData& data) override;
 
     MessageSink& messages_;
+    AccessibleTexts& accessible_;
     panel::Form1Behaviour behaviour_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};

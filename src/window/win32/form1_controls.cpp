@@ -53,6 +53,7 @@ bool Form1::CreateControls() {
         if (controls_[i] == nullptr) {
             return false;
         }
+        DescribeControl(i);
         if (control.kind == panel::ControlKind::SlotButton ||
             control.kind == panel::ControlKind::PushButton) {
             SetWindowSubclass(controls_[i], ButtonProcedure, i, reinterpret_cast<DWORD_PTR>(this));
@@ -62,6 +63,22 @@ bool Form1::CreateControls() {
     }
     windowBrush_.reset(CreateSolidBrush(panel::Form1Layout().background));
     return true;
+}
+
+// What a screen reader is told where the caption does not say it: the bottom band's names
+// and descriptions, and each slot's column and row (empty at the start).
+void Form1::DescribeControl(std::size_t position) {
+    const panel::ControlLayout& control = panel::Form1Controls()[position];
+    if (!control.accessibleName.empty()) {
+        accessible_.SetName(controls_[position], control.accessibleName);
+    }
+    if (!control.accessibleDescription.empty()) {
+        accessible_.SetDescription(controls_[position], control.accessibleDescription);
+    }
+    if (control.kind == panel::ControlKind::SlotButton) {
+        accessible_.SetDescription(controls_[position],
+                                   panel::SlotDescription(control.index, true));
+    }
 }
 
 // Files from other programs reach the slot buttons through OLE: one target for the

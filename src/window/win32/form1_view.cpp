@@ -25,6 +25,7 @@ std::u16string Form1::Command1Caption(int index) const {
 
 void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
     SetTextOf(Command1(index), caption);
+    accessible_.SetDescription(Command1(index), panel::SlotDescription(index, caption.empty()));
 }
 
 void Form1::SetLabel1Caption(const std::u16string& caption) {

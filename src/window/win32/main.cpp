@@ -2,6 +2,7 @@
 // thread with OLE (file drops) and the COM apartment the launcher's automation calls need.
 #include <windows.h>
 
+#include "accessible_texts.h"
 #include "automation.h"
 #include "command_line.h"
 #include "form1.h"
@@ -25,7 +26,8 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     brennik::Module1 table;
     const auto client = brennik::platform::CreateSystemAutomationClient();
     brennik::win32::WarningBox messages;
-    brennik::win32::Form1 form(table, *client, messages, line.settingsFile);
+    brennik::win32::AnnotatedTexts accessible;
+    brennik::win32::Form1 form(table, *client, messages, accessible, line.settingsFile);
     if (!form.Start(show)) {
         return 1;
     }

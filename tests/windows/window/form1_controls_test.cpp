@@ -245,6 +245,27 @@ TEST(Form1Keys, SpaceOnCommand2SwitchesTheMode) {
     EXPECT_EQ(TextOf(form.Command2()), L"登録");
 }
 
+// What a screen reader is told besides the captions: the bottom band's Japanese names and
+// descriptions from the layout table, and each slot's column and row, kept up to date.
+// (Wine has no accessibility bridge: what reaches a screen reader on Windows is not seen here.)
+TEST(Form1Accessible, BandNamedAndSlotsDescribedByColumnAndRow) {
+    StartedPanel panel(ThreeAndEleven());
+    auto& form = panel.form();
+    const auto& texts = panel.accessible();
+    EXPECT_EQ(texts.names.at(form.Check1()), u"開いた後もパネルを閉じない");
+    EXPECT_EQ(texts.names.at(form.Label1()), u"削除エリア");
+    EXPECT_EQ(texts.names.at(form.Command2()), u"編集モード");
+    EXPECT_EQ(texts.names.count(form.Command1(3)), 0u);  // its caption is its name
+    EXPECT_NE(texts.descriptions.at(form.Label1()).find(u"ドラッグ"), std::u16string::npos);
+    EXPECT_EQ(texts.descriptions.at(form.Command1(3)), u"1 列目、4 行目");
+    EXPECT_EQ(texts.descriptions.at(form.Command1(4)), u"1 列目、5 行目、空き");
+    EXPECT_EQ(texts.descriptions.at(form.Command1(39)), u"5 列目、8 行目、空き");
+    SendMessageW(form.Command2(), BM_CLICK, 0, 0);
+    SetFocus(form.Command1(3));
+    panel.PressKey(VK_DELETE);
+    EXPECT_EQ(texts.descriptions.at(form.Command1(3)), u"1 列目、4 行目、空き");
+}
+
 // Files from other programs come through the window's OLE drop target, which takes
 // them over the slot buttons only.
 TEST(Form1Drops, TheWindowIsADropTarget) {

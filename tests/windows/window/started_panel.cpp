@@ -11,10 +11,18 @@ void RecordedMessages::Warn(HWND /*window*/, const std::u16string& message) {
     messages.push_back(message);
 }
 
+void RecordedTexts::SetName(HWND control, std::u16string_view name) {
+    names[control] = name;
+}
+
+void RecordedTexts::SetDescription(HWND control, std::u16string_view description) {
+    descriptions[control] = description;
+}
+
 StartedPanel::StartedPanel(const SlotRecords& records)
     : settingsPath_(SettingsPathIn(folder_.text())) {
     WriteBytes(settingsPath_, SettingsBytes(records));
-    form_ = std::make_unique<win32::Form1>(table_, client_, messages_, settingsPath_);
+    form_ = std::make_unique<win32::Form1>(table_, client_, messages_, accessible_, settingsPath_);
     if (!form_->Start()) {
         throw std::runtime_error("the window could not be made");
     }

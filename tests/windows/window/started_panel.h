@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "accessible_texts.h"
 #include "form1.h"
 #include "message_sink.h"
 #include "module1.h"
@@ -23,6 +25,16 @@ public:
     std::vector<std::u16string> messages;
 };
 
+// What the window tells screen readers, recorded: the last name and description each
+// control was given.
+class RecordedTexts final : public win32::AccessibleTexts {
+public:
+    void SetName(HWND control, std::u16string_view name) override;
+    void SetDescription(HWND control, std::u16string_view description) override;
+    std::map<HWND, std::u16string> names;
+    std::map<HWND, std::u16string> descriptions;
+};
+
 // The Win32 Form1, started over a settings file of its own in a temporary folder, with the
 // recording automation client and OLE on the thread, and every message handled that the
 // start left waiting.
@@ -36,6 +48,7 @@ public:
     win32::Form1& form() { return *form_; }
     platform::RecordingAutomationClient& client() { return client_; }
     const std::vector<std::u16string>& messages() const { return messages_.messages; }
+    const RecordedTexts& accessible() const { return accessible_; }
     // The settings file as it is now.
     std::string FileBytes() const;
 
@@ -57,6 +70,7 @@ private:
     Module1 table_;
     platform::RecordingAutomationClient client_;
     RecordedMessages messages_;
+    RecordedTexts accessible_;
     std::unique_ptr<win32::Form1> form_;
 };
 
