@@ -8,12 +8,18 @@ namespace {
 constexpr std::u16string_view kWording = u"「%1」を開けませんでした。\n%2に失敗しました。\n%3";
 constexpr std::u16string_view kNoReason = u"理由は知らされませんでした。";
 constexpr std::u16string_view kNotAnObject = u"オブジェクトが返されませんでした。";
+constexpr std::u16string_view kNothingRegistered =
+    u"このボタンには、開くファイルやプログラムが登録されていません。";
 
 }  // namespace
 
 Status StepFailed(std::u16string_view path, platform::OpenStep step, const Status& reason) {
     const std::u16string_view why = reason.message().empty() ? kNoReason : reason.message();
     return Status::Failure(FormatText(kWording, {path, platform::OpenStepName(step), why}));
+}
+
+Status NothingRegistered() {
+    return Status::Failure(ErrorKind::NotFound, std::u16string(kNothingRegistered));
 }
 
 Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,

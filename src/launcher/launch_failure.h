@@ -14,6 +14,9 @@ namespace brennik {
 // failed (in the system's words) and why, in the one wording the launcher uses.
 Status StepFailed(std::u16string_view path, platform::OpenStep step, const Status& reason);
 
+// The slot holds no path: there is nothing to open.
+Status NothingRegistered();
+
 // Puts the object that step created into hold; the failure of step when the creation
 // failed.
 Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,

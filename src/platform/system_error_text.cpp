@@ -8,6 +8,22 @@
 
 namespace brennik {
 
+ErrorKind KindOfErrno(int errnoValue) {
+    switch (errnoValue) {
+        case ENOENT:
+        case ENOTDIR:
+            return ErrorKind::NotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return ErrorKind::Denied;
+        case EISDIR:
+            return ErrorKind::NotAFile;
+        default:
+            return ErrorKind::Other;
+    }
+}
+
 std::u16string DescribeErrno(int errnoValue) {
     switch (errnoValue) {
         case ENOENT:

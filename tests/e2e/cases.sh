@@ -101,7 +101,7 @@ case_clear_on_discard_area_saved() {
     drag_slot_to_discard 5
     sleep 0.3
     assert_settings "$ORIGINAL" "a clear alone must not write the file"
-    # The first record with an empty caption (slot 1) gives the cleared slot its empty path.
+    # A cleared slot is saved without caption and path.
     CAPTION[5]=""
     TARGET[5]=""
     expect_file "$E2E_DIR/cleared.txt"
@@ -303,9 +303,8 @@ case_drops_other_than_one_file() {
     await_panel_end
 }
 
-# A drop after an unsaved swap rewrites the record with the receiving button's slot number: the
-# content that button held before the swap. Saving then pairs the captions shown anew; the
-# caption swapped away from the receiving button is gone, and its partner no longer has a path.
+# A drop after an unsaved swap replaces what the receiving button shows, at once; the swap waits
+# for the save, and the caption swapped onto the other button takes its path along.
 case_drop_after_unsaved_swap() {
     local dropped="$E2E_DIR/新しい 議題.txt"
     : >"$dropped"
@@ -313,19 +312,71 @@ case_drop_after_unsaved_swap() {
     click_mode_button
     drag_slot_to_slot 3 7  # buttons: 3 "Budget Q3", 7 "週報"
     start_drag_source "$dropped"
-    drag_file_to_slot 7  # button 7 "新しい 議題"; record 7 ("Budget Q3") replaced at once
-    local budget=${CAPTION[7]}
+    drag_file_to_slot 7  # button 7 "新しい 議題"; record 7 rewritten at once, record 3 as it was
+    local budget=${CAPTION[7]} budget_target=${TARGET[7]}
     CAPTION[7]="新しい 議題"
     TARGET[7]=$dropped
     expect_file "$E2E_DIR/dropped.txt"
     await_settings "$E2E_DIR/dropped.txt" "record 7 takes the dropped file"
     CAPTION[3]=$budget
-    TARGET[3]=""
+    TARGET[3]=$budget_target
     expect_file "$E2E_DIR/saved.txt"
     click_mode_button
-    await_settings "$E2E_DIR/saved.txt" "button 3 keeps its caption without a path"
+    await_settings "$E2E_DIR/saved.txt" "button 3 keeps its caption with its path"
     close_from_frame
     await_panel_end
+}
+
+# Two files of one name, 見積書.xlsx and 見積書.pdf, dropped on two slots: each keeps its own
+# path through a swap and the save, and a click opens the one the button shows.
+case_twins_keep_their_own_paths() {
+    local folder="$E2E_DIR/見積 2026"
+    mkdir -p "$folder"
+    : >"$folder/見積書.xlsx"
+    : >"$folder/見積書.pdf"
+    start_panel
+    click_mode_button
+    start_drag_source "$folder/見積書.xlsx"
+    drag_file_to_slot 20
+    CAPTION[20]="見積書"
+    TARGET[20]="$folder/見積書.xlsx"
+    expect_file "$E2E_DIR/first.txt"
+    await_settings "$E2E_DIR/first.txt" "record 20 takes the .xlsx"
+    kill "$SOURCE_PID"  # only once the panel has fetched the dropped data
+    wait "$SOURCE_PID" 2>/dev/null || true
+    start_drag_source "$folder/見積書.pdf"
+    drag_file_to_slot 21
+    CAPTION[21]="見積書"
+    TARGET[21]="$folder/見積書.pdf"
+    expect_file "$E2E_DIR/dropped.txt"
+    await_settings "$E2E_DIR/dropped.txt" "records 20 and 21 take their own files"
+    drag_slot_to_slot 20 21
+    swap_slots 20 21
+    expect_file "$E2E_DIR/swapped.txt"
+    click_mode_button
+    await_settings "$E2E_DIR/swapped.txt" "records 20 and 21 exchanged with their paths"
+    click_slot 20
+    await_open_log "$folder/見積書.pdf"
+    await_panel_end
+}
+
+# Another program edits the file while the panel is open: it renames slot 0 and adds slot 2. The
+# panel swaps 3 and 7; 閉じる keeps both the other program's edits and the swap.
+case_other_programs_edit_survives_close() {
+    start_panel
+    click_mode_button
+    drag_slot_to_slot 3 7
+    CAPTION[0]="経費精算 改訂"
+    TARGET[0]="$DOCS/経費精算 2026年 改訂.pdf"
+    CAPTION[2]="新しい 資料"
+    TARGET[2]="$DOCS/新しい 資料.pdf"
+    write_settings
+    swap_slots 3 7
+    expect_file "$E2E_DIR/merged.txt"
+    click_close_button
+    await_panel_end
+    assert_settings "$E2E_DIR/merged.txt" "the other program's edits and the swap"
+    assert_nothing_opened
 }
 
 # A settings file that cannot be written: 閉じる says so in a message box and the panel stays,

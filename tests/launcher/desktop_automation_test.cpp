@@ -315,10 +315,10 @@ TEST_F(DesktopAutomation, FallbackStartsAnExecutableAndWaitsWhateverItsExitCode)
 
 TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
     Touch("opener.exit", "4");
-    const FakeLaunchHost host = Launch(u"");
+    const FakeLaunchHost host = Launch(u"memo.odt");
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(Utf8(host.reports[0]),
-              "「」を開けませんでした。\n"
+              "「memo.odt」を開けませんでした。\n"
               "プログラムの起動、またはデスクトップの既定のアプリで開く操作に失敗しました。\n"
               "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました）。");
     EXPECT_EQ(host.endCount, 0);

@@ -51,8 +51,9 @@ const LookCase kLooks[] = {
 INSTANTIATE_TEST_SUITE_P(Panel, Command2Look, ::testing::ValuesIn(kLooks),
                          [](const auto& row) { return std::string(row.param.name); });
 
-bool IsCaptionRead(const std::string& entry) {
-    return entry.starts_with("read Command1(");
+// A slot button's caption read, or set (a save puts what it wrote on the buttons).
+bool IsSlotCaption(const std::string& entry) {
+    return entry.starts_with("read Command1(") || entry.starts_with("Command1(");
 }
 
 // Entering: marker, caption, font size, colour, and nothing is read or written.
@@ -68,8 +69,8 @@ TEST(Command2Order, EnteringChangesMarkerCaptionFontColour) {
     EXPECT_EQ(rig.FileBytes(), file);
 }
 
-// Leaving: marker, caption, colour (the font size stays), then the save, which reads the
-// arrangement on the buttons.
+// Leaving: marker, caption, colour (the font size stays), then the save, which works
+// with the slot buttons' captions only.
 TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
     PanelRig rig({});
     rig.behaviour.Form_Load();
@@ -80,7 +81,7 @@ TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
                                            "Command2 background 0x00E0E0E0"};
     ASSERT_GT(rig.view.log.size(), look.size());
     EXPECT_EQ(std::vector<std::string>(rig.view.log.begin(), rig.view.log.begin() + 3), look);
-    EXPECT_TRUE(std::all_of(rig.view.log.begin() + 3, rig.view.log.end(), IsCaptionRead));
+    EXPECT_TRUE(std::all_of(rig.view.log.begin() + 3, rig.view.log.end(), IsSlotCaption));
     EXPECT_EQ(rig.FileBytes(), SettingsBytes({}));
 }
 
@@ -108,7 +109,7 @@ TEST(Command3Order, SavesThenEnds) {
     rig.behaviour.Command3_Click();
     ASSERT_FALSE(rig.view.log.empty());
     EXPECT_EQ(rig.view.log.back(), "end");
-    EXPECT_TRUE(std::all_of(rig.view.log.begin(), rig.view.log.end() - 1, IsCaptionRead));
+    EXPECT_TRUE(std::all_of(rig.view.log.begin(), rig.view.log.end() - 1, IsSlotCaption));
     EXPECT_EQ(rig.FileBytes(), SettingsBytes({}));
 }
 

@@ -58,6 +58,24 @@ const char16_t* KnownReason(unsigned long code) {
 
 }  // namespace
 
+ErrorKind KindOfWin32Error(unsigned long code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+            return ErrorKind::NotFound;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_WRITE_PROTECT:
+        case ERROR_NETWORK_ACCESS_DENIED:
+            return ErrorKind::Denied;
+        case ERROR_DIRECTORY:
+            return ErrorKind::NotAFile;
+        default:
+            return ErrorKind::Other;
+    }
+}
+
 std::u16string SystemMessageText(unsigned long code) {
     wchar_t* buffer = nullptr;
     const DWORD flags =
