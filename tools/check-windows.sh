@@ -4,8 +4,9 @@
 # test program under Wine in a throwaway prefix, and compares the code page 932 tables of
 # the Win32 and iconv backends.
 # Usage: tools/check-windows.sh BUILD-DIR
-# Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output,
-# plus any step that failed on its own (registering the COM stand-ins, the comparison).
+# Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output, and
+# the end-to-end cases of tests/e2e-wine/run.sh, plus any step that failed on its own
+# (registering the COM stand-ins, the comparison).
 #
 # Hook for the COM tests: if tests/windows/com/register.sh exists it is run as
 #   tests/windows/com/register.sh PREFIX BUILD-DIR
@@ -141,6 +142,19 @@ if tools/compare-cp932.sh "$build" "$logs" >"$logs/cp932-compare.log" 2>&1; then
 else
     echo "windows: code page 932 differs between the Win32 and the iconv backend:"
     tail -n 20 "$logs/cp932-compare.log" | sed 's/^/   | /'
+    failed_steps=$((failed_steps + 1))
+fi
+
+# End to end: brennik.exe under Wine's X11 driver on a private Xvfb display, in a prefix of its
+# own (tests/e2e-wine/run.sh); each case counts as one test.
+tests/e2e-wine/run.sh "$build" >"$logs/wine-e2e.log" 2>&1 </dev/null
+tr -d '\r' <"$logs/wine-e2e.log" | grep -v -E '^[0-9]+ passed, [0-9]+ failed$' | sed 's/^/windows: /'
+counts=$(tr -d '\r' <"$logs/wine-e2e.log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
+if [[ $counts =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+    passed=$((passed + BASH_REMATCH[1]))
+    failed=$((failed + BASH_REMATCH[2]))
+else
+    echo "windows: the end-to-end run reported no count, see $logs/wine-e2e.log"
     failed_steps=$((failed_steps + 1))
 fi
 

@@ -13,7 +13,10 @@ if [ "$what" = run ]; then
 else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick libx11-dev
-               wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+               wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+               fonts-wine python3-gi gir1.2-gtk-3.0)
+    # fonts-wine: Wine's own fonts (the title bar's buttons are Marlett glyphs); python3-gi and
+    # gir1.2-gtk-3.0: the GTK window the Wine end-to-end cases drag files from.
 fi
 
 missing=()

@@ -68,52 +68,25 @@ seconds() {  # seconds since the start of the run, one decimal
     echo "$((tenths / 10)).$((tenths % 10))"
 }
 
-xvfb_pid=""
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+# shellcheck source=tests/e2e-wine/wine_session.sh
+source "$here/wine_session.sh"
+export LC_ALL=C.UTF-8
 cleanup() {
-    wineserver -k 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+    wine_session_end
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# The display: a free number of Xvfb's own choosing; -noreset spares each client the server's
-# reset when the previous one has gone.
-Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$work/display" \
-    >"$logs/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 500); do
-    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
-    sleep 0.02
-done
-export DISPLAY=":$(cat "$work/display")"
-xwininfo -root >/dev/null 2>&1 || {
-    echo "wine e2e: Xvfb did not start, see $logs/xvfb.log"
+# The display and the prefix; Wine's X11 driver unmanaged (see harness.sh); the COM stand-ins
+# registered.
+if ! { wine_session_start "$work" "$logs" &&
+    wine_session_set 'HKCU\Software\Wine\X11 Driver' Managed N &&
+    wine_session_step "$root/tests/windows/com/register.sh" "$WINEPREFIX" "$build" &&
+    wine_session_step wineserver -k; }; then
+    echo "wine e2e: the display or the prefix could not be prepared"
     echo "0 passed, 1 failed"
     exit 1
-}
-
-# The prefix: booted on the display, Wine's X11 driver unmanaged (see harness.sh), the panel's
-# font name standing for IPA P Gothic, the COM stand-ins registered. The wineserver is
-# restarted after the boot: the first out-of-process COM activation hangs otherwise.
-prefix_step() {  # prefix_step WHAT COMMAND...
-    "$@" >>"$logs/prefix.log" 2>&1 || {
-        echo "wine e2e: $1 failed, see $logs/prefix.log"
-        echo "0 passed, 1 failed"
-        exit 1
-    }
-}
-prefix_step wine wineboot -i
-prefix_step wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
-printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
-    '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
-    '"ＭＳ Ｐゴシック"="IPAPGothic"' '"ＭＳ ゴシック"="IPAGothic"' '' |
-    iconv -f UTF-8 -t UTF-16 >"$work/fonts.reg"  # with a byte-order mark, as regedit wants
-prefix_step wine regedit /S "$(winepath -w "$work/fonts.reg")"
-prefix_step wineserver -k
-prefix_step wineserver -w
-prefix_step "$root/tests/windows/com/register.sh" "$WINEPREFIX" "$build"
-prefix_step wineserver -w
+fi
 echo "wine e2e: display $DISPLAY, prefix ready after $(seconds) s"
 
 passed=0

@@ -1,0 +1,62 @@
+# shellcheck shell=bash
+# A private X display and a throwaway Wine prefix on it, for the Wine end-to-end cases (run.sh)
+# and the start-up benchmark (bench/wine-startup.sh). Sourced; the caller calls
+# wine_session_end on exit (trap).
+#   wine_session_start WORK LOGS: Xvfb on a display number of its own choosing (-displayfd;
+#       -noreset spares each client the server's reset when the last one has gone), then a
+#       prefix in WORK/prefix booted on it with Wine's X11 driver, in which the panel's font
+#       name "ＭＳ Ｐゴシック" stands for IPA P Gothic. Exports DISPLAY, WINEPREFIX, WINEDEBUG,
+#       WINEDLLOVERRIDES. The wineserver is restarted after the boot: the first out-of-process
+#       COM activation in a prefix that has only just booted hangs otherwise.
+# Returns non-zero with a message on standard error when a step fails (the step's output is in
+# LOGS/wine-session.log).
+
+WINE_SESSION_XVFB=""
+
+wine_session_step() {  # wine_session_step COMMAND...
+    "$@" >>"$WINE_SESSION_LOG" 2>&1 || {
+        echo "$1 $2 failed, see $WINE_SESSION_LOG" >&2
+        return 1
+    }
+}
+
+wine_session_start() {
+    local work=$1
+    WINE_SESSION_LOG=$2/wine-session.log
+    : >"$WINE_SESSION_LOG"
+    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$work/display" \
+        >>"$WINE_SESSION_LOG" 2>&1 &
+    WINE_SESSION_XVFB=$!
+    local k
+    for k in $(seq 1 500); do
+        grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+        sleep 0.02
+    done
+    export DISPLAY=":$(cat "$work/display")"
+    xwininfo -root >/dev/null 2>&1 || {
+        echo "Xvfb did not start, see $WINE_SESSION_LOG" >&2
+        return 1
+    }
+    export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    wine_session_step wine wineboot -i || return 1
+    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+        '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
+        '"ＭＳ Ｐゴシック"="IPAPGothic"' '"ＭＳ ゴシック"="IPAGothic"' '' |
+        iconv -f UTF-8 -t UTF-16 >"$work/fonts.reg"  # with a byte-order mark, as regedit wants
+    wine_session_step wine regedit /S "$(winepath -w "$work/fonts.reg")" || return 1
+    wine_session_step wineserver -k
+    wine_session_step wineserver -w
+}
+
+# wine_session_set KEY NAME VALUE: a text value in the prefix's registry.
+wine_session_set() {
+    wine_session_step wine reg add "$1" /v "$2" /d "$3" /f
+}
+
+wine_session_end() {
+    wineserver -k 2>/dev/null || true
+    if [ -n "$WINE_SESSION_XVFB" ]; then
+        kill "$WINE_SESSION_XVFB" 2>/dev/null || true
+        wait "$WINE_SESSION_XVFB" 2>/dev/null || true
+    fi
+}
