@@ -1,3 +1,4 @@
+#include "component_ids.h"
 #include "launch_failure.h"
 #include "routes.h"
 
@@ -6,9 +7,8 @@ namespace brennik {
 namespace {
 
 using platform::kDefaultLocale;
-
-constexpr char16_t kWordProgId[] = u"Word.Application";
-constexpr char16_t kWordApplicationIid[] = u"{00020970-0000-0000-C000-000000000046}";
+using platform::kWordApplicationIid;
+using platform::kWordProgId;
 
 }  // namespace
 

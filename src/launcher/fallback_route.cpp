@@ -1,3 +1,4 @@
+#include "component_ids.h"
 #include "launch_failure.h"
 #include "routes.h"
 
@@ -6,8 +7,7 @@ namespace brennik {
 namespace {
 
 using platform::kDefaultLocale;
-
-constexpr char16_t kShellProgId[] = u"WScript.Shell";
+using platform::kShellProgId;
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "component_ids.h"
 #include "launch_failure.h"
 #include "routes.h"
 
@@ -7,9 +8,9 @@ namespace {
 
 using platform::kDefaultLocale;
 using platform::kEnglishUnitedStates;
+using platform::kExcelApplicationIid;
+using platform::kExcelClassId;
 
-constexpr char16_t kExcelClassId[] = u"{00024500-0000-0000-C000-000000000046}";
-constexpr char16_t kExcelApplicationIid[] = u"{000208D5-0000-0000-C000-000000000046}";
 constexpr std::int32_t kLongBusyTimeout = 600000;
 constexpr std::int32_t kShortBusyTimeout = 5000;
 

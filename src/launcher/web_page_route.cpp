@@ -1,3 +1,4 @@
+#include "component_ids.h"
 #include "launch_failure.h"
 #include "routes.h"
 
@@ -5,9 +6,8 @@ namespace brennik {
 
 namespace {
 
+using platform::kBrowserProgId;
 using platform::kDefaultLocale;
-
-constexpr char16_t kBrowserProgId[] = u"InternetExplorer.Application";
 
 }  // namespace
 

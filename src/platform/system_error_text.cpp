@@ -4,6 +4,7 @@
 #include <string>
 
 #include "status.h"
+#include "text/ascii_text.h"
 
 namespace brennik {
 
@@ -47,9 +48,8 @@ std::u16string DescribeErrno(int errnoValue) {
         case EINVAL:
             return u"パスまたは引数が正しくありません。";
         default: {
-            const std::string number = std::to_string(errnoValue);
             return FormatText(u"システムエラーが発生しました（エラー番号 %1）。",
-                              {std::u16string(number.begin(), number.end())});
+                              {platform::DecimalText(errnoValue)});
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "message_sink.h"
 #include "module1.h"
+#include "test_folder.h"
 
 class QMimeData;
 class QWidget;
@@ -52,9 +53,10 @@ private:
     std::uint32_t lastObject_ = 0;
 };
 
-// A started panel with its own slot table, client and message record.
+// A panel with its own slot table, client and message record, on the settings file of
+// folder.
 struct TestPanel {
-    TestPanel();
+    explicit TestPanel(const TestFolder& folder);
     Module1 table;
     LoggingClient client;
     RecordingMessages messages;

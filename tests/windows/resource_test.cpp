@@ -65,7 +65,7 @@ TEST(ProgramResource, VersionTextsNameBrennik100) {
     EXPECT_EQ(StringValue(record, L"FileVersion"), L"1.00");
     EXPECT_EQ(StringValue(record, L"ProductVersion"), L"1.00");
     EXPECT_EQ(StringValue(record, L"ProductName"), L"Brennik");
-    EXPECT_EQ(StringValue(record, L"OriginalFilename"), L"Brennik.exe");
+    EXPECT_EQ(StringValue(record, L"OriginalFilename"), L"brennik.exe");
 }
 
 TEST(ProgramResource, IconGroupHoldsA32AndA16Image) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "status.h"
+#include "text/ascii_text.h"
 #include "wide_text.h"
 
 namespace brennik::win32 {
@@ -55,11 +56,6 @@ const char16_t* KnownReason(unsigned long code) {
     }
 }
 
-std::u16string Decimal(unsigned long value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace
 
 std::u16string SystemMessageText(unsigned long code) {
@@ -84,7 +80,7 @@ std::u16string DescribeWin32Error(unsigned long code) {
     if (const char16_t* known = KnownReason(code)) {
         return known;
     }
-    const std::u16string number = Decimal(code);
+    const std::u16string number = platform::DecimalText(code);
     const std::u16string text = SystemMessageText(code);
     if (text.empty()) {
         return FormatText(u"システムエラーが発生しました（エラー番号 %1）。", {number});

@@ -2,7 +2,7 @@
 
 namespace brennik {
 
-QColor WindowsColour(std::uint32_t bgr) {
+QColor WindowsColour(panel::Colour bgr) {
     const auto channel = [bgr](int shift) { return static_cast<int>((bgr >> shift) & 0xFFu); };
     return QColor(channel(0), channel(8), channel(16));
 }

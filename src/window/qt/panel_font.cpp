@@ -5,22 +5,22 @@
 namespace brennik {
 
 QString PanelFontFamily() {
-    return QStringLiteral("ＭＳ Ｐゴシック");
+    return QString::fromStdU16String(std::u16string(panel::kFontFamily));
 }
 
-QFont PanelFont(qreal pointSize) {
+QFont PanelFont(const panel::Font& font) {
     // Qt keeps one substitution table per process; inserting the same names again
     // leaves it as it is.
     QFont::insertSubstitutions(PanelFontFamily(),
                                {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
                                 QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")});
-    QFont font(PanelFontFamily());
-    font.setPointSizeF(pointSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    QFont qtFont(QString::fromStdU16String(std::u16string(font.family)));
+    qtFont.setPointSizeF(font.points);
+    qtFont.setWeight(static_cast<QFont::Weight>(font.weight));  // 400: regular
+    qtFont.setItalic(false);
+    qtFont.setUnderline(false);
+    qtFont.setStrikeOut(false);
+    return qtFont;
 }
 
 }  // namespace brennik
