@@ -4,7 +4,7 @@
 #   tests/e2e-wine/run.sh BUILD-MINGW [CASE...]
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" = --list ]; then
-    sed -n 's/^case_\([a-z_0-9]*\)() {$/\1/p' "$0"
+    sed -n "s/^case_\([a-z_0-9]*\)() {.*/\1/p" "$0"
     exit 0
 fi
 # shellcheck source=tests/e2e-wine/harness.sh
@@ -13,11 +13,11 @@ source "$here/harness.sh"
 # A settings file with a slot for each way of opening, its paths as Wine names them, with
 # blanks and Japanese characters; each target exists unless said otherwise.
 fill_slots() {
-    DATA=$E2E_DIR/資料 フォルダ
+    DATA="$E2E_DIR/資料 フォルダ"
     mkdir -p "$DATA/ツール フォルダ" "$DATA/メモ 帳" "$DATA/ポータル"
     clear_slots
     # A program; ツール.exe is what an unquoted command line would start instead.
-    PROGRAM=$DATA/ツール フォルダ/記録 プローブ.exe
+    PROGRAM="$DATA/ツール フォルダ/記録 プローブ.exe"
     cp "$E2E_PROBE" "$PROGRAM"
     cp "$E2E_PROBE" "$DATA/ツール.exe"
     set_slot 0 "記録プローブ" "$PROGRAM"

@@ -105,8 +105,16 @@ setup() {
 standin_orders() {
     local type=REG_SZ
     [[ $2 =~ ^[0-9]+$ ]] && type=REG_DWORD
-    wine reg add 'HKCU\Software\Brennik\StandIn' /v "$1" /t "$type" /d "$2" /f \
-        >>"$E2E_DIR/reg.log" 2>&1 || fail "could not set the stand-ins' order $1"
+    # The first Wine command of a case can meet the previous case's wineserver on its way
+    # out (run.sh stops it between the cases): then it is tried again.
+    local attempt
+    for attempt in 1 2 3; do
+        wine reg add 'HKCU\Software\Brennik\StandIn' /v "$1" /t "$type" /d "$2" /f \
+            >>"$E2E_DIR/reg.log" 2>&1 && return 0
+        echo "attempt $attempt failed" >>"$E2E_DIR/reg.log"
+        sleep 0.5
+    done
+    fail "could not set the stand-ins' order $1"
 }
 
 # start_panel: starts the copied program in its folder under Wine and waits until its window
@@ -207,10 +215,11 @@ find_message_box() {
 
 message_box_gone() { ! xwininfo -id "$BOX_WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
-# dismiss_message_box: Return on the focused box presses its OK button.
+# dismiss_message_box: Return on the focused box presses its OK button. (The key goes to the
+# focus: sent to the box's window, its release would find the window gone.)
 dismiss_message_box() {
     focus_window "$BOX_WID"
-    xdotool key --window "$BOX_WID" Return
+    xdotool key Return
     wait_until "$E2E_TIMEOUT" "the message box to close" message_box_gone
 }
 

@@ -44,6 +44,17 @@ wine_session_start() {
         '"ＭＳ Ｐゴシック"="IPAPGothic"' '"ＭＳ ゴシック"="IPAGothic"' '' |
         iconv -f UTF-8 -t UTF-16 >"$work/fonts.reg"  # with a byte-order mark, as regedit wants
     wine_session_step wine regedit /S "$(winepath -w "$work/fonts.reg")" || return 1
+    # Wine's own fonts, where this Wine looks for them: Marlett draws the title bar's buttons,
+    # Tahoma is the message boxes' font, which takes the Japanese characters it lacks from
+    # IPA P Gothic.
+    local font
+    for font in marlett.ttf tahoma.ttf tahomabd.ttf; do
+        [ ! -f "/usr/share/wine/fonts/$font" ] ||
+            cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+    done
+    wine_session_step wine reg add \
+        'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+        /v Tahoma /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f || return 1
     wine_session_step wineserver -k
     wine_session_step wineserver -w
 }
