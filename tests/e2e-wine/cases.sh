@@ -76,6 +76,37 @@ assert_probe_lines() {  # assert_probe_lines WHAT PROGRAM CMDLINE ARG...
 }
 
 # ---------------------------------------------------------------------------------------------
+# Start-up
+
+# The captions of the settings file stand on their buttons at start-up (slot numbers down each
+# column); entering edit mode changes only the mode button. The pictures of docs/ come from here.
+case_captions_from_the_settings_file() {
+    clear_slots
+    local i names=(経費精算 週報 議事録 見積書.final 社内ポータル 電卓 "" "" 売上集計 作業手順書 メモ
+        "" "" "" "" "" "Budget Q3" README "" "" "" "" "" "" 写真)
+    for i in "${!names[@]}"; do
+        [ -z "${names[i]}" ] || set_slot "$i" "${names[i]}" "$DATA/${names[i]}.pdf"
+    done
+    set_slot 39 "最後の枠" "$DATA/最後の枠.png"
+    write_settings
+    cp "$SETTINGS" "$ORIGINAL"
+    start_panel
+    assert_captions "at start-up"
+    [ "$(shown mode)" = "" ] || fail "the mode button has a caption at start-up"
+    [ "$(shown close)" = "閉じる" ] || fail "the close button does not show 閉じる"
+    screenshot_window windows-normal-mode
+    click_mode_button
+    [ "$(shown mode)" = "登録" ] || fail "the mode button does not show 登録 in edit mode"
+    assert_captions "in edit mode"
+    move_to 0 0  # the pointer off the window
+    sleep 0.2
+    screenshot_window windows-edit-mode
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "starting and closing from the frame must not write the file"
+}
+
+# ---------------------------------------------------------------------------------------------
 # Normal mode: opening
 
 # A click on a program's slot starts it by its whole path, with window style 1, and the panel
