@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds store, launcher, platform and their tests with mingw-w64 (the program's
+# Cross-builds brennik.exe, the layers below it and their tests with mingw-w64 (the program's
 # resource script is compiled with windres into a test that reads it back), runs every
-# test program under Wine in a throwaway prefix, and compares the code page 932 tables of
-# the Win32 and iconv backends.
+# test program under Wine in a throwaway prefix, compares the code page 932 tables of
+# the Win32 and iconv backends, and drives brennik.exe end to end under Wine on Xvfb.
 # Usage: tools/check-windows.sh BUILD-DIR
 # Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output, and
 # the end-to-end cases of tests/e2e-wine/run.sh, plus any step that failed on its own
@@ -40,7 +40,7 @@ elapsed() {  # seconds since the start, one decimal
 
 echo "windows: configure and build ($build)"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIK_WINDOW=OFF -DBRENNIK_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIK_WINDOW=ON -DBRENNIK_BENCH=OFF \
     -DBRENNIK_WERROR=ON >"$build/configure.log"
 cmake --build "$build" -j "$jobs" >"$build/build.log" || {
     tail -n 40 "$build/build.log"
