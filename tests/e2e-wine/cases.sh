@@ -232,23 +232,39 @@ case_fallback_runs_through_the_script_shell() {
         "probe arg1=${TARGET[20]}" "probe end"
 }
 
-# A program that cannot be started is reported in a message box captioned "Brennik" that names
-# it; the panel stays whatever the box says, and goes on working once the box is dismissed.
-case_failed_start_shows_a_message_and_the_panel_stays() {
+# failure_keeps_the_panel SLOT TEXT [LAST-CALL]: a click on the slot brings up a message box
+# captioned "Brennik" whose text holds TEXT (and the COM stand-ins' last call is LAST-CALL); the
+# panel stays whatever the box says, and goes on working once the box is dismissed: a click on
+# the program's slot starts it and the panel ends.
+failure_keeps_the_panel() {
+    local slot=$1 text=$2 last=${3:-} message
     start_panel
-    click_slot 39
+    click_slot "$slot"
     wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
-    local message
     message=$(shown message)
-    [[ $message == *"「${TARGET[39]}」を起動できません"* ]] ||
-        fail "the message does not name the program: $message"
-    screenshot_window failed-start-panel
+    [[ $message == *"$text"* ]] || fail "the message does not say: $text; it says: $message"
+    if [ -n "$last" ]; then
+        assert_lines "the stand-ins' last call" "$(standin_calls | tail -n 1)" "$last"
+    fi
     dismiss_message_box
     assert_panel_stays 0.5
+    : >"$STANDIN_LOG"
+    standin_orders Fail ""
     click_slot 0
     await_standin_line "probe end"
     await_panel_end
     assert_settings "$ORIGINAL" "a failed opening must not write the file"
+}
+
+# A program that cannot be started: the message names it.
+case_failed_start_shows_a_message_and_the_panel_stays() {
+    failure_keeps_the_panel 39 "「${TARGET[39]}」を起動できません"
+}
+
+# A workbook Excel cannot open: the message names the file; by then Excel has been released.
+case_failed_workbook_shows_a_message_and_the_panel_stays() {
+    standin_orders Fail Workbooks.Open
+    failure_keeps_the_panel 5 "「${TARGET[5]}」を開けませんでした" "Excel.Application release"
 }
 
 # ---------------------------------------------------------------------------------------------
