@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_calls.h"
 #include "panel_rig.h"
 #include "store_fakes.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 using panel::Form1Behaviour;
 using panel::ReleaseTarget;
-using platform::CallKind;
-using platform::RecordedCall;
 
 enum class Mode { Normal, Edit };
 
@@ -48,10 +47,7 @@ Gesture ClickCommand3() {
 }
 
 RecordedCall Notepad(const std::u16string& path) {
-    return {.kind = CallKind::StartProcess,
-            .name = u"Notepad.exe",
-            .arguments = {path},
-            .windowStyle = platform::kShowNormal};
+    return Start(u"Notepad.exe", path);
 }
 
 // Slot index -> caption, for the slots that show one.

@@ -30,7 +30,7 @@ void SetBackground(QWidget& widget, panel::Colour colour) {
 }
 
 QString ObjectName(const panel::ControlLayout& layout) {
-    const QString name = QString::fromStdU16String(std::u16string(panel::NameText(layout.name)));
+    const QString name = QStringView(panel::NameText(layout.name)).toString();
     if (layout.name == panel::ControlName::Command1) {
         return QStringLiteral("%1_%2").arg(name).arg(layout.index);
     }
@@ -43,7 +43,7 @@ Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& me
              std::u16string settingsPath)
     : messages_(messages), behaviour_(table, client, *this, std::move(settingsPath)) {
     const panel::FormLayout& form = panel::Form1Layout();
-    setWindowTitle(QString::fromStdU16String(std::u16string(form.caption)));
+    setWindowTitle(QStringView(form.caption).toString());
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -73,10 +73,10 @@ void Form1::CreateControls() {
         control->setAcceptDrops(layout.takesFileDrops);
         if (!layout.takesFocus) {
             control->setFocusPolicy(Qt::NoFocus);
-        } else if (previous != nullptr) {
-            setTabOrder(previous, control);
-        }
-        if (layout.takesFocus) {
+        } else {
+            if (previous != nullptr) {
+                setTabOrder(previous, control);
+            }
             previous = control;
         }
         Keep(layout, *control);
@@ -84,7 +84,7 @@ void Form1::CreateControls() {
 }
 
 QWidget* Form1::CreateControl(const panel::ControlLayout& layout) {
-    const QString caption = QString::fromStdU16String(std::u16string(layout.caption));
+    const QString caption = QStringView(layout.caption).toString();
     switch (layout.kind) {
         case panel::ControlKind::SlotButton: {
             auto* const button = new SlotButton(static_cast<std::int16_t>(layout.index), this);

@@ -5,7 +5,7 @@
 namespace brennik {
 
 QString PanelFontFamily() {
-    return QString::fromStdU16String(std::u16string(panel::kFontFamily));
+    return QStringView(panel::kFontFamily).toString();
 }
 
 QFont PanelFont(const panel::Font& font) {
@@ -14,7 +14,7 @@ QFont PanelFont(const panel::Font& font) {
     QFont::insertSubstitutions(PanelFontFamily(),
                                {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
                                 QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")});
-    QFont qtFont(QString::fromStdU16String(std::u16string(font.family)));
+    QFont qtFont(QStringView(font.family).toString());
     qtFont.setPointSizeF(font.points);
     qtFont.setWeight(static_cast<QFont::Weight>(font.weight));  // 400: regular
     qtFont.setItalic(false);
