@@ -4,14 +4,14 @@
 # wine_session_end on exit (trap).
 #   wine_session_start WORK LOGS: Xvfb on a display number of its own choosing (-displayfd;
 #       -noreset spares each client the server's reset when the last one has gone), then a
-#       prefix in WORK/prefix booted on it with Wine's X11 driver, in which the panel's font
-#       name "ＭＳ Ｐゴシック" stands for IPA P Gothic. Exports DISPLAY, WINEPREFIX, WINEDEBUG,
-#       WINEDLLOVERRIDES. The wineserver is restarted after the boot: the first out-of-process
-#       COM activation in a prefix that has only just booted hangs otherwise.
+#       prefix in WORK/prefix with Wine's X11 driver (tools/wine-prefix.sh: the panel's font
+#       drawn with IPA P Gothic, the wineserver stopped after the boot), with Wine's own fonts
+#       added. Exports DISPLAY, WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES.
 # Returns non-zero with a message on standard error when a step fails (the step's output is in
 # LOGS/wine-session.log).
 
 WINE_SESSION_XVFB=""
+WINE_SESSION_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 wine_session_step() {  # wine_session_step COMMAND...
     "$@" >>"$WINE_SESSION_LOG" 2>&1 || {
@@ -38,12 +38,7 @@ wine_session_start() {
         return 1
     }
     export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    wine_session_step wine wineboot -i || return 1
-    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
-        '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
-        '"ＭＳ Ｐゴシック"="IPAPGothic"' '"ＭＳ ゴシック"="IPAGothic"' '' |
-        iconv -f UTF-8 -t UTF-16 >"$work/fonts.reg"  # with a byte-order mark, as regedit wants
-    wine_session_step wine regedit /S "$(winepath -w "$work/fonts.reg")" || return 1
+    wine_session_step "$WINE_SESSION_ROOT/tools/wine-prefix.sh" "$WINEPREFIX" x11 || return 1
     # Wine's own fonts, where this Wine looks for them: Marlett draws the title bar's buttons,
     # Tahoma is the message boxes' font, which takes the Japanese characters it lacks from
     # IPA P Gothic.
@@ -55,8 +50,6 @@ wine_session_start() {
     wine_session_step wine reg add \
         'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
         /v Tahoma /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f || return 1
-    wine_session_step wineserver -k
-    wine_session_step wineserver -w
 }
 
 # wine_session_set KEY NAME VALUE: a text value in the prefix's registry.

@@ -86,7 +86,7 @@ bool Form1::Start(int show) {
     }
     LayOut(WindowDpi(window_));
     CentreOnScreen();
-    RegisterDropTargets();
+    RegisterDropTarget();
 
     behaviour_.Form_Load();
     if (window_ == nullptr) {
@@ -163,7 +163,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DESTROY:
-            RevokeDropTargets();
+            RevokeDropTarget();
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY: {
@@ -197,6 +197,17 @@ HWND Form1::Label1() const {
 
 HWND Form1::Check1() const {
     return controls_[PositionOf(panel::ControlName::Check1)];
+}
+
+std::optional<std::int16_t> Form1::SlotAt(POINT screenPoint) const {
+    if (window_ == nullptr || !ScreenToClient(window_, &screenPoint)) {
+        return std::nullopt;
+    }
+    const panel::ReleaseTarget target = ReleaseTargetAt(screenPoint);
+    if (target.kind != panel::ReleaseTarget::Kind::Slot) {
+        return std::nullopt;
+    }
+    return target.slot;
 }
 
 void Form1::SlotDataDropped(std::int16_t index, const DroppedData& data) {

@@ -13,9 +13,9 @@
 #include "gdi_object.h"
 #include "layout.h"
 #include "module1.h"
+#include "panel_drop_target.h"
 #include "panel_fonts.h"
 #include "release_target.h"
-#include "slot_drop_target.h"
 #include "view.h"
 
 namespace brennik::win32 {
@@ -27,7 +27,7 @@ class MessageSink;
 // in the window's own DPI. It turns the window's events into calls of the behaviour layer
 // and shows what the layer tells its view. The slot table, the automation client and the
 // message sink are handed to it and must outlive it; so must OLE on the thread (file drops).
-class Form1 final : public panel::View, private SlotDropSink {
+class Form1 final : public panel::View, private DropSink {
 public:
     Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
           std::u16string settingsPath);
@@ -53,6 +53,8 @@ public:
     int Dpi() const { return dpi_; }
     // Whether the program has been ended (Command3 or an opened slot).
     bool Ended() const { return ended_; }
+    // The window's OLE drop target; nullptr when OLE could not register it.
+    IDropTarget* DropTarget() const { return dropTarget_; }
 
     // The panel's keyboard navigation for a message of the thread's queue (Tab and the
     // arrows between the controls, Space on a button); true when it took the message.
@@ -80,8 +82,8 @@ private:
 
     // Controls and layout (form1_controls.cpp).
     bool CreateControls();
-    void RegisterDropTargets();
-    void RevokeDropTargets();
+    void RegisterDropTarget();
+    void RevokeDropTarget();
     void LayOut(int dpi);
     SIZE FrameSizeAt(int dpi) const;
     void CentreOnScreen();
@@ -98,14 +100,15 @@ private:
     panel::ReleaseTarget ReleaseTargetAt(POINT point) const;
     void Clicked(std::size_t position);
 
-    // SlotDropSink
+    // DropSink
+    std::optional<std::int16_t> SlotAt(POINT screenPoint) const override;
     void SlotDataDropped(std::int16_t index, const DroppedData& data) override;
 
     MessageSink& messages_;
     panel::Form1Behaviour behaviour_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
-    std::array<SlotDropTarget*, kSlotCount> dropTargets_{};
+    PanelDropTarget* dropTarget_ = nullptr;
     // What each control shows now: its background and its font size.
     std::array<COLORREF, kControlCount> backgrounds_{};
     std::array<double, kControlCount> points_{};

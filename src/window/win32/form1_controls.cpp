@@ -64,30 +64,24 @@ bool Form1::CreateControls() {
     return true;
 }
 
-// Files from other programs reach the slot buttons through OLE. Without OLE on the
-// thread the registration fails and the panel simply takes no drops.
-void Form1::RegisterDropTargets() {
-    for (const panel::ControlLayout& control : panel::Form1Controls()) {
-        if (!control.takesFileDrops) {
-            continue;
-        }
-        const auto index = static_cast<std::size_t>(control.index);
-        auto* const target = new SlotDropTarget(static_cast<std::int16_t>(control.index), *this);
-        if (RegisterDragDrop(Command1(control.index), target) == S_OK) {
-            dropTargets_[index] = target;
-        } else {
-            target->Release();
-        }
+// Files from other programs reach the slot buttons through OLE: one target for the
+// window, which takes drops over the slot buttons only (OLE looks for a target from the
+// window under the pointer up through its parents). Without OLE on the thread the
+// registration fails and the panel simply takes no drops.
+void Form1::RegisterDropTarget() {
+    auto* const target = new PanelDropTarget(*this);
+    if (RegisterDragDrop(window_, target) == S_OK) {
+        dropTarget_ = target;
+    } else {
+        target->Release();
     }
 }
 
-void Form1::RevokeDropTargets() {
-    for (std::size_t i = 0; i < dropTargets_.size(); ++i) {
-        if (dropTargets_[i] != nullptr) {
-            RevokeDragDrop(Command1(static_cast<int>(i)));
-            dropTargets_[i]->Release();
-            dropTargets_[i] = nullptr;
-        }
+void Form1::RevokeDropTarget() {
+    if (dropTarget_ != nullptr) {
+        RevokeDragDrop(window_);
+        dropTarget_->Release();
+        dropTarget_ = nullptr;
     }
 }
 

@@ -5,15 +5,18 @@
 #include <ole2.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "window_parts.h"
 
 namespace brennik::win32 {
 
-// Where the data dropped on a slot button goes.
-class SlotDropSink {
+// What the drop target needs of the window: the slot button under a point of the screen,
+// and where the data dropped on it goes.
+class DropSink {
 public:
-    virtual ~SlotDropSink() = default;
+    virtual ~DropSink() = default;
+    virtual std::optional<std::int16_t> SlotAt(POINT screenPoint) const = 0;
     virtual void SlotDataDropped(std::int16_t index, const DroppedData& data) = 0;
 };
 
@@ -26,13 +29,14 @@ DWORD ChosenDropEffect(DWORD allowed);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 
-// The OLE drop target of slot button index: takes any data as a copy or a link and hands
-// what is dropped to the sink, which must outlive the target's registration.
-class SlotDropTarget final : public IDropTarget {
+// The OLE drop target of the panel's window: data from another program is taken, as a
+// copy or a link, over a slot button only, and what is dropped there goes to the sink,
+// which must outlive the target's registration.
+class PanelDropTarget final : public IDropTarget {
 public:
-    SlotDropTarget(std::int16_t index, SlotDropSink& sink);
-    SlotDropTarget(const SlotDropTarget&) = delete;
-    SlotDropTarget& operator=(const SlotDropTarget&) = delete;
+    explicit PanelDropTarget(DropSink& sink);
+    PanelDropTarget(const PanelDropTarget&) = delete;
+    PanelDropTarget& operator=(const PanelDropTarget&) = delete;
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -47,11 +51,12 @@ public:
                                    DWORD* effect) override;
 
 private:
-    ~SlotDropTarget() = default;
+    ~PanelDropTarget() = default;
+    // The effect over point; the slot there, if any.
+    DWORD EffectAt(POINTL point, DWORD allowed, std::optional<std::int16_t>& slot) const;
 
     ULONG references_ = 1;
-    std::int16_t index_;
-    SlotDropSink& sink_;
+    DropSink& sink_;
 };
 
 #pragma GCC diagnostic pop
