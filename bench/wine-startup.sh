@@ -7,11 +7,12 @@
 # records. Each start is ended with SIGKILL once its window is mapped; the wineserver and the
 # prefix's services stay up between the starts. Not a test: it prints
 # the numbers and the ratio of the medians (the goal: at most 1.3).
-# Usage: bench/wine-startup.sh [BUILD-MINGW [ROUNDS]]   (default: build-mingw, 20 rounds)
-# Builds BUILD-MINGW with the mingw-w64 toolchain first when its programs are missing.
+# Usage: bench/wine-startup.sh [BUILD-MINGW [ROUNDS]]   (default: build-mingw-bench, 20 rounds)
+# Builds BUILD-MINGW with the mingw-w64 toolchain and otherwise default options (a release
+# build, the program without symbols) first when its programs are missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-mingw}
+build=${1:-$root/build-mingw-bench}
 rounds=${2:-20}
 warm_up=3
 
@@ -20,7 +21,7 @@ built() {  # built NAME: the program NAME.exe of the build
 }
 if [ -z "$(built brennik)" ] || [ -z "$(built e2e_bare_window)" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+        >/dev/null
     cmake --build "$build" -j 6 >/dev/null
 fi
 panel=$(built brennik)
