@@ -22,7 +22,7 @@ built() {  # built NAME: the program NAME.exe of the build
 if [ -z "$(built brennik)" ] || [ -z "$(built e2e_bare_window)" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         >/dev/null
-    cmake --build "$build" -j 6 >/dev/null
+    cmake --build "$build" -j 6 --target brennik e2e_bare_window >/dev/null
 fi
 panel=$(built brennik)
 bare=$(built e2e_bare_window)
@@ -38,6 +38,8 @@ trap 'wine_session_end; rm -rf "$work"' EXIT
 wine_session_start "$work" "$work"
 # A wineserver that stays, with the prefix's own services (explorer, the device manager) kept
 # running between the starts: what is measured is the program's start, not the prefix's.
+wineserver -k
+wineserver -w
 wineserver -p
 export LC_ALL=C.UTF-8
 
