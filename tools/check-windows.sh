@@ -6,7 +6,9 @@
 #   - the layers' tests and the COM stand-ins in a throwaway prefix without a display;
 #   - the Win32 window's tests (programs named *_display_test) in a second prefix with
 #     Wine's X11 driver on a private Xvfb, once at 96 and once at 144 dpi (BRENNIK_TEST_DPI
-#     tells them which).
+#     tells them which);
+#   - brennik.exe end to end (tests/e2e-wine/run.sh: its own prefix and Xvfb, xdotool),
+#     each case counted as one test.
 # Usage: tools/check-windows.sh BUILD-DIR
 # Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output,
 # plus any step that failed on its own (the program's check, the zip, registering the COM
@@ -279,6 +281,19 @@ for dpi in "${dpis[@]}"; do
     done
 done
 [ "${#drawing_jobs[@]}" -eq 0 ] || echo "windows: window tests done after $(elapsed) s"
+
+# End to end: brennik.exe under Wine's X11 driver on a private Xvfb display, in a prefix of its
+# own (tests/e2e-wine/run.sh); each case counts as one test.
+tests/e2e-wine/run.sh "$build" >"$logs/wine-e2e.log" 2>&1 </dev/null
+tr -d '\r' <"$logs/wine-e2e.log" | grep -v -E '^[0-9]+ passed, [0-9]+ failed$' | sed 's/^/windows: /'
+counts=$(tr -d '\r' <"$logs/wine-e2e.log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
+if [[ $counts =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+    passed=$((passed + BASH_REMATCH[1]))
+    failed=$((failed + BASH_REMATCH[2]))
+else
+    echo "windows: the end-to-end run reported no count, see $logs/wine-e2e.log"
+    failed_steps=$((failed_steps + 1))
+fi
 
 echo "windows: done after $(elapsed) s"
 failed=$((failed + failed_steps))
