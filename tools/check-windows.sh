@@ -47,7 +47,7 @@ elapsed() {  # seconds since the start, one decimal
 
 echo "windows: configure and build ($build)"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIK_BENCH=OFF -DBRENNIK_WERROR=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIK_WINDOW=ON -DBRENNIK_BENCH=OFF -DBRENNIK_WERROR=ON \
     >"$build/configure.log"
 cmake --build "$build" -j "$jobs" >"$build/build.log" || {
     tail -n 40 "$build/build.log"
