@@ -19,7 +19,7 @@
 #include "fake_launch_host.h"
 #include "launch_slot.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -418,4 +418,4 @@ TEST_F(DesktopAutomation, StandInsAnswerOnlyTheirOwnMembers) {
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

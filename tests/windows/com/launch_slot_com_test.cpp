@@ -15,7 +15,7 @@
 #include "module1.h"
 #include "standin_fixture.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 using Lines = std::vector<std::u16string>;
@@ -326,4 +326,4 @@ TEST_F(LaunchSlotOverCom, FallbackRunWaitsForWhatItStartedAndPassesThePathWhole)
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

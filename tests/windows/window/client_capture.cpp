@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace brennik::testing {
+namespace brennik::test {
 
 ClientCapture::ClientCapture(HWND window) {
     RedrawWindow(window, nullptr, nullptr,
@@ -86,4 +86,4 @@ bool ClientCapture::Any(const RECT& area, COLORREF colour) const {
     return false;
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

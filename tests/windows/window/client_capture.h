@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // A window's client area as it is drawn, read back from the window's own surface after
 // it has painted everything.
@@ -30,4 +30,4 @@ private:
     std::vector<COLORREF> pixels_;
 };
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

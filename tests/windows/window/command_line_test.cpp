@@ -14,7 +14,7 @@
 #include "command_line.h"
 #include "run_program.h"
 #include "settings_location.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ std::string Contents(const std::filesystem::path& file) {
 }
 
 Answer RunProgram(const std::wstring& arguments) {
-    const brennik::testing::TempFolder folder;
+    const brennik::test::TempFolder folder;
     const std::filesystem::path out = folder.path() / L"out.txt";
     const std::filesystem::path err = folder.path() / L"err.txt";
     SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
@@ -111,8 +111,8 @@ Answer RunProgram(const std::wstring& arguments) {
     const HANDLE errFile = CreateFileW(err.c_str(), GENERIC_WRITE, 0, &inherit, CREATE_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     const std::filesystem::path program =
-        brennik::testing::ThisProgramsFolder() / BRENNIK_PROGRAM_FROM_TESTS;
-    std::wstring commandLine = brennik::testing::Quoted(program) + L" " + arguments;
+        brennik::test::ThisProgramsFolder() / BRENNIK_PROGRAM_FROM_TESTS;
+    std::wstring commandLine = brennik::test::Quoted(program) + L" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;

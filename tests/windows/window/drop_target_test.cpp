@@ -15,7 +15,7 @@
 
 namespace {
 
-using brennik::testing::OfferedData;
+using brennik::test::OfferedData;
 using brennik::win32::ChosenDropEffect;
 using brennik::win32::PanelDropTarget;
 

@@ -11,11 +11,11 @@
 
 namespace {
 
-using brennik::testing::CentreOf;
-using brennik::testing::ClientRectOf;
-using brennik::testing::OfferedData;
-using brennik::testing::SlotRecords;
-using brennik::testing::StartedPanel;
+using brennik::test::CentreOf;
+using brennik::test::ClientRectOf;
+using brennik::test::OfferedData;
+using brennik::test::SlotRecords;
+using brennik::test::StartedPanel;
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
@@ -224,7 +224,7 @@ TEST(Form1Keys, InEditModeCtrlVRegistersTheCopiedFile) {
     auto& form = panel.form();
     ASSERT_TRUE(OpenClipboard(form.Window()));
     EmptyClipboard();
-    SetClipboardData(CF_HDROP, brennik::testing::FileListMemory({L"Z:\\tmp\\copied.note.txt"}));
+    SetClipboardData(CF_HDROP, brennik::test::FileListMemory({L"Z:\\tmp\\copied.note.txt"}));
     CloseClipboard();
     SendMessageW(form.Command2(), BM_CLICK, 0, 0);
     SetFocus(form.Command1(5));

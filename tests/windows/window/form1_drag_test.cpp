@@ -11,10 +11,10 @@
 
 namespace {
 
-using brennik::testing::CentreOf;
-using brennik::testing::ClientRectOf;
-using brennik::testing::SlotRecords;
-using brennik::testing::StartedPanel;
+using brennik::test::CentreOf;
+using brennik::test::ClientRectOf;
+using brennik::test::SlotRecords;
+using brennik::test::StartedPanel;
 
 std::u16string CaptionOf(HWND button) {
     wchar_t text[64] = {};

@@ -13,7 +13,7 @@
 
 namespace {
 
-using brennik::testing::StartedPanel;
+using brennik::test::StartedPanel;
 using brennik::win32::FontHeight;
 namespace panel = brennik::panel;
 
@@ -45,7 +45,7 @@ ChosenFont ChosenFontOf(HWND control) {
     return chosen;
 }
 
-class ControlFont : public brennik::testing::SharedPanelTest<std::size_t> {};
+class ControlFont : public brennik::test::SharedPanelTest<std::size_t> {};
 
 TEST_P(ControlFont, PGothicInTheTablesPointsAtTheWindowsDpi) {
     const panel::ControlLayout& control = panel::Form1Controls()[GetParam()];
@@ -64,7 +64,7 @@ TEST_P(ControlFont, PGothicInTheTablesPointsAtTheWindowsDpi) {
 
 INSTANTIATE_TEST_SUITE_P(Form1, ControlFont,
                          ::testing::Range(std::size_t{0}, panel::Form1Controls().size()),
-                         brennik::testing::ControlRowName);
+                         brennik::test::ControlRowName);
 
 TEST(Form1Fonts, SizesAt96And144Dpi) {
     EXPECT_EQ(FontHeight(8.25, 96), -11);

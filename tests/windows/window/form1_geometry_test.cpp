@@ -14,9 +14,9 @@
 
 namespace {
 
-using brennik::testing::ClientRectOf;
-using brennik::testing::ExpectedDpi;
-using brennik::testing::StartedPanel;
+using brennik::test::ClientRectOf;
+using brennik::test::ExpectedDpi;
+using brennik::test::StartedPanel;
 namespace panel = brennik::panel;
 
 std::string Describe(const RECT& area) {
@@ -27,7 +27,7 @@ std::string Describe(const RECT& area) {
 #define EXPECT_RECT(actual, expected) EXPECT_EQ(Describe(actual), Describe(expected))
 
 // The layout table's twips in pixels at the window's DPI, control by control.
-class ControlGeometry : public brennik::testing::SharedPanelTest<std::size_t> {};
+class ControlGeometry : public brennik::test::SharedPanelTest<std::size_t> {};
 
 TEST_P(ControlGeometry, StandsWhereTheTableSaysAtTheWindowsDpi) {
     ASSERT_EQ(panel().form().Dpi(), ExpectedDpi());
@@ -38,7 +38,7 @@ TEST_P(ControlGeometry, StandsWhereTheTableSaysAtTheWindowsDpi) {
 
 INSTANTIATE_TEST_SUITE_P(Form1, ControlGeometry,
                          ::testing::Range(std::size_t{0}, panel::Form1Controls().size()),
-                         brennik::testing::ControlRowName);
+                         brennik::test::ControlRowName);
 
 // The same figures written out for the two DPIs the tests run at.
 struct DpiFigures {

@@ -11,9 +11,9 @@
 
 namespace {
 
-using brennik::testing::ClientCapture;
-using brennik::testing::ClientRectOf;
-using brennik::testing::StartedPanel;
+using brennik::test::ClientCapture;
+using brennik::test::ClientRectOf;
+using brennik::test::StartedPanel;
 namespace panel = brennik::panel;
 
 // Inside the bevel and clear of the focus rectangle.
@@ -25,7 +25,7 @@ RECT Face(const RECT& button, int dpi) {
 }
 
 // Each button's face in its own colour, whether it has a caption or not.
-class ButtonFace : public brennik::testing::SharedPanelTest<std::size_t> {};
+class ButtonFace : public brennik::test::SharedPanelTest<std::size_t> {};
 
 TEST_P(ButtonFace, PaintedInTheButtonsOwnColour) {
     const panel::ControlLayout& control = panel::Form1Controls()[GetParam()];
@@ -36,7 +36,7 @@ TEST_P(ButtonFace, PaintedInTheButtonsOwnColour) {
 
 // The slot buttons, Command2 and Command3: the first 42 controls of the table.
 INSTANTIATE_TEST_SUITE_P(Form1, ButtonFace, ::testing::Range(std::size_t{0}, std::size_t{42}),
-                         brennik::testing::ControlRowName);
+                         brennik::test::ControlRowName);
 
 // A raised bevel around the face, in the system's 3D colours, so the coloured button still
 // reads as a push button.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-namespace brennik::testing {
+namespace brennik::test {
 
 OfferedData::OfferedData(std::optional<std::vector<std::wstring>> files)
     : files_(std::move(files)) {}
@@ -56,4 +56,4 @@ HGLOBAL FileListMemory(const std::vector<std::wstring>& files) {
     return memory;
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

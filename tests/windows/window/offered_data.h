@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // COM interfaces have no virtual destructor: the object lives on the test's stack.
 #pragma GCC diagnostic push
@@ -47,4 +47,4 @@ private:
 // clipboard hands it over.
 HGLOBAL FileListMemory(const std::vector<std::wstring>& files);
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -9,7 +9,7 @@
 #include "layout.h"
 #include "started_panel.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // A table of tests that only look at a started panel shares one, started for the suite:
 // slot 0 shows a caption, every other slot is empty.
@@ -41,4 +41,4 @@ inline std::string ControlRowName(const ::testing::TestParamInfo<std::size_t>& r
     return name;
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

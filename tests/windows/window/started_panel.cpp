@@ -5,7 +5,7 @@
 
 #include "slots.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 void RecordedMessages::Warn(HWND /*window*/, const std::u16string& message) {
     messages.push_back(message);
@@ -99,4 +99,4 @@ POINT CentreOf(const RECT& area) {
     return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

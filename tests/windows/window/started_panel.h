@@ -13,10 +13,10 @@
 #include "module1.h"
 #include "ole_session.h"
 #include "recording_automation.h"
-#include "settings_records.h"
-#include "temp_folder.h"
+#include "support/settings_file.h"
+#include "support/temp_folder.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // The messages the window shows, recorded instead of shown.
 class RecordedMessages final : public win32::MessageSink {
@@ -82,4 +82,4 @@ RECT ClientRectOf(HWND control);
 // The centre of a rectangle.
 POINT CentreOf(const RECT& area);
 
-}  // namespace brennik::testing
+}  // namespace brennik::test
