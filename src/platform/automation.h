@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "status.h"
+#include "platform/status.h"
 
 namespace brennik::platform {
 

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "automation.h"
 #include "fake_launch_host.h"
-#include "launch_slot.h"
+#include "launcher/launch_slot.h"
+#include "platform/automation.h"
 
 namespace brennik::test {
 namespace {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "codepage.h"
+#include "platform/codepage.h"
 
-namespace brennik::codepage {
+namespace brennik::platform {
 namespace {
 
 constexpr char16_t kNoCharacter = 0xFFFF;  // a noncharacter: no byte sequence decodes to it
@@ -251,8 +251,8 @@ std::u16string FromCp932(std::string_view bytes) {
     return text;
 }
 
-bool CanStore(std::u16string_view text) {
+bool CanStoreInCp932(std::u16string_view text) {
     return ToCp932(text).has_value();
 }
 
-}  // namespace brennik::codepage
+}  // namespace brennik::platform

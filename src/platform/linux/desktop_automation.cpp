@@ -1,10 +1,10 @@
 #include <map>
 
-#include "automation.h"
-#include "component_ids.h"
-#include "desktop_open.h"
-#include "desktop_texts.h"
-#include "text/ascii_text.h"
+#include "platform/automation.h"
+#include "platform/component_ids.h"
+#include "platform/linux/desktop_open.h"
+#include "platform/linux/desktop_texts.h"
+#include "platform/text/ascii_text.h"
 
 namespace brennik::platform {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "codepage.h"
-#include "wide_text.h"
+#include "platform/codepage.h"
+#include "platform/windows/wide_text.h"
 
-namespace brennik::codepage {
+namespace brennik::platform {
 
 namespace {
 
@@ -50,7 +50,7 @@ std::optional<std::u16string> DecodeStrict(std::string_view bytes) {
                             length) != length) {
         return std::nullopt;
     }
-    return win32::FromWide(wide);
+    return FromWide(wide);
 }
 
 // Encodes characters without raw bytes among them; nothing when one of them has no code
@@ -59,7 +59,7 @@ std::optional<std::string> EncodeStrict(std::u16string_view text) {
     if (text.empty()) {
         return std::string();
     }
-    const std::wstring wide = win32::ToWide(text);
+    const std::wstring wide = ToWide(text);
     const int size = static_cast<int>(wide.size());
     BOOL usedDefault = FALSE;
     const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size,
@@ -242,8 +242,8 @@ std::optional<std::string> ToCp932(std::u16string_view text) {
     return bytes;
 }
 
-bool CanStore(std::u16string_view text) {
+bool CanStoreInCp932(std::u16string_view text) {
     return ToCp932(text).has_value();
 }
 
-}  // namespace brennik::codepage
+}  // namespace brennik::platform
