@@ -1,5 +1,6 @@
 #include "process_spawn.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -54,6 +55,11 @@ int Collect(pid_t pid, int options) {
     return result == pid ? status : 0;
 }
 
+bool EndedAlready(int pidfd) {
+    pollfd entry{pidfd, POLLIN, 0};
+    return poll(&entry, 1, 0) > 0;
+}
+
 }  // namespace
 
 ProcessStarter::~ProcessStarter() {
@@ -101,6 +107,9 @@ SpawnOutcome ProcessStarter::Start(const std::vector<std::string>& argv, SpawnWa
 }
 
 bool ProcessStarter::AwaitEnd(int pidfd, SpawnWait wait, std::chrono::milliseconds verdictTime) {
+    if (wait != SpawnWait::None && EndedAlready(pidfd)) {
+        return true;  // the waiter (and the window) need not be bothered
+    }
     switch (wait) {
         case SpawnWait::None:
             return false;
