@@ -406,13 +406,14 @@ void PrintTo(const WaitCase& row, std::ostream* out) {
 class WaitThroughTheWaiter : public DesktopAutomation,
                              public ::testing::WithParamInterface<WaitCase> {};
 
-// Each wait is one call of the waiter with the process's descriptor, never a loop of
-// sleeps: the window's waiter goes on painting meanwhile.
+// A wait longer than a frame is one call of the waiter with the process's descriptor, never
+// a loop of sleeps: the window's waiter goes on painting meanwhile.
 TEST_P(WaitThroughTheWaiter, OnceWithTheProcessDescriptor) {
     const WaitCase& row = GetParam();
     if (row.executable) {
         WriteScript(dir_ / "work" / row.fileName, RecordingBody("program"));
     }
+    Touch(row.executable ? "program.slow" : "opener.slow", "0.1");
     NotingWaiter noting;
     const auto client = platform::CreateSystemAutomationClient(noting);
     FakeLaunchHost host;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 extern char** environ;
@@ -55,9 +56,22 @@ int Collect(pid_t pid, int options) {
     return result == pid ? status : 0;
 }
 
-bool EndedAlready(int pidfd) {
+constexpr std::chrono::milliseconds kFrame{16};
+
+// Waits for the end of the process through its descriptor for one frame at most, or until
+// the deadline if that comes first.
+bool EndsWithinFrame(int pidfd, const Waiter::Deadline& deadline) {
+    auto wait = kFrame;
+    if (deadline) {
+        wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(
+                                  *deadline - std::chrono::steady_clock::now()));
+    }
     pollfd entry{pidfd, POLLIN, 0};
-    return poll(&entry, 1, 0) > 0;
+    int ready;
+    do {
+        ready = poll(&entry, 1, static_cast<int>(std::max<long>(wait.count(), 0)));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 }  // namespace
@@ -107,18 +121,20 @@ SpawnOutcome ProcessStarter::Start(const std::vector<std::string>& argv, SpawnWa
 }
 
 bool ProcessStarter::AwaitEnd(int pidfd, SpawnWait wait, std::chrono::milliseconds verdictTime) {
-    if (wait != SpawnWait::None && EndedAlready(pidfd)) {
-        return true;  // the waiter (and the window) need not be bothered
+    if (wait == SpawnWait::None) {
+        return false;
     }
-    switch (wait) {
-        case SpawnWait::None:
-            return false;
-        case SpawnWait::Verdict:
-            return waiter_.WaitReadable(pidfd, std::chrono::steady_clock::now() + verdictTime);
-        case SpawnWait::UntilEnd:
-            break;
+    Waiter::Deadline deadline;
+    if (wait == SpawnWait::Verdict) {
+        deadline = std::chrono::steady_clock::now() + verdictTime;
     }
-    return waiter_.WaitReadable(pidfd, std::nullopt);
+    // A wait within one frame needs no event loop: the window would not have painted
+    // meanwhile, and most openers give their verdict within it. Only a longer wait goes to
+    // the waiter, which keeps the window painting and from input.
+    if (EndsWithinFrame(pidfd, deadline)) {
+        return true;
+    }
+    return waiter_.WaitReadable(pidfd, deadline);
 }
 
 void ProcessStarter::WatchUntilEnd(pid_t pid, int pidfd) {
