@@ -1,0 +1,343 @@
+// Measures the real program on an X display against its floors, side by side and alternating
+// (one floor run, one program run, and again):
+//   start-up to a mapped window against a bare Qt window, and the peak memory of both;
+//   the same start-up with 40 captions of 1,000 characters, and with a 100 MB settings file,
+//   against the 4 KB one;
+//   mouse-up on a slot to the opener's start against a bare posix_spawn to the opener's start;
+//   mouse-up to the window gone, with an opener that ends at once, against the bare spawn to
+//   the opener's end;
+//   window gone to the process ended (after a click, and after closing from the frame).
+// Usage: brennik_panel_bench PANEL BARE-WINDOW OPENER [ROUNDS]   (DISPLAY must be set)
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench_process.h"
+#include "codepage.h"
+#include "x_session.h"
+
+namespace brennik::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kMs = 1000000;
+constexpr std::int64_t kPatience = 20000 * kMs;  // the longest any single step may take
+// Slot button 0, in window coordinates: its centre.
+constexpr int kSlot0X = 16 + 44;
+constexpr int kSlot0Y = 8 + 12;
+
+std::string Cp932(const std::u16string& text) {
+    return codepage::ToCp932(text).value_or("?");
+}
+
+// 40 records as the panel writes them, about 4 KB; slot 0 opens path0.
+std::string PanelFile(const std::u16string& path0) {
+    std::string bytes;
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i);
+        const std::u16string number(n.begin(), n.end());
+        const std::u16string caption = u"月次報告書①～第" + number + u"版";
+        const std::u16string path = i == 0 ? path0 : u"/home/髙橋/業務資料/" + caption + u".xls";
+        bytes += "\"" + n + "\",\"" + Cp932(caption) + "\",\"" + Cp932(path) + "\"\r\n";
+    }
+    return bytes;
+}
+
+// 40 records whose captions are 1,000 characters each: the kanji of code page 932 in their
+// order, each caption going on where the one before it stopped, so hardly a glyph repeats.
+std::string LongCaptionFile() {
+    std::u16string kanji;
+    for (unsigned lead = 0x88; lead <= 0x9F; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            const std::u16string c =
+                codepage::FromCp932(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+            if (c.size() == 1 && c[0] >= 0x4E00 && c[0] <= 0x9FFF) {
+                kanji += c;
+            }
+        }
+    }
+    std::string bytes;
+    std::size_t next = 0;
+    for (int i = 0; i < 40; ++i) {
+        std::u16string caption;
+        while (caption.size() < 1000) {
+            caption += kanji[next++ % kanji.size()];
+        }
+        const std::string n = std::to_string(i);
+        bytes += "\"" + n + "\",\"" + Cp932(caption) + "\",\"" + "/tmp/x" + n + ".xls\"\r\n";
+    }
+    return bytes;
+}
+
+// A folder with a copy of a program and, beside it, a settings file of the bytes given
+// followed by junk bytes of random values (written in blocks: the benchmark stays small, as
+// its peak memory would pass to the programs it starts).
+fs::path Stage(const fs::path& root, const std::string& name, const fs::path& program,
+               const std::string& settings, std::size_t junk = 0) {
+    const fs::path folder = root / name;
+    fs::create_directories(folder);
+    fs::copy_file(program, folder / program.filename(), fs::copy_options::overwrite_existing);
+    if (!settings.empty()) {
+        std::ofstream file(folder / fs::path(u8"設定.txt"), std::ios::binary | std::ios::trunc);
+        file << settings;
+        std::mt19937 random(1);
+        std::string block(1 << 20, '\0');
+        for (std::size_t written = 0; written < junk; written += block.size()) {
+            for (char& c : block) {
+                c = static_cast<char>(random());
+            }
+            file.write(block.data(), static_cast<std::streamsize>(block.size()));
+        }
+    }
+    return folder / program.filename();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+double Ms(std::int64_t ns) {
+    return static_cast<double>(ns) / static_cast<double>(kMs);
+}
+
+// The samples of one run of the program or of its floor.
+using Samples = std::map<std::string, double>;
+
+class Bench {
+public:
+    // The opener is a shell script, as xdg-open is: its first command notes the time.
+    Bench(fs::path root, const fs::path& stamp) : root_(std::move(root)) {
+        fs::create_directories(root_ / "bin");
+        const fs::path stampCopy = root_ / "stamp";
+        fs::copy_file(stamp, stampCopy, fs::copy_options::overwrite_existing);
+        std::ofstream(root_ / "bin" / "xdg-open")
+            << "#!/bin/sh\nexec '" << stampCopy.string() << "'\n";
+        fs::permissions(root_ / "bin" / "xdg-open", fs::perms::owner_all);
+        stamps_ = root_ / "opener.stamps";
+        environment_ = EnvironmentWith(root_ / "bin", {"BRENNIK_BENCH_STAMP=" + stamps_.string()});
+    }
+
+    XSession& x() { return x_; }
+
+    // Starts program, waits for its window, lets it settle, closes it from the frame.
+    std::optional<Samples> StartAndClose(const fs::path& program) {
+        x_.Drain();
+        Child child(program, environment_);
+        const auto mapped = x_.WaitMapped(NowNs() + kPatience);
+        const auto frame = mapped ? x_.Ping(mapped->window, NowNs() + kPatience) : std::nullopt;
+        if (!child.started() || !frame) {
+            return std::nullopt;
+        }
+        Settle();
+        const double peakMb = static_cast<double>(child.PeakRssKb()) / 1024.0;
+        x_.Close(mapped->window);
+        const auto gone = x_.WaitGone(mapped->window, NowNs() + kPatience);
+        const auto end = child.Wait(NowNs() + kPatience);
+        if (!gone || !end) {
+            return std::nullopt;
+        }
+        return Samples{{"map", Ms(mapped->at - child.startedAt())},
+                       {"frame", Ms(*frame - child.startedAt())},
+                       {"rss", peakMb},
+                       {"exit", Ms(end->at - *gone)}};
+    }
+
+    // Starts the panel, clicks slot 0 and follows the opener and the window's end.
+    std::optional<Samples> StartAndClick(const fs::path& program) {
+        x_.Drain();
+        fs::remove(stamps_);
+        Child child(program, environment_);
+        const auto mapped = x_.WaitMapped(NowNs() + kPatience);
+        if (!child.started() || !mapped) {
+            return std::nullopt;
+        }
+        Settle();
+        const std::int64_t released = x_.Click(mapped->window, kSlot0X, kSlot0Y);
+        const auto gone = x_.WaitGone(mapped->window, NowNs() + kPatience);
+        const auto end = child.Wait(NowNs() + kPatience);
+        const auto stamps = ReadStamps(stamps_);
+        if (!gone || !end || stamps.size() != 1) {
+            return std::nullopt;
+        }
+        return Samples{{"start", Ms(stamps[0] - released)},
+                       {"gone", Ms(*gone - released)},
+                       {"exit", Ms(end->at - *gone)}};
+    }
+
+    // The floor of a click: the opener through a bare posix_spawn.
+    std::optional<Samples> SpawnOpener() {
+        fs::remove(stamps_);
+        Child child(root_ / "bin" / "xdg-open", environment_);
+        const auto end = child.Wait(NowNs() + kPatience);
+        const auto stamps = ReadStamps(stamps_);
+        if (!end || stamps.size() != 1) {
+            return std::nullopt;
+        }
+        return Samples{{"start", Ms(stamps[0] - child.startedAt())},
+                       {"gone", Ms(end->at - child.startedAt())}};
+    }
+
+private:
+    static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+
+    fs::path root_;
+    fs::path stamps_;
+    std::vector<std::string> environment_;
+    XSession x_;
+};
+
+// Runs floor and subject alternately and keeps every sample by name.
+struct Pairing {
+    std::vector<Samples> floor;
+    std::vector<Samples> subject;
+};
+
+bool Alternate(int rounds, const std::function<std::optional<Samples>()>& floor,
+               const std::function<std::optional<Samples>()>& subject, Pairing& out) {
+    for (int i = 0; i < rounds; ++i) {
+        auto a = floor();
+        auto b = subject();
+        if (!a || !b) {
+            return false;
+        }
+        out.floor.push_back(*a);
+        out.subject.push_back(*b);
+    }
+    return true;
+}
+
+double MedianOf(const std::vector<Samples>& runs, const std::string& name) {
+    std::vector<double> values;
+    for (const Samples& run : runs) {
+        values.push_back(run.at(name));
+    }
+    return Median(values);
+}
+
+// One line: what is measured, the floor's and the subject's medians, and the budget.
+void Ratio(const char* what, double floor, double subject, double budget, const char* unit) {
+    const double ratio = floor > 0 ? subject / floor : 0;
+    std::printf("%-52s %9.2f %s %9.2f %s  %5.2fx  (at most %.2fx)  %s\n", what, floor, unit,
+                subject, unit, ratio, budget, ratio <= budget ? "ok" : "OVER");
+}
+void Difference(const char* what, double floor, double subject, double budget, const char* unit) {
+    std::printf("%-52s %9.2f %s %9.2f %s  %+5.2f %s (at most +%.2f)  %s\n", what, floor, unit,
+                subject, unit, subject - floor, unit, budget,
+                subject - floor <= budget ? "ok" : "OVER");
+}
+// The median and the worst run, against a limit for the worst.
+void Limit(const char* what, const std::vector<Samples>& runs, const std::string& name,
+           double budget, const char* unit) {
+    double worst = 0;
+    for (const Samples& run : runs) {
+        worst = std::max(worst, run.at(name));
+    }
+    std::printf("%-52s %9.2f %s %9.2f %s  worst (at most %.0f %s)  %s\n", what,
+                MedianOf(runs, name), unit, worst, unit, budget, unit,
+                worst <= budget ? "ok" : "OVER");
+}
+
+int Run(const fs::path& panel, const fs::path& bare, const fs::path& opener, int rounds) {
+    const fs::path root = fs::temp_directory_path() /
+                          ("brennik-panel-bench-" + std::to_string(std::random_device()()));
+    Bench bench(root, opener);
+    if (!bench.x().ok()) {
+        std::fprintf(stderr, "cannot open the display\n");
+        return 1;
+    }
+    const fs::path bareCopy = Stage(root, "bare", bare, "");
+    const fs::path small = Stage(root, "small", panel, PanelFile(u"/tmp/book.xls"));
+    const fs::path fallback = Stage(root, "fallback", panel, PanelFile(u"/tmp/report.pdf"));
+    const fs::path longCaptions = Stage(root, "long", panel, LongCaptionFile());
+    const fs::path big =
+        Stage(root, "big", panel, PanelFile(u"/tmp/book.xls"), std::size_t{100} << 20);
+
+    std::printf("%d rounds each, medians; floor first, then the program\n", rounds);
+    bool ok = true;
+    Pairing startup;
+    ok = ok && Alternate(
+                   rounds, [&] { return bench.StartAndClose(bareCopy); },
+                   [&] { return bench.StartAndClose(small); }, startup);
+    Pairing captions;
+    ok = ok && Alternate(
+                   rounds, [&] { return bench.StartAndClose(small); },
+                   [&] { return bench.StartAndClose(longCaptions); }, captions);
+    Pairing bigFile;
+    ok = ok && Alternate(
+                   rounds, [&] { return bench.StartAndClose(small); },
+                   [&] { return bench.StartAndClose(big); }, bigFile);
+    Pairing click;
+    ok = ok && Alternate(
+                   rounds, [&] { return bench.SpawnOpener(); },
+                   [&] { return bench.StartAndClick(small); }, click);
+    Pairing clickFallback;
+    ok = ok && Alternate(
+                   rounds, [&] { return bench.SpawnOpener(); },
+                   [&] { return bench.StartAndClick(fallback); }, clickFallback);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    if (!ok) {
+        std::fprintf(stderr, "a run failed (no window, no opener, or no end in time)\n");
+        return 1;
+    }
+
+    Ratio("start-up to a mapped window: bare Qt / panel", MedianOf(startup.floor, "map"),
+          MedianOf(startup.subject, "map"), 1.05, "ms");
+    Difference("peak memory: bare Qt / panel", MedianOf(startup.floor, "rss"),
+               MedianOf(startup.subject, "rss"), 2.0, "MB");
+    Ratio("start-up to the first frame: bare Qt / panel", MedianOf(startup.floor, "frame"),
+          MedianOf(startup.subject, "frame"), 1.05, "ms");
+    Ratio("start-up, 4 KB file / 40 captions of 1,000 chars", MedianOf(captions.floor, "map"),
+          MedianOf(captions.subject, "map"), 1.05, "ms");
+    Ratio("first frame, 4 KB file / 40 captions of 1,000 chars", MedianOf(captions.floor, "frame"),
+          MedianOf(captions.subject, "frame"), 1.05, "ms");
+    Difference("peak memory, 4 KB file / 40 long captions", MedianOf(captions.floor, "rss"),
+               MedianOf(captions.subject, "rss"), 2.0, "MB");
+    Ratio("start-up, 4 KB file / 100 MB file", MedianOf(bigFile.floor, "map"),
+          MedianOf(bigFile.subject, "map"), 1.05, "ms");
+    Ratio("first frame, 4 KB file / 100 MB file", MedianOf(bigFile.floor, "frame"),
+          MedianOf(bigFile.subject, "frame"), 1.05, "ms");
+    Difference("peak memory, 4 KB file / 100 MB file", MedianOf(bigFile.floor, "rss"),
+               MedianOf(bigFile.subject, "rss"), 2.0, "MB");
+    Ratio("to the opener's start: bare spawn / mouse-up (xls)", MedianOf(click.floor, "start"),
+          MedianOf(click.subject, "start"), 1.5, "ms");
+    Ratio("to the end: opener's end / window gone (xls)", MedianOf(click.floor, "gone"),
+          MedianOf(click.subject, "gone"), 2.0, "ms");
+    Ratio("to the opener's start: bare spawn / mouse-up (pdf)",
+          MedianOf(clickFallback.floor, "start"), MedianOf(clickFallback.subject, "start"), 1.5,
+          "ms");
+    Ratio("to the end: opener's end / window gone (pdf)", MedianOf(clickFallback.floor, "gone"),
+          MedianOf(clickFallback.subject, "gone"), 2.0, "ms");
+    std::printf("window gone to process ended (median, worst):\n");
+    Limit("  after a click", click.subject, "exit", 50, "ms");
+    Limit("  closed from the frame", startup.subject, "exit", 50, "ms");
+    Limit("  bare Qt window closed from the frame", startup.floor, "exit", 50, "ms");
+    return 0;
+}
+
+}  // namespace
+}  // namespace brennik::bench
+
+int main(int argc, char* argv[]) {
+    if (argc < 4 || argc > 5) {
+        std::fprintf(stderr, "usage: %s PANEL BARE-WINDOW OPENER [ROUNDS]\n", argv[0]);
+        return 2;
+    }
+    const int rounds = argc == 5 ? std::atoi(argv[4]) : 15;
+    return brennik::bench::Run(argv[1], argv[2], argv[3], rounds > 0 ? rounds : 15);
+}
