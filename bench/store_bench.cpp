@@ -1,6 +1,7 @@
 // Load, save and drop on settings files generated in a temporary folder when the
 // benchmarks start: one as the panel writes it (about 4 KB of Japanese captions and
-// paths), and the same 40 records followed by 100 MB of junk, which must load as fast.
+// paths); the same 40 records followed by 100 MB of junk, which must load as fast; and
+// 100 MB without a field end, which is refused after the first few MB.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -30,14 +31,16 @@ std::string PanelFile() {
     return bytes;
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes, std::size_t junk) {
+// bytes, then junk bytes of random values, or of 'a' alone when they must hold no field end.
+void WriteFile(const std::filesystem::path& path, const std::string& bytes, std::size_t junk,
+               bool fieldEnds = true) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << bytes;
     std::mt19937 random(1);
-    std::string block(1 << 20, '\0');
+    std::string block(1 << 20, 'a');
     for (std::size_t written = 0; written < junk; written += block.size()) {
         for (char& c : block) {
-            c = static_cast<char>(random());
+            c = fieldEnds ? static_cast<char>(random()) : 'a';
         }
         file.write(block.data(),
                    static_cast<std::streamsize>(std::min(block.size(), junk - written)));
@@ -50,12 +53,13 @@ public:
     Files() {
         root_ = std::filesystem::temp_directory_path() /
                 ("brennik-bench-" + std::to_string(std::random_device()()));
-        for (const char* name : {"small", "junk", "save"}) {
+        for (const char* name : {"small", "junk", "endless", "save"}) {
             std::filesystem::create_directories(root_ / name);
         }
         const std::string panel = PanelFile();
         WriteFile(Settings("small"), panel, 0);
         WriteFile(Settings("junk"), panel, std::size_t{100} << 20);
+        WriteFile(Settings("endless"), "\"0\",\"", std::size_t{100} << 20, false);
         WriteFile(Settings("save"), panel, 0);
     }
     Files(const Files&) = delete;
@@ -86,7 +90,7 @@ using brennik::testing::FakeButtons;
 // benchmark marked as failed, when it cannot be loaded.
 bool LoadBefore(benchmark::State& state, const std::u16string& folder, brennik::Module1& table,
                 FakeButtons& buttons) {
-    if (!brennik::LoadSlots(table, buttons, folder).ok()) {
+    if (!brennik::LoadSlots(table, buttons, brennik::SettingsPathIn(folder)).ok()) {
         state.SkipWithError("load failed");
         return false;
     }
@@ -94,11 +98,11 @@ bool LoadBefore(benchmark::State& state, const std::u16string& folder, brennik::
 }
 
 void Load(benchmark::State& state, const char* name) {
-    const std::u16string folder = TheFiles().Folder(name);
+    const std::u16string path = brennik::SettingsPathIn(TheFiles().Folder(name));
     brennik::Module1 table;
     FakeButtons buttons;
     for (auto _ : state) {
-        if (!brennik::LoadSlots(table, buttons, folder).ok()) {
+        if (!brennik::LoadSlots(table, buttons, path).ok()) {
             state.SkipWithError("load failed");
             break;
         }
@@ -113,6 +117,19 @@ void BM_LoadSlots_100MB_JunkAfterRecord40(benchmark::State& state) {
     Load(state, "junk");
 }
 
+// The refusal of a file that is not settings: a field that never ends.
+void BM_LoadSlots_100MB_NoFieldEnd(benchmark::State& state) {
+    const std::u16string path = brennik::SettingsPathIn(TheFiles().Folder("endless"));
+    brennik::Module1 table;
+    FakeButtons buttons;
+    for (auto _ : state) {
+        if (brennik::LoadSlots(table, buttons, path).kind() != brennik::ErrorKind::TooLarge) {
+            state.SkipWithError("not refused");
+            break;
+        }
+    }
+}
+
 void BM_SaveSlots(benchmark::State& state) {
     const std::u16string folder = TheFiles().Folder("save");
     brennik::Module1 table;
@@ -120,8 +137,8 @@ void BM_SaveSlots(benchmark::State& state) {
     if (!LoadBefore(state, folder, table, buttons)) {
         return;
     }
-    std::swap(buttons.captions[3], buttons.captions[7]);
     for (auto _ : state) {
+        brennik::SwapSlots(table, buttons, 3, 7);
         if (!brennik::SaveSlots(table, buttons).ok()) {
             state.SkipWithError("save failed");
             break;
@@ -165,6 +182,7 @@ void BM_ToCp932_4KB(benchmark::State& state) {
 
 BENCHMARK(BM_LoadSlots_4KB);
 BENCHMARK(BM_LoadSlots_100MB_JunkAfterRecord40);
+BENCHMARK(BM_LoadSlots_100MB_NoFieldEnd);
 BENCHMARK(BM_SaveSlots);
 BENCHMARK(BM_RegisterDroppedFile);
 BENCHMARK(BM_FromCp932_4KB);

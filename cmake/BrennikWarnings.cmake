@@ -1,5 +1,5 @@
 # Common compile settings for every target of the project: high warning levels,
-# optionally as errors, optionally with the sanitizers.
+# optionally as errors, optionally with the sanitizers, and hardening on Linux.
 add_library(brennik_settings INTERFACE)
 add_library(brennik::settings ALIAS brennik_settings)
 
@@ -19,4 +19,12 @@ if(BRENNIK_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(brennik_settings INTERFACE -Wno-maybe-uninitialized)
     endif()
+endif()
+
+# Hardened as Debian builds its packages: fortified C library calls in optimised builds, and
+# a global offset table that is read-only once the program has started.
+if(NOT WIN32 AND NOT BRENNIK_SANITIZE)
+    target_compile_definitions(brennik_settings INTERFACE
+        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+    target_link_options(brennik_settings INTERFACE LINKER:-z,relro,-z,now)
 endif()

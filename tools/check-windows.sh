@@ -7,11 +7,11 @@
 # Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output,
 # plus any step that failed on its own (registering the COM stand-ins, the comparison).
 #
-# Hook for the COM tests: if tests/windows/com/register.sh exists it is run as
+# The COM tests' stand-in servers are registered by
 #   tests/windows/com/register.sh PREFIX BUILD-DIR
-# after the prefix has booted (WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES are exported), to
-# register the stand-in servers; every .reg file in tests/windows/com/ is also applied
-# with "wine regedit /S". Every GoogleTest program of the build is then run.
+# after the prefix has booted (WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES are exported); every
+# .reg file in tests/windows/com/ is also applied with "wine regedit /S". Every GoogleTest
+# program of the build is then run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -81,12 +81,10 @@ else
 fi
 
 com=$root/tests/windows/com
-if [ -x "$com/register.sh" ]; then
-    "$com/register.sh" "$WINEPREFIX" "$build" >"$build/com-register.log" 2>&1 || {
-        echo "windows: registering the COM stand-ins failed, see $build/com-register.log"
-        failed_steps=$((failed_steps + 1))
-    }
-fi
+"$com/register.sh" "$WINEPREFIX" "$build" >"$build/com-register.log" 2>&1 || {
+    echo "windows: registering the COM stand-ins failed, see $build/com-register.log"
+    failed_steps=$((failed_steps + 1))
+}
 for reg in "$com"/*.reg; do
     [ -e "$reg" ] || continue
     wine regedit /S "$(winepath -w "$reg")" >>"$build/com-register.log" 2>&1 || {

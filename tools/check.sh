@@ -6,7 +6,7 @@
 #   4. the Windows build (mingw-w64) and its tests under Wine.
 # Ends with one line "N passed, N failed".
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 root=$PWD
 out=${BRENNIK_OUT:-$root/out}
 jobs=$(nproc)

@@ -14,8 +14,9 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
     -DBRENNIK_FUZZ=ON -DBRENNIK_SANITIZE=ON -DBRENNIK_WINDOW=OFF -DBRENNIK_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/brennik_fuzz_}"
 
-# Seeds: a file as the panel writes it (with code page 932 texts), a short one, and one
-# with unquoted fields, lone line ends and bytes that are not code page 932.
+# Seeds: a file as the panel writes it (with code page 932 texts), a short one, one
+# with unquoted fields, lone line ends and bytes that are not code page 932, and the
+# first in UTF-8 and UTF-16.
 seeds=$build/fuzz-seeds
 rm -rf "$seeds"
 mkdir -p "$seeds"
@@ -24,6 +25,9 @@ for i in $(seq 0 39); do
 done >"$seeds/written"
 printf '"0","a","b"\r\n"1","c"' >"$seeds/short"
 printf ' 7 ,caption,path\n"2.5","a,b"\r"x"\r\n"\x81\x20\xff","\x80"junk,\r\n\r\n' >"$seeds/odd"
+# The same records as an editor on Windows saves them: UTF-8 and UTF-16 with their marks.
+{ printf '\xef\xbb\xbf'; iconv -f CP932 -t UTF-8 "$seeds/written"; } >"$seeds/utf8"
+{ printf '\xff\xfe'; iconv -f CP932 -t UTF-16LE "$seeds/written"; } >"$seeds/utf16le"
 
 # The load target writes its settings file at every run: a folder of its own, in memory
 # where the system has such a place, removed at the end.

@@ -4,7 +4,8 @@
 set -euo pipefail
 what=${1:-test}
 
-packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev fonts-ipafont-gothic)
+# rsvg-convert draws the desktop icons during the build.
+packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev fonts-ipafont-gothic librsvg2-bin)
 if [ "$what" = run ]; then
     # The build is configured with its tests and benchmarks, so their packages are needed to
     # configure it.
@@ -13,7 +14,9 @@ if [ "$what" = run ]; then
 else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick libx11-dev
-               wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+               wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+               desktop-file-utils appstream lintian dpkg-dev file man-db weston qt6-wayland
+               dbus-daemon at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -1,3 +1,4 @@
+#include "component_ids.h"
 #include "launch_failure.h"
 #include "routes.h"
 
@@ -6,9 +7,9 @@ namespace brennik {
 namespace {
 
 using platform::kDefaultLocale;
-
-constexpr char16_t kWordProgId[] = u"Word.Application";
-constexpr char16_t kWordApplicationIid[] = u"{00020970-0000-0000-C000-000000000046}";
+using platform::kWordApplicationIid;
+using platform::kWordProgId;
+using platform::OpenStep;
 
 }  // namespace
 
@@ -19,21 +20,21 @@ Status OpenDocument(platform::AutomationClient& client, const std::u16string& pa
     ObjectHold application(client);
     if (Status created =
             HoldCreated(application, client.CreateByProgId(kWordProgId, kWordApplicationIid), path,
-                        u"Word の作成");
+                        OpenStep::WordCreate);
         !created) {
         return created;
     }
     ObjectHold collection(client);
     if (Status taken = HoldReturned(
             collection, client.GetProperty(application.get(), u"Documents", kDefaultLocale), path,
-            u"Word の Documents の取得");
+            OpenStep::WordDocuments);
         !taken) {
         return taken;
     }
     const auto opened = client.CallMethod(collection.get(), u"Open", {path}, kDefaultLocale);
     collection.Release();
     if (!opened) {
-        return StepFailed(path, u"Word の Documents.Open の呼び出し", opened.status());
+        return StepFailed(path, OpenStep::WordOpen, opened.status());
     }
     document.HoldIfObject(opened.value());
 
@@ -42,7 +43,7 @@ Status OpenDocument(platform::AutomationClient& client, const std::u16string& pa
     application.Release();
     document.Release();
     if (!shown) {
-        return StepFailed(path, u"Word の Visible の設定", shown);
+        return StepFailed(path, OpenStep::WordVisible, shown);
     }
     return Status::Ok();
 }

@@ -2,17 +2,11 @@
 #include <string_view>
 
 #include "launch_slot.h"
+#include "text/ascii_text.h"
 
 namespace brennik {
 
 namespace {
-
-// Only ASCII letters are lowered. The route literals are plain ASCII, and no other
-// character lowers to one of their letters (the two that lower to ASCII at all, U+0130
-// and U+212A, become "i" and "k"), so lowering more could never change a route.
-char16_t LowerAscii(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
 
 struct RouteEntry {
     std::u16string_view extension;
@@ -34,11 +28,10 @@ constexpr std::array<RouteEntry, 7> kRouteTable{{
 
 std::u16string ExtensionOf(std::u16string_view path) {
     const std::size_t dot = path.rfind(u'.');
-    std::u16string extension(dot == std::u16string_view::npos ? path : path.substr(dot + 1));
-    for (char16_t& c : extension) {
-        c = LowerAscii(c);
-    }
-    return extension;
+    // Only ASCII letters are lowered. The route literals are plain ASCII, and no other
+    // character lowers to one of their letters (the two that lower to ASCII at all, U+0130
+    // and U+212A, become "i" and "k"), so lowering more could never change a route.
+    return platform::LowerAscii(dot == std::u16string_view::npos ? path : path.substr(dot + 1));
 }
 
 Route RouteFor(std::u16string_view extension) {

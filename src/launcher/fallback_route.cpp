@@ -1,3 +1,4 @@
+#include "component_ids.h"
 #include "launch_failure.h"
 #include "routes.h"
 
@@ -6,19 +7,17 @@ namespace brennik {
 namespace {
 
 using platform::kDefaultLocale;
-
-constexpr char16_t kShellProgId[] = u"WScript.Shell";
+using platform::kShellProgId;
+using platform::OpenStep;
 
 }  // namespace
 
 // "Run" waits until what it started has ended. A failure is reported like that of any
-// other route instead of passing for a success. Its step is named by what it does, as
-// it reads right both for the shell object and for the desktop's opener that stands in
-// for it.
+// other route instead of passing for a success.
 Status OpenWithShell(platform::AutomationClient& client, const std::u16string& path) {
     ObjectHold shell(client);
     if (Status created = HoldCreated(shell, client.CreateByProgId(kShellProgId, u""), path,
-                                     u"WScript.Shell の作成");
+                                     OpenStep::ShellCreate);
         !created) {
         return created;
     }
@@ -26,7 +25,7 @@ Status OpenWithShell(platform::AutomationClient& client, const std::u16string& p
     const auto ran = client.CallMethod(shell.get(), u"Run", arguments, kDefaultLocale);
     shell.Release();
     if (!ran) {
-        return StepFailed(path, u"関連付けられたプログラムで開く操作", ran.status());
+        return StepFailed(path, OpenStep::ShellRun, ran.status());
     }
     return Status::Ok();
 }

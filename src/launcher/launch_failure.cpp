@@ -8,16 +8,22 @@ namespace {
 constexpr std::u16string_view kWording = u"「%1」を開けませんでした。\n%2に失敗しました。\n%3";
 constexpr std::u16string_view kNoReason = u"理由は知らされませんでした。";
 constexpr std::u16string_view kNotAnObject = u"オブジェクトが返されませんでした。";
+constexpr std::u16string_view kNothingRegistered =
+    u"このボタンには、開くファイルやプログラムが登録されていません。";
 
 }  // namespace
 
-Status StepFailed(std::u16string_view path, std::u16string_view step, const Status& reason) {
+Status StepFailed(std::u16string_view path, platform::OpenStep step, const Status& reason) {
     const std::u16string_view why = reason.message().empty() ? kNoReason : reason.message();
-    return Status::Failure(FormatText(kWording, {path, step, why}));
+    return Status::Failure(FormatText(kWording, {path, platform::OpenStepName(step), why}));
+}
+
+Status NothingRegistered() {
+    return Status::Failure(ErrorKind::NotFound, std::u16string(kNothingRegistered));
 }
 
 Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,
-                   std::u16string_view path, std::u16string_view step) {
+                   std::u16string_view path, platform::OpenStep step) {
     if (!created) {
         return StepFailed(path, step, created.status());
     }
@@ -26,7 +32,7 @@ Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,
 }
 
 Status HoldReturned(ObjectHold& hold, const Result<platform::Value>& returned,
-                    std::u16string_view path, std::u16string_view step) {
+                    std::u16string_view path, platform::OpenStep step) {
     if (!returned) {
         return StepFailed(path, step, returned.status());
     }

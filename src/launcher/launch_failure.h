@@ -5,22 +5,26 @@
 
 #include "automation.h"
 #include "object_hold.h"
+#include "open_steps.h"
 #include "status.h"
 
 namespace brennik {
 
 // The failure of one step of a route: which target could not be opened, which step
-// failed and why, in the one wording the launcher uses.
-Status StepFailed(std::u16string_view path, std::u16string_view step, const Status& reason);
+// failed (in the system's words) and why, in the one wording the launcher uses.
+Status StepFailed(std::u16string_view path, platform::OpenStep step, const Status& reason);
+
+// The slot holds no path: there is nothing to open.
+Status NothingRegistered();
 
 // Puts the object that step created into hold; the failure of step when the creation
 // failed.
 Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,
-                   std::u16string_view path, std::u16string_view step);
+                   std::u16string_view path, platform::OpenStep step);
 
 // Puts the object that step's member returned into hold; the failure of step when the
 // call failed or returned something else.
 Status HoldReturned(ObjectHold& hold, const Result<platform::Value>& returned,
-                    std::u16string_view path, std::u16string_view step);
+                    std::u16string_view path, platform::OpenStep step);
 
 }  // namespace brennik

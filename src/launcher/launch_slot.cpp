@@ -1,5 +1,6 @@
 #include "launch_slot.h"
 
+#include "launch_failure.h"
 #include "object_hold.h"
 #include "routes.h"
 
@@ -9,6 +10,11 @@ void LaunchSlot(const Module1& table, std::int16_t index, platform::AutomationCl
                 LaunchHost& host) {
     // The caller keeps index within 0..39.
     const std::u16string& path = table.SlotPath[static_cast<std::size_t>(index)];
+    // A caption without a path (a record another program wrote so) opens nothing.
+    if (path.empty()) {
+        host.ReportFailure(NothingRegistered().message());
+        return;
+    }
     // Excel's application stays referenced until LaunchSlot returns.
     ObjectHold kept(client);
     const Status opened = OpenTarget(RouteFor(ExtensionOf(path)), client, path, kept);

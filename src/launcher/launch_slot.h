@@ -20,7 +20,8 @@ Route RouteFor(std::u16string_view extension);
 
 // Opens the target of slot index (SlotPath(index)) along the route its extension
 // chooses, then ends the program unless the stay-open box is ticked. A route that
-// fails is reported through host and the program stays open.
+// fails, and a slot without a path, are reported through host and the program stays
+// open.
 void LaunchSlot(const Module1& table, std::int16_t index, platform::AutomationClient& client,
                 LaunchHost& host);
 

@@ -5,6 +5,8 @@ namespace brennik {
 
 namespace {
 
+using platform::OpenStep;
+
 constexpr char16_t kNotepad[] = u"Notepad.exe";
 
 }  // namespace
@@ -14,7 +16,7 @@ constexpr char16_t kNotepad[] = u"Notepad.exe";
 Status StartProgram(platform::AutomationClient& client, const std::u16string& path) {
     const Status started = client.StartProcess({path, std::nullopt, platform::kShowNormal});
     if (!started) {
-        return StepFailed(path, u"プログラムの起動", started);
+        return StepFailed(path, OpenStep::ProgramStart, started);
     }
     return Status::Ok();
 }
@@ -23,7 +25,7 @@ Status StartProgram(platform::AutomationClient& client, const std::u16string& pa
 Status OpenText(platform::AutomationClient& client, const std::u16string& path) {
     const Status started = client.StartProcess({kNotepad, path, platform::kShowNormal});
     if (!started) {
-        return StepFailed(path, u"メモ帳の起動", started);
+        return StepFailed(path, OpenStep::NotepadStart, started);
     }
     return Status::Ok();
 }

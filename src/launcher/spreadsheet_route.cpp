@@ -1,3 +1,4 @@
+#include "component_ids.h"
 #include "launch_failure.h"
 #include "routes.h"
 
@@ -7,9 +8,10 @@ namespace {
 
 using platform::kDefaultLocale;
 using platform::kEnglishUnitedStates;
+using platform::kExcelApplicationIid;
+using platform::kExcelClassId;
+using platform::OpenStep;
 
-constexpr char16_t kExcelClassId[] = u"{00024500-0000-0000-C000-000000000046}";
-constexpr char16_t kExcelApplicationIid[] = u"{000208D5-0000-0000-C000-000000000046}";
 constexpr std::int32_t kLongBusyTimeout = 600000;
 constexpr std::int32_t kShortBusyTimeout = 5000;
 
@@ -18,21 +20,21 @@ Status OpenInExcel(platform::AutomationClient& client, const std::u16string& pat
                    ObjectHold& application) {
     if (Status created =
             HoldCreated(application, client.CreateByClassId(kExcelClassId, kExcelApplicationIid),
-                        path, u"Excel の作成");
+                        path, OpenStep::ExcelCreate);
         !created) {
         return created;
     }
     ObjectHold collection(client);
     if (Status taken = HoldReturned(
             collection, client.GetProperty(application.get(), u"Workbooks", kDefaultLocale), path,
-            u"Excel の Workbooks の取得");
+            OpenStep::ExcelWorkbooks);
         !taken) {
         return taken;
     }
 
     const auto opened = client.CallMethod(collection.get(), u"Open", {path}, kEnglishUnitedStates);
     if (!opened) {
-        return StepFailed(path, u"Excel の Workbooks.Open の呼び出し", opened.status());
+        return StepFailed(path, OpenStep::ExcelOpen, opened.status());
     }
     // The workbook is not used: it and the collection go at once.
     ObjectHold workbook(client);
@@ -43,7 +45,7 @@ Status OpenInExcel(platform::AutomationClient& client, const std::u16string& pat
     const Status shown =
         client.PutProperty(application.get(), u"Visible", true, kEnglishUnitedStates);
     if (!shown) {
-        return StepFailed(path, u"Excel の Visible の設定", shown);
+        return StepFailed(path, OpenStep::ExcelVisible, shown);
     }
     return Status::Ok();
 }

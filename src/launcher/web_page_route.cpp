@@ -1,3 +1,4 @@
+#include "component_ids.h"
 #include "launch_failure.h"
 #include "routes.h"
 
@@ -5,28 +6,28 @@ namespace brennik {
 
 namespace {
 
+using platform::kBrowserProgId;
 using platform::kDefaultLocale;
-
-constexpr char16_t kBrowserProgId[] = u"InternetExplorer.Application";
+using platform::OpenStep;
 
 }  // namespace
 
 Status OpenWebPage(platform::AutomationClient& client, const std::u16string& path) {
     ObjectHold browser(client);
     if (Status created = HoldCreated(browser, client.CreateByProgId(kBrowserProgId, u""), path,
-                                     u"Internet Explorer の作成");
+                                     OpenStep::BrowserCreate);
         !created) {
         return created;
     }
     const auto navigated = client.CallMethod(browser.get(), u"Navigate", {path}, kDefaultLocale);
     if (!navigated) {
-        return StepFailed(path, u"Internet Explorer の Navigate の呼び出し", navigated.status());
+        return StepFailed(path, OpenStep::BrowserNavigate, navigated.status());
     }
     // The browser shows itself only once the navigation has started.
     const Status shown = client.PutProperty(browser.get(), u"Visible", true, kDefaultLocale);
     browser.Release();
     if (!shown) {
-        return StepFailed(path, u"Internet Explorer の Visible の設定", shown);
+        return StepFailed(path, OpenStep::BrowserVisible, shown);
     }
     return Status::Ok();
 }

@@ -8,9 +8,19 @@
 namespace brennik {
 
 // Replaces the contents of the file at path with bytes, safely: the bytes go to a
-// temporary file in the same folder, which is flushed to disk and then renamed over
-// the old file. On failure the old file keeps its bytes and the temporary file is
-// removed; the message names the file and the reason.
+// temporary file beside the file, which is flushed to disk and then renamed over it.
+// A symbolic link is followed: its target is replaced in the target's folder and the
+// link stays. The file keeps its owner, group and permissions (on Windows its
+// attributes and security); where the system will not let the new file keep the owner,
+// nothing is replaced (kind OwnerNotKept). A dangling link, or anything but a regular
+// file under the name, is refused and never replaced. A missing file is created.
+// On failure the old file keeps its bytes and the temporary file is removed; the
+// message names the file, or the folder when that is what cannot be written, and the
+// reason.
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes);
+
+// Removes the temporary files that replacing path left beside it in processes that
+// have ended since (killed in the middle of a replacement, say). Failures are ignored.
+void RemoveStaleTemporaries(const std::u16string& path);
 
 }  // namespace brennik

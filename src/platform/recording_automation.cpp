@@ -31,21 +31,7 @@ const char* KindName(CallKind kind) {
     return "?";
 }
 
-std::string Readable(const std::u16string& text) {
-    std::string out;
-    for (const char16_t c : text) {
-        if (c >= 0x20 && c < 0x7F && c != u'\\') {
-            out += static_cast<char>(c);
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
-            out += escaped;
-        }
-    }
-    return out;
-}
-
-std::string Readable(const Value& value) {
+std::string ReadableValue(const Value& value) {
     if (std::holds_alternative<bool>(value)) {
         return std::get<bool>(value) ? "true" : "false";
     }
@@ -63,6 +49,20 @@ std::string Readable(const Value& value) {
 
 }  // namespace
 
+std::string Readable(const std::u16string& text) {
+    std::string out;
+    for (const char16_t c : text) {
+        if (c >= 0x20 && c < 0x7F && c != u'\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+            out += escaped;
+        }
+    }
+    return out;
+}
+
 std::string Describe(const RecordedCall& call) {
     std::ostringstream out;
     out << KindName(call.kind);
@@ -77,7 +77,7 @@ std::string Describe(const RecordedCall& call) {
     }
     out << " (";
     for (std::size_t i = 0; i < call.arguments.size(); ++i) {
-        out << (i == 0 ? "" : ", ") << Readable(call.arguments[i]);
+        out << (i == 0 ? "" : ", ") << ReadableValue(call.arguments[i]);
     }
     out << ")";
     if (call.locale != kDefaultLocale) {

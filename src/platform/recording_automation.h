@@ -46,6 +46,8 @@ struct RecordedCall {
 
 // A readable one-line form (non-ASCII characters as \uXXXX), for test failures.
 std::string Describe(const RecordedCall& call);
+// A text in the same form: printable ASCII as it stands, anything else as \uXXXX.
+std::string Readable(const std::u16string& text);
 std::ostream& operator<<(std::ostream& out, const RecordedCall& call);
 
 // An automation client that performs nothing: it records every call in order and hands

@@ -1,10 +1,16 @@
 #include "status.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace brennik {
 
-const std::u16string& Status::message() const {
-    static const std::u16string kNone;
-    return message_ ? *message_ : kNone;
+Status::Status(ErrorKind kind, std::u16string message)
+    : kind_(kind == ErrorKind::None ? ErrorKind::Other : kind), message_(std::move(message)) {}
+
+void FailedResultRead() {
+    std::fputs("brennik: the value of a failed result was read\n", stderr);
+    std::abort();
 }
 
 std::u16string FormatText(std::u16string_view pattern,

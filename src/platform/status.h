@@ -8,25 +8,49 @@
 
 namespace brennik {
 
+// What kind of failure a Status holds, for the code that decides what to do next; the
+// user reads the message.
+enum class ErrorKind {
+    None,          // success
+    NotFound,      // the file, or a folder on its way, does not exist
+    DanglingLink,  // a symbolic link whose target does not exist
+    NotAFile,      // something other than a regular file: a folder, FIFO, device, socket
+    Denied,        // the system refused access
+    OwnerNotKept,  // a replacement would take the file from its owner
+    TooLarge,      // content beyond the limits of what is read as settings
+    CannotStore,   // a text the settings file cannot hold
+    Other,         // any other failure
+};
+
 // What an operation of the store, the launcher or the platform layer ended with:
-// success, or a message in Japanese that the window can show as it stands
-// (what failed, which file or target, why).
+// success, or a kind of failure with a message in Japanese that the window can show
+// as it stands (what failed, which file or target, why).
 class Status {
 public:
     static Status Ok() { return Status(); }
-    static Status Failure(std::u16string message) { return Status(std::move(message)); }
+    static Status Failure(std::u16string message) {
+        return Status(ErrorKind::Other, std::move(message));
+    }
+    static Status Failure(ErrorKind kind, std::u16string message) {
+        return Status(kind, std::move(message));
+    }
 
-    bool ok() const { return !message_.has_value(); }
+    bool ok() const { return kind_ == ErrorKind::None; }
     explicit operator bool() const { return ok(); }
+    ErrorKind kind() const { return kind_; }
     // Empty for a success.
-    const std::u16string& message() const;
+    const std::u16string& message() const { return message_; }
 
 private:
     Status() = default;
-    explicit Status(std::u16string message) : message_(std::move(message)) {}
+    Status(ErrorKind kind, std::u16string message);
 
-    std::optional<std::u16string> message_;
+    ErrorKind kind_ = ErrorKind::None;
+    std::u16string message_;
 };
+
+// Stops the program: the value of a failed Result was asked for, a fault of the caller.
+[[noreturn]] void FailedResultRead();
 
 // A value, or the failure that kept it from being made.
 template <class T>
@@ -38,11 +62,20 @@ public:
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
-    const T& value() const& { return *value_; }
-    T&& value() && { return std::move(*value_); }
+    // Only for a success: asking a failure for its value stops the program.
+    const T& value() const& { return *Checked(value_); }
+    T&& value() && { return std::move(*Checked(value_)); }
     const Status& status() const { return status_; }
 
 private:
+    template <class Optional>
+    static Optional& Checked(Optional& value) {
+        if (!value.has_value()) {
+            FailedResultRead();
+        }
+        return value;
+    }
+
     std::optional<T> value_;
     Status status_;
 };

@@ -4,8 +4,25 @@
 #include <string>
 
 #include "status.h"
+#include "text/ascii_text.h"
 
 namespace brennik {
+
+ErrorKind KindOfErrno(int errnoValue) {
+    switch (errnoValue) {
+        case ENOENT:
+        case ENOTDIR:
+            return ErrorKind::NotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return ErrorKind::Denied;
+        case EISDIR:
+            return ErrorKind::NotAFile;
+        default:
+            return ErrorKind::Other;
+    }
+}
 
 std::u16string DescribeErrno(int errnoValue) {
     switch (errnoValue) {
@@ -47,9 +64,8 @@ std::u16string DescribeErrno(int errnoValue) {
         case EINVAL:
             return u"パスまたは引数が正しくありません。";
         default: {
-            const std::string number = std::to_string(errnoValue);
             return FormatText(u"システムエラーが発生しました（エラー番号 %1）。",
-                              {std::u16string(number.begin(), number.end())});
+                              {platform::DecimalText(errnoValue)});
         }
     }
 }

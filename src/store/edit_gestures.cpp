@@ -1,18 +1,36 @@
 #include "slots.h"
 
 namespace brennik {
+namespace {
 
-void SwapSlots(Module1& /*table*/, SlotButtons& buttons, std::int16_t source, std::int16_t target) {
-    if (source == target) {
+bool IsSlot(std::int16_t index) {
+    return index >= 0 && index < kSlotCount;
+}
+
+}  // namespace
+
+void SwapSlots(Module1& table, SlotButtons& buttons, std::int16_t source, std::int16_t target) {
+    if (source == target || !IsSlot(source) || !IsSlot(target)) {
         return;
     }
     const std::u16string kept = buttons.Caption(target);
     buttons.SetCaption(target, buttons.Caption(source));
     buttons.SetCaption(source, kept);
+    const auto from = static_cast<std::size_t>(source);
+    const auto to = static_cast<std::size_t>(target);
+    std::swap(table.ShownPath[from], table.ShownPath[to]);
+    table.ChangedInPanel[from] = true;
+    table.ChangedInPanel[to] = true;
 }
 
-void ClearSlot(Module1& /*table*/, SlotButtons& buttons, std::int16_t index) {
+void ClearSlot(Module1& table, SlotButtons& buttons, std::int16_t index) {
+    if (!IsSlot(index)) {
+        return;
+    }
     buttons.SetCaption(index, u"");
+    const auto slot = static_cast<std::size_t>(index);
+    table.ShownPath[slot].clear();
+    table.ChangedInPanel[slot] = true;
 }
 
 }  // namespace brennik

@@ -1,24 +1,26 @@
-#include <filesystem>
-#include <system_error>
-
 #include "app_folder.h"
+#include "file_replace.h"
 #include "native_path.h"
+#include "placed_records.h"
 #include "slot_file.h"
 #include "slot_number.h"
 #include "slots.h"
 #include "store_messages.h"
+#include "user_folders.h"
 
 namespace brennik {
 namespace {
 
-bool IsMissing(const std::u16string& path) {
-    std::error_code error;
-    return std::filesystem::status(NativePath(path), error).type() ==
-           std::filesystem::file_type::not_found;
-}
-
-// A settings file of 40 empty records, slot numbers 0 to 39.
+// A settings file of 40 empty records, slot numbers 0 to 39. The user's settings folder is
+// made first when it is missing (an installed panel's first start); any other folder is the
+// user's choice and must exist.
 Status CreateEmptySettingsFile(const std::u16string& path) {
+    const std::u16string folder = TextFromNativePath(NativePath(path).parent_path());
+    if (folder == UserSettingsFolder()) {
+        if (Status made = CreateFolders(folder); !made) {
+            return made;
+        }
+    }
     Module1 empty;
     empty.SettingsPath = path;
     for (int i = 0; i < kSlotCount; ++i) {
@@ -42,14 +44,18 @@ Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view setti
     if (Status status = ReadSlotFile(table); !status) {
         return status;
     }
-    const std::int16_t last = table.LastSlot;
-    for (std::int16_t b = 0; b <= last; ++b) {
-        const auto record = static_cast<std::size_t>(b);
-        // A record whose slot number names no button is skipped.
-        if (const std::optional<int> slot = SlotIndexOf(table.SlotId[record])) {
-            buttons.SetCaption(*slot, table.SlotCaption[record]);
+    // Each slot shows the caption and path of the record that names it (of several, the
+    // last in the file); a slot that no record names keeps what it shows.
+    const PlacedRecords placed = PlaceRecords(table);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (const std::optional<int> record = placed[s]) {
+            const auto r = static_cast<std::size_t>(*record);
+            buttons.SetCaption(slot, table.SlotCaption[r]);
+            table.ShownPath[s] = table.SlotPath[r];
         }
     }
+    table.ChangedInPanel.fill(false);
     return Status::Ok();
 }
 
@@ -59,12 +65,13 @@ Status LoadSlots(Module1& table, SlotButtons& buttons) {
 
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath) {
     const std::u16string path(settingsPath);
-    if (IsMissing(path)) {
-        if (Status created = CreateEmptySettingsFile(path); !created) {
-            table.SettingsPath = path;
-            table.LastSlot = kSlotCount - 1;
-            return Status::Failure(messages::CannotCreate(created.message()));
-        }
+    RemoveStaleTemporaries(path);
+    Status loaded = LoadSlots(table, buttons, path);
+    if (loaded.kind() != ErrorKind::NotFound) {
+        return loaded;
+    }
+    if (Status created = CreateEmptySettingsFile(path); !created) {
+        return Status::Failure(created.kind(), messages::CannotCreate(created.message()));
     }
     return LoadSlots(table, buttons, path);
 }

@@ -11,8 +11,9 @@ inline constexpr int kSlotCount = 40;
 // Forty texts, one per slot, indices 0 to 39; never resized.
 using SlotTexts = std::array<std::u16string, kSlotCount>;
 
-// The slot table: the settings file's records in memory. One object, owned by the
-// window for the whole run and handed to the store and the launcher.
+// The slot table: the settings file's records in memory, and what each slot button
+// shows. One object, owned by the window for the whole run and handed to the store and
+// the launcher.
 struct Module1 {
     std::u16string SettingsPath;  // full path of the settings file
     std::int16_t LastSlot = 0;    // highest slot index, 39 whenever a loop uses it
@@ -20,7 +21,16 @@ struct Module1 {
     SlotTexts SlotCaption;        // second field: the caption
     SlotTexts NewCaption;         // the buttons' captions collected by a save
     SlotTexts SlotPath;           // third field: the path of the slot's target
-    SlotTexts NewPath;            // the paths re-associated by a save
+    SlotTexts NewPath;            // the paths written by a save
+    // How many of the 40 records the file held when it was last read; the others read
+    // as empty records numbered by their position.
+    int RecordsRead = 0;
+    // What each slot button shows besides its caption: the path that came with the
+    // caption, from the record it was loaded from, a drop, or the slot it was swapped from.
+    SlotTexts ShownPath;
+    // Whether the user changed the slot (a swap, a clear, a drop not yet written) in this
+    // panel since the panel last read or wrote the settings file.
+    std::array<bool, kSlotCount> ChangedInPanel{};
 };
 
 }  // namespace brennik

@@ -1,12 +1,12 @@
 #include <vector>
 
 #include "app_folder.h"
-#include "codepage.h"
 #include "dropped_caption.h"
+#include "placed_records.h"
 #include "slot_file.h"
-#include "slot_number.h"
 #include "slots.h"
 #include "store_messages.h"
+#include "stored_text.h"
 
 namespace brennik {
 namespace {
@@ -14,16 +14,27 @@ namespace {
 // Whether path can stand in the settings file; a message when it cannot.
 Status CheckStorable(const std::u16string& path) {
     if (path.find(u'"') != std::u16string::npos) {
-        return Status::Failure(messages::CannotRegisterQuote(path));
+        return Status::Failure(ErrorKind::CannotStore, messages::CannotRegisterQuote(path));
     }
-    if (!codepage::CanStore(path)) {
-        return Status::Failure(messages::CannotRegisterText(path));
+    const ReadLimits limits;
+    if (path.size() > limits.fieldCharacters) {
+        return Status::Failure(ErrorKind::CannotStore,
+                               messages::CannotRegisterLength(path, limits.fieldCharacters));
+    }
+    if (const std::optional<std::u16string> character = UnstorableCharacter(path)) {
+        return Status::Failure(ErrorKind::CannotStore,
+                               messages::CannotRegisterText(path, *character));
     }
     return Status::Ok();
 }
 
 }  // namespace
 
+// The slot takes the caption and the path at once, and the file's record of the slot
+// (the one loading shows on it) is rewritten with them; the other records are written
+// back as the file holds them now, so swaps and clears on other slots stay pending for
+// the next save. When the file cannot be written, or holds no record of the slot, the
+// slot stays changed and the next save writes it.
 Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, const EditModeMarker& marker,
                            std::int16_t index, const DroppedData& data) {
     table.LastSlot = kSlotCount - 1;
@@ -35,25 +46,27 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, const EditModeM
         return Status::Ok();
     }
     const std::u16string& path = paths.front();
-    const std::u16string caption = DroppedFileCaption(path, PathSeparator());
     // A path the file cannot hold changes nothing, neither the button nor the file.
     if (Status storable = CheckStorable(path); !storable) {
         return storable;
     }
-    buttons.SetCaption(index, caption);
+    const auto slot = static_cast<std::size_t>(index);
+    buttons.SetCaption(index, DroppedFileCaption(path, PathSeparator()));
+    table.ShownPath[slot] = path;
+    table.ChangedInPanel[slot] = true;
     if (Status status = ReadSlotFile(table); !status) {
         return status;
     }
-    const std::int16_t last = table.LastSlot;
-    for (std::int16_t j = 0; j <= last; ++j) {
-        const auto record = static_cast<std::size_t>(j);
-        if (SlotIndexOf(table.SlotId[record]) == index) {
-            table.SlotCaption[record] = caption;
-            table.SlotPath[record] = path;
-            break;
-        }
+    const std::optional<int> record = PlaceRecords(table)[slot];
+    if (record) {
+        table.SlotCaption[static_cast<std::size_t>(*record)] = buttons.Caption(index);
+        table.SlotPath[static_cast<std::size_t>(*record)] = path;
     }
-    return WriteSlotFile(table, table.SlotCaption, table.SlotPath);
+    if (Status status = WriteSlotFile(table, table.SlotCaption, table.SlotPath); !status) {
+        return status;
+    }
+    table.ChangedInPanel[slot] = !record.has_value();
+    return Status::Ok();
 }
 
 }  // namespace brennik

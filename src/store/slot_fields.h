@@ -22,8 +22,9 @@ struct SlotFields {
 // Reads fields from input until the 120th, and not one byte further than that field
 // needs. Fields end at a comma or a line end (CR LF, a lone CR or a lone LF); blanks
 // before a field are skipped; a field that begins with a quotation mark is the text up
-// to the next one, and what follows it up to the comma or line end is ignored.
-// Exceptions of the stream buffer (a failed read) pass through.
+// to the next one, and what follows it up to the comma or line end is ignored. The
+// input ends where the stream buffer gives no more bytes; a buffer that fails says so
+// itself (see FileInput).
 SlotFields ReadSlotFields(std::streambuf& input);
 
 }  // namespace brennik

@@ -1,55 +1,131 @@
 #include "slot_file.h"
 
-#include <cerrno>
-#include <exception>
-#include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "codepage.h"
+#include "file_read.h"
 #include "file_replace.h"
-#include "native_path.h"
+#include "settings_input.h"
 #include "slot_fields.h"
 #include "slot_number.h"
 #include "store_messages.h"
-#include "system_error_text.h"
+#include "stored_text.h"
+#include "text/unicode_text.h"
 
 namespace brennik {
 namespace {
 
-std::u16string ReasonFromErrno() {
-    if (errno != 0) {
-        return DescribeErrno(errno);
+enum class Encoding { Cp932, Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+// Takes a byte-order mark from the start of input; without one the file is code page 932.
+Encoding TakeByteOrderMark(LimitedInput& input) {
+    const std::string_view head = input.Head();
+    if (head.starts_with("\xEF\xBB\xBF")) {
+        input.Skip(3);
+        return Encoding::Utf8;
     }
-    return u"読み込み中にエラーが発生しました。";
+    if (head.starts_with("\xFF\xFE")) {
+        input.Skip(2);
+        return Encoding::Utf16LittleEndian;
+    }
+    if (head.starts_with("\xFE\xFF")) {
+        input.Skip(2);
+        return Encoding::Utf16BigEndian;
+    }
+    return Encoding::Cp932;
 }
 
-// Decodes the fields into the three lists. Records that the file does not hold read
-// as empty, with their position as slot number.
-void DecodeFields(const SlotFields& fields, SlotTexts& ids, SlotTexts& captions, SlotTexts& paths) {
+// The fields in the file's encoding; UTF-16 arrives as UTF-8.
+SlotFields ReadFields(LimitedInput& input, Encoding encoding) {
+    if (encoding == Encoding::Utf16LittleEndian || encoding == Encoding::Utf16BigEndian) {
+        Utf16AsUtf8 utf8(input, encoding == Encoding::Utf16BigEndian);
+        return ReadSlotFields(utf8);
+    }
+    return ReadSlotFields(input);
+}
+
+std::u16string Decoded(const std::string& bytes, Encoding encoding) {
+    return encoding == Encoding::Cp932 ? codepage::FromCp932(bytes) : unicode::TextFromUtf8(bytes);
+}
+
+struct Records {
+    SlotTexts ids;
+    SlotTexts captions;
+    SlotTexts paths;
+    int count = 0;
+};
+
+// Decodes the fields into the three lists; nothing when a field is longer than the
+// limit. Records that the file does not hold read as empty, with their position as
+// slot number.
+std::optional<Records> DecodeFields(const SlotFields& fields, Encoding encoding,
+                                    std::size_t longest) {
+    Records records;
+    records.count = (fields.count + kFieldsPerRecord - 1) / kFieldsPerRecord;
     for (int i = 0; i < kSlotCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        const int first = i * kFieldsPerRecord;
-        ids[slot] = first < fields.count
-                        ? codepage::FromCp932(fields.bytes[static_cast<std::size_t>(first)])
-                        : SlotNumeral(i);
-        captions[slot] =
-            first + 1 < fields.count
-                ? codepage::FromCp932(fields.bytes[static_cast<std::size_t>(first + 1)])
-                : std::u16string();
-        paths[slot] = first + 2 < fields.count
-                          ? codepage::FromCp932(fields.bytes[static_cast<std::size_t>(first + 2)])
-                          : std::u16string();
+        SlotTexts* lists[] = {&records.ids, &records.captions, &records.paths};
+        for (int f = 0; f < kFieldsPerRecord; ++f) {
+            const int field = i * kFieldsPerRecord + f;
+            std::u16string& text = (*lists[f])[slot];
+            if (field < fields.count) {
+                text = Decoded(fields.bytes[static_cast<std::size_t>(field)], encoding);
+            } else if (f == 0) {
+                text = SlotNumeral(i);
+            }
+            if (text.size() > longest) {
+                return std::nullopt;
+            }
+        }
     }
+    return records;
+}
+
+// Reads the records from input into the table; readError tells afterwards whether
+// reading the input failed on the way.
+Status ReadRecords(std::streambuf& input, const Status& readError, Module1& table,
+                   const ReadLimits& limits) {
+    LimitedInput limited(input, limits.recordBytes);
+    const Encoding encoding = TakeByteOrderMark(limited);
+    const SlotFields fields = ReadFields(limited, encoding);
+    if (!readError.ok()) {
+        return Status::Failure(readError.kind(),
+                               messages::CannotRead(table.SettingsPath, readError.message()));
+    }
+    std::optional<Records> records;
+    if (!limited.cut()) {
+        records = DecodeFields(fields, encoding, limits.fieldCharacters);
+    }
+    if (!records) {
+        return Status::Failure(
+            ErrorKind::TooLarge,
+            messages::NotSettings(table.SettingsPath, limits.fieldCharacters, limits.recordBytes));
+    }
+    // Only a read that succeeded changes the table.
+    table.SlotId = std::move(records->ids);
+    table.SlotCaption = std::move(records->captions);
+    table.SlotPath = std::move(records->paths);
+    table.RecordsRead = records->count;
+    return Status::Ok();
 }
 
 // Appends one quoted field, or fails when the text cannot stand in the file.
 Status AppendField(std::string& bytes, const std::u16string& path, const std::u16string& text) {
     if (text.find(u'"') != std::u16string::npos) {
-        return Status::Failure(messages::CannotStoreQuote(path, text));
+        return Status::Failure(ErrorKind::CannotStore, messages::CannotStoreQuote(path, text));
+    }
+    const ReadLimits limits;
+    if (text.size() > limits.fieldCharacters) {
+        return Status::Failure(ErrorKind::CannotStore,
+                               messages::CannotStoreLength(path, limits.fieldCharacters));
     }
     const std::optional<std::string> encoded = codepage::ToCp932(text);
     if (!encoded) {
-        return Status::Failure(messages::CannotStoreText(path, text));
+        return Status::Failure(
+            ErrorKind::CannotStore,
+            messages::CannotStoreText(path, text, UnstorableCharacter(text).value_or(text)));
     }
     bytes += '"';
     bytes += *encoded;
@@ -59,32 +135,21 @@ Status AppendField(std::string& bytes, const std::u16string& path, const std::u1
 
 }  // namespace
 
-Status ReadSlotRecords(std::streambuf& input, Module1& table) {
-    SlotFields fields;
-    try {
-        errno = 0;
-        fields = ReadSlotFields(input);
-    } catch (const std::exception&) {
-        return Status::Failure(messages::CannotRead(table.SettingsPath, ReasonFromErrno()));
-    }
-    // Decoded into a copy first, so a failed read leaves the table as it was.
-    SlotTexts ids;
-    SlotTexts captions;
-    SlotTexts paths;
-    DecodeFields(fields, ids, captions, paths);
-    table.SlotId = std::move(ids);
-    table.SlotCaption = std::move(captions);
-    table.SlotPath = std::move(paths);
-    return Status::Ok();
+Status ReadSlotRecords(std::streambuf& input, Module1& table, const ReadLimits& limits) {
+    const Status fine = Status::Ok();
+    return ReadRecords(input, fine, table, limits);
 }
 
-Status ReadSlotFile(Module1& table) {
-    errno = 0;
-    std::ifstream file(NativePath(table.SettingsPath), std::ios::binary);
-    if (!file.is_open()) {
-        return Status::Failure(messages::CannotRead(table.SettingsPath, ReasonFromErrno()));
+Status ReadSlotFile(Module1& table, const ReadLimits& limits) {
+    Result<ReadableFile> opened = ReadableFile::Open(table.SettingsPath);
+    if (!opened) {
+        const Status& failure = opened.status();
+        return Status::Failure(failure.kind(),
+                               messages::CannotRead(table.SettingsPath, failure.message()));
     }
-    return ReadSlotRecords(*file.rdbuf(), table);
+    ReadableFile file = std::move(opened).value();
+    FileInput input(file);
+    return ReadRecords(input, input.error(), table, limits);
 }
 
 Result<std::string> SlotFileBytes(const Module1& table, const SlotTexts& captions,

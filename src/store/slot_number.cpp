@@ -1,6 +1,7 @@
 #include "slot_number.h"
 
 #include "module1.h"
+#include "text/ascii_text.h"
 
 namespace brennik {
 namespace {
@@ -89,8 +90,7 @@ std::optional<int> SlotIndexOf(std::u16string_view text) {
 }
 
 std::u16string SlotNumeral(int index) {
-    const std::string digits = std::to_string(index);
-    return std::u16string(digits.begin(), digits.end());
+    return platform::DecimalText(index);
 }
 
 }  // namespace brennik

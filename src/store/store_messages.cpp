@@ -1,18 +1,45 @@
 #include "store_messages.h"
 
 #include "status.h"
+#include "text/ascii_text.h"
 
 namespace brennik::messages {
+namespace {
+
+std::u16string Decimal(std::size_t value) {
+    return platform::DecimalText(static_cast<std::int64_t>(value));
+}
+
+// A number of bytes as the user reads it: whole megabytes where it is one.
+std::u16string Size(std::size_t bytes) {
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    if (bytes % kMegabyte == 0) {
+        return FormatText(u"%1 MB", {Decimal(bytes / kMegabyte)});
+    }
+    return FormatText(u"%1 バイト", {Decimal(bytes)});
+}
+
+}  // namespace
 
 std::u16string CannotRead(std::u16string_view path, std::u16string_view reason) {
     return FormatText(u"設定ファイル「%1」を読み込めません。\n%2", {path, reason});
 }
 
-std::u16string CannotStoreText(std::u16string_view path, std::u16string_view text) {
+std::u16string NotSettings(std::u16string_view path, std::size_t fieldCharacters,
+                           std::size_t recordBytes) {
     return FormatText(
-        u"設定ファイル「%1」に書き込めません。\n「%2」には、設定ファイルの文字コード"
-        u"（シフト JIS）で表せない文字があります。",
-        {path, text});
+        u"設定ファイル「%1」は、設定として読み込めません。\n%2 文字を超える項目があるか、40 件の"
+        u"記録がファイルの最初の %3 に収まっていません。このファイルは保存やファイルの登録で"
+        u"上書きしません。",
+        {path, Decimal(fieldCharacters), Size(recordBytes)});
+}
+
+std::u16string CannotStoreText(std::u16string_view path, std::u16string_view text,
+                               std::u16string_view character) {
+    return FormatText(
+        u"設定ファイル「%1」に書き込めません。\n「%2」の「%3」は、設定ファイルの文字コード"
+        u"（シフト JIS）で表せません。",
+        {path, text, character});
 }
 
 std::u16string CannotStoreQuote(std::u16string_view path, std::u16string_view text) {
@@ -22,6 +49,11 @@ std::u16string CannotStoreQuote(std::u16string_view path, std::u16string_view te
         {path, text});
 }
 
+std::u16string CannotStoreLength(std::u16string_view path, std::size_t fieldCharacters) {
+    return FormatText(u"設定ファイル「%1」に書き込めません。\n%2 文字を超える項目は書けません。",
+                      {path, Decimal(fieldCharacters)});
+}
+
 std::u16string CannotCreate(std::u16string_view failure) {
     return FormatText(
         u"設定ファイルがないため新しく作ろうとしましたが、作れませんでした。ボタンは空のまま"
@@ -29,17 +61,22 @@ std::u16string CannotCreate(std::u16string_view failure) {
         {failure});
 }
 
-std::u16string CannotRegisterText(std::u16string_view droppedPath) {
+std::u16string CannotRegisterText(std::u16string_view droppedPath, std::u16string_view character) {
     return FormatText(
-        u"「%1」は登録できません。\nパスに、設定ファイルの文字コード（シフト JIS）で表せない"
-        u"文字があります。",
-        {droppedPath});
+        u"「%1」は登録できません。\nパスの「%2」は、設定ファイルの文字コード（シフト JIS）で"
+        u"表せません。",
+        {droppedPath, character});
 }
 
 std::u16string CannotRegisterQuote(std::u16string_view droppedPath) {
     return FormatText(
         u"「%1」は登録できません。\nパスに、設定ファイルに書けない引用符（\"）があります。",
         {droppedPath});
+}
+
+std::u16string CannotRegisterLength(std::u16string_view droppedPath, std::size_t fieldCharacters) {
+    return FormatText(u"「%1」は登録できません。\nパスが %2 文字を超えています。",
+                      {droppedPath, Decimal(fieldCharacters)});
 }
 
 }  // namespace brennik::messages

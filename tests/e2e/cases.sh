@@ -101,7 +101,7 @@ case_clear_on_discard_area_saved() {
     drag_slot_to_discard 5
     sleep 0.3
     assert_settings "$ORIGINAL" "a clear alone must not write the file"
-    # The first record with an empty caption (slot 1) gives the cleared slot its empty path.
+    # A cleared slot is saved without caption and path.
     CAPTION[5]=""
     TARGET[5]=""
     expect_file "$E2E_DIR/cleared.txt"
@@ -232,24 +232,45 @@ case_edit_mode_ignores_releases_elsewhere() {
     assert_nothing_opened
 }
 
-# From the keyboard a slot button does nothing; the keys do arrive: the tab key leads from slot 0
-# past the 40 slots to the mode button, which the space bar presses.
-case_keyboard_does_not_open_a_slot() {
+# Tab to slot 3 and Space opens it as a click does, and the panel ends.
+case_keyboard_opens_a_slot() {
     start_panel
     xdotool windowfocus --sync "$WID"
-    xdotool key space Return
-    sleep 0.3
-    assert_nothing_opened
+    xdotool key --delay 20 Tab Tab Tab space
+    await_open_log "${TARGET[3]}"
+    await_panel_end
+    assert_settings "$ORIGINAL" "opening must not write the file"
+}
+
+# In normal mode Ctrl+arrows and Delete do nothing; Tab to the mode button and Space switch to
+# edit mode, where Ctrl+Down and Ctrl+Right move slot 3's caption with the focus and Delete
+# clears where it landed; leaving edit mode saves it.
+case_keyboard_edits_slots() {
+    start_panel
+    xdotool windowfocus --sync "$WID"
+    xdotool key --delay 20 ctrl+Down ctrl+Right Delete
     local tabs
     tabs=$(printf 'Tab %.0s' $(seq 1 40))
     # shellcheck disable=SC2086
     xdotool key --delay 5 $tabs space
+    # From the mode button past 閉じる and the stay-open box round to slot 0, then to slot 3.
+    xdotool key --delay 20 Tab Tab Tab Tab Tab Tab
+    xdotool key --delay 20 ctrl+Down ctrl+Right
     sleep 0.2
-    drag_slot_to_slot 3 7  # in edit mode: a swap, nothing opens
-    swap_slots 3 7
-    expect_file "$E2E_DIR/swapped.txt"
+    screenshot keyboard-in-edit-mode
+    assert_settings "$ORIGINAL" "gestures alone must not write the file"
+    xdotool key --delay 20 ctrl+Up Delete
     click_mode_button
-    await_settings "$E2E_DIR/swapped.txt" "records 3 and 7 exchanged"
+    # 3 -> 4 -> 12 (古い資料 back to 4), then 12 -> 11 and cleared there.
+    local old_caption=${CAPTION[12]} old_target=${TARGET[12]}
+    CAPTION[3]=""
+    TARGET[3]=""
+    CAPTION[4]=$old_caption
+    TARGET[4]=$old_target
+    CAPTION[12]=""
+    TARGET[12]=""
+    expect_file "$E2E_DIR/edited.txt"
+    await_settings "$E2E_DIR/edited.txt" "slot 3 moved to 11 and cleared, 12 moved to 4"
     close_from_frame
     await_panel_end
     assert_nothing_opened
@@ -282,9 +303,8 @@ case_drops_other_than_one_file() {
     await_panel_end
 }
 
-# A drop after an unsaved swap rewrites the record with the receiving button's slot number: the
-# content that button held before the swap. Saving then pairs the captions shown anew; the
-# caption swapped away from the receiving button is gone, and its partner no longer has a path.
+# A drop after an unsaved swap replaces what the receiving button shows, at once; the swap waits
+# for the save, and the caption swapped onto the other button takes its path along.
 case_drop_after_unsaved_swap() {
     local dropped="$E2E_DIR/新しい 議題.txt"
     : >"$dropped"
@@ -292,19 +312,71 @@ case_drop_after_unsaved_swap() {
     click_mode_button
     drag_slot_to_slot 3 7  # buttons: 3 "Budget Q3", 7 "週報"
     start_drag_source "$dropped"
-    drag_file_to_slot 7  # button 7 "新しい 議題"; record 7 ("Budget Q3") replaced at once
-    local budget=${CAPTION[7]}
+    drag_file_to_slot 7  # button 7 "新しい 議題"; record 7 rewritten at once, record 3 as it was
+    local budget=${CAPTION[7]} budget_target=${TARGET[7]}
     CAPTION[7]="新しい 議題"
     TARGET[7]=$dropped
     expect_file "$E2E_DIR/dropped.txt"
     await_settings "$E2E_DIR/dropped.txt" "record 7 takes the dropped file"
     CAPTION[3]=$budget
-    TARGET[3]=""
+    TARGET[3]=$budget_target
     expect_file "$E2E_DIR/saved.txt"
     click_mode_button
-    await_settings "$E2E_DIR/saved.txt" "button 3 keeps its caption without a path"
+    await_settings "$E2E_DIR/saved.txt" "button 3 keeps its caption with its path"
     close_from_frame
     await_panel_end
+}
+
+# Two files of one name, 見積書.xlsx and 見積書.pdf, dropped on two slots: each keeps its own
+# path through a swap and the save, and a click opens the one the button shows.
+case_twins_keep_their_own_paths() {
+    local folder="$E2E_DIR/見積 2026"
+    mkdir -p "$folder"
+    : >"$folder/見積書.xlsx"
+    : >"$folder/見積書.pdf"
+    start_panel
+    click_mode_button
+    start_drag_source "$folder/見積書.xlsx"
+    drag_file_to_slot 20
+    CAPTION[20]="見積書"
+    TARGET[20]="$folder/見積書.xlsx"
+    expect_file "$E2E_DIR/first.txt"
+    await_settings "$E2E_DIR/first.txt" "record 20 takes the .xlsx"
+    kill "$SOURCE_PID"  # only once the panel has fetched the dropped data
+    wait "$SOURCE_PID" 2>/dev/null || true
+    start_drag_source "$folder/見積書.pdf"
+    drag_file_to_slot 21
+    CAPTION[21]="見積書"
+    TARGET[21]="$folder/見積書.pdf"
+    expect_file "$E2E_DIR/dropped.txt"
+    await_settings "$E2E_DIR/dropped.txt" "records 20 and 21 take their own files"
+    drag_slot_to_slot 20 21
+    swap_slots 20 21
+    expect_file "$E2E_DIR/swapped.txt"
+    click_mode_button
+    await_settings "$E2E_DIR/swapped.txt" "records 20 and 21 exchanged with their paths"
+    click_slot 20
+    await_open_log "$folder/見積書.pdf"
+    await_panel_end
+}
+
+# Another program edits the file while the panel is open: it renames slot 0 and adds slot 2. The
+# panel swaps 3 and 7; 閉じる keeps both the other program's edits and the swap.
+case_other_programs_edit_survives_close() {
+    start_panel
+    click_mode_button
+    drag_slot_to_slot 3 7
+    CAPTION[0]="経費精算 改訂"
+    TARGET[0]="$DOCS/経費精算 2026年 改訂.pdf"
+    CAPTION[2]="新しい 資料"
+    TARGET[2]="$DOCS/新しい 資料.pdf"
+    write_settings
+    swap_slots 3 7
+    expect_file "$E2E_DIR/merged.txt"
+    click_close_button
+    await_panel_end
+    assert_settings "$E2E_DIR/merged.txt" "the other program's edits and the swap"
+    assert_nothing_opened
 }
 
 # A settings file that cannot be written: 閉じる says so in a message box and the panel stays,
@@ -472,6 +544,8 @@ case_failed_open_keeps_panel() {
     click_slot 5
     await_open_log "${TARGET[5]}"
     wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    assert_box_belongs_to_panel
+    assert_box_was_over_window
     assert_panel_stays 0.5
     screenshot failed-open-message
     close_window "$BOX_WID"
@@ -482,13 +556,23 @@ case_failed_open_keeps_panel() {
     assert_settings "$ORIGINAL" "a failed opening must not write the file"
 }
 
-find_message_box() {
-    BOX_WID=$(xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
-        grep -v -x "$WID" | head -n 1)
-    [ -n "$BOX_WID" ]
+# A settings file that cannot be read at start-up is reported before the window shows, in a box
+# that belongs to the window and stands where it will appear; the panel then shows empty slots.
+case_startup_message_over_window() {
+    rm "$SETTINGS"
+    mkdir "$SETTINGS"
+    start_panel_behind_a_message
+    assert_box_belongs_to_panel
+    screenshot startup-message
+    close_window "$BOX_WID"
+    await_panel_window
+    assert_box_was_over_window
+    click_slot 0  # empty: nothing opens
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_nothing_opened
 }
-
-message_box_gone() { ! xwininfo -id "$BOX_WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # Without a settings file the panel starts with 40 empty slots and creates the file.
 case_missing_settings_file_created() {
@@ -502,6 +586,49 @@ case_missing_settings_file_created() {
     assert_nothing_opened
     close_from_frame
     await_panel_end
+}
+
+# What a screen reader reads (AT-SPI): slots by their captions, with column, row and emptiness
+# as description; the stay-open box, the discard area and the mode button by Japanese names,
+# the mode button checked in edit mode only; the marker never. Its press action opens a slot.
+case_screen_reader_reads_names_and_states() {
+    start_accessibility_bus
+    start_panel
+    read_accessible dump >"$E2E_DIR/normal.txt"
+    expect_control 1 "push button|経費精算|1 列目、1 行目|focused" "$E2E_DIR/normal.txt"
+    expect_control 2 "push button||1 列目、2 行目、空き|" "$E2E_DIR/normal.txt"
+    expect_control 40 "push button|最後の枠|5 列目、8 行目|" "$E2E_DIR/normal.txt"
+    local mode="check box|編集モード|オンにするとボタンの登録、入れ替え、削除ができます。オフにすると登録内容を保存します"
+    local discard="label|削除エリア|編集モードでボタンをここへドラッグすると、そのボタンを空にします|"
+    expect_control 41 "$mode|" "$E2E_DIR/normal.txt"
+    expect_control 42 "push button|閉じる||" "$E2E_DIR/normal.txt"
+    expect_control 43 "$discard" "$E2E_DIR/normal.txt"
+    expect_control 44 "check box|開いた後もパネルを閉じない||" "$E2E_DIR/normal.txt"
+
+    click_mode_button
+    read_accessible dump >"$E2E_DIR/edit.txt"
+    expect_control 41 "$mode|checked,focused" "$E2E_DIR/edit.txt"
+    expect_control 43 "$discard" "$E2E_DIR/edit.txt"
+    ! grep -q 'Check1' "$E2E_DIR/normal.txt" "$E2E_DIR/edit.txt" || fail "Check1 is read out"
+    click_mode_button
+    read_accessible dump >"$E2E_DIR/normal-again.txt"
+    expect_control 41 "$mode|focused" "$E2E_DIR/normal-again.txt"
+
+    click_stay_open_box
+    read_accessible dump >"$E2E_DIR/ticked.txt"
+    expect_control 44 "check box|開いた後もパネルを閉じない||checked,focused" "$E2E_DIR/ticked.txt"
+    read_accessible press "${CAPTION[3]}"
+    await_open_log "${TARGET[3]}"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+}
+
+# expect_control N LINE FILE: the Nth control of the reader's dump reads LINE.
+expect_control() {
+    local found
+    found=$(sed -n "$1p" "$3")
+    [ "$found" = "$2" ] || fail "control $1 reads \"$found\", expected \"$2\""
 }
 
 main() {

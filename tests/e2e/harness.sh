@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # End-to-end harness: runs the real panel on a private Xvfb display and drives it like a person.
-# Sourced by cases.sh. Needs bash, Xvfb, xdotool, xwininfo, iconv, cmp and the two helpers
+# Sourced by cases.sh. Needs bash, Xvfb, xdotool, xwininfo, xprop, iconv, cmp, for the screen
+# reader's case dbus-daemon, at-spi2-core and python3-pyatspi, and the two helpers
 # built beside the tests (e2e_send_delete, e2e_drag_source). Environment, set by ctest:
 #   BRENNIK_PROGRAM   the program file to test
 #   E2E_SEND_DELETE   closes a window as a title bar does (WM_DELETE_WINDOW)
@@ -9,6 +10,7 @@
 
 set -euo pipefail
 
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_TIMEOUT=${E2E_TIMEOUT:-30}  # seconds any single wait may take (generous: a busy machine)
 E2E_START=$EPOCHREALTIME
 
@@ -65,6 +67,7 @@ E2E_DIR=""
 XVFB_PID=""
 PANEL_PID=""
 SOURCE_PID=""
+BUS_PID=""
 
 cleanup() {
     local rc=$?
@@ -75,6 +78,8 @@ cleanup() {
     for pid in "$SOURCE_PID" "$PANEL_PID" "$XVFB_PID"; do
         if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
     done
+    # The private session bus; AT-SPI's bus and registry, which it started, end with it.
+    if [ -n "$BUS_PID" ]; then kill "$BUS_PID" 2>/dev/null || true; fi
     if [ -n "$E2E_DIR" ]; then
         if [ "$rc" -eq 0 ]; then
             rm -rf "$E2E_DIR"
@@ -222,8 +227,20 @@ start_panel() {
     (cd "$E2E_DIR/app" && exec "${as[@]}" ./"$(basename "$BRENNIK_PROGRAM")") \
         >"$E2E_DIR/panel.log" 2>&1 &
     PANEL_PID=$!
+    await_panel_window
+}
+
+await_panel_window() {
     wait_until "$E2E_TIMEOUT" "the window \"Brennik\" of 505x296, mapped" find_panel_window
     note "panel pid $PANEL_PID window $WID at $WX,$WY"
+}
+
+# start_panel_behind_a_message: starts the program, whose start-up shows a message before its
+# window; waits for the box (BOX_WID).
+start_panel_behind_a_message() {
+    (cd "$E2E_DIR/app" && exec ./"$(basename "$BRENNIK_PROGRAM")") >"$E2E_DIR/panel.log" 2>&1 &
+    PANEL_PID=$!
+    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
 }
 
 # find_panel_window: the program's mapped window "Brennik" of 505x296 (a message box has the same
@@ -274,6 +291,76 @@ assert_panel_stays() {
 close_window() { "$E2E_SEND_DELETE" "$1" || fail "could not send WM_DELETE_WINDOW to $1"; }
 
 close_from_frame() { close_window "$WID"; }
+
+# find_message_box: a mapped window of the program other than the panel's (BOX_WID).
+find_message_box() {
+    panel_running || fail "the panel ended before showing a message"
+    BOX_WID=$(xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '.' 2>/dev/null |
+        grep -v -x "${WID:-none}" | head -n 1)
+    [ -n "$BOX_WID" ]
+}
+
+message_box_gone() { ! xwininfo -id "$BOX_WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# panel_window_id: the program's window of 505x296, mapped or not yet (a message at start-up
+# comes before it is shown).
+panel_window_id() {
+    local id info
+    for id in $(xdotool search --all --pid "$PANEL_PID" --name '^Brennik$' 2>/dev/null); do
+        info=$(xwininfo -id "$id" 2>/dev/null) || continue
+        if grep -q '^ *Width: 505$' <<<"$info" && grep -q '^ *Height: 296$' <<<"$info"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# assert_box_belongs_to_panel: the message box BOX_WID is transient for the panel's window, so
+# that a window manager keeps it over the window; notes where its centre is (BOX_CX, BOX_CY).
+assert_box_belongs_to_panel() {
+    local panel transient
+    panel=$(panel_window_id) || fail "no window of the panel"
+    transient=$(xprop -id "$BOX_WID" WM_TRANSIENT_FOR 2>/dev/null |
+        sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+    [ -n "$transient" ] && [ "$((transient))" -eq "$((panel))" ] ||
+        fail "the message box is transient for '${transient:-nothing}', not the panel's window $panel"
+    window_ready "$BOX_WID" || fail "the message box is not mapped"
+    BOX_CX=$((WIN_X + WIN_W / 2))
+    BOX_CY=$((WIN_Y + WIN_H / 2))
+    note "message box $BOX_WID of the panel's window $panel, centred at $BOX_CX,$BOX_CY"
+}
+
+# assert_box_was_over_window: the box's centre lay within the panel's mapped window (WX, WY).
+assert_box_was_over_window() {
+    [ "$BOX_CX" -ge "$WX" ] && [ "$BOX_CX" -lt $((WX + 505)) ] &&
+        [ "$BOX_CY" -ge "$WY" ] && [ "$BOX_CY" -lt $((WY + 296)) ] ||
+        fail "the message box's centre $BOX_CX,$BOX_CY lay outside the panel's window at $WX,$WY"
+}
+
+# ---------------------------------------------------------------------------------------------
+# A screen reader's view (AT-SPI)
+
+# start_accessibility_bus: a private session bus for the panel and the reader; it starts
+# AT-SPI's own bus and registry when they are first asked for. The panel started afterwards
+# has its accessibility bridge on.
+start_accessibility_bus() {
+    local started
+    started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$E2E_DIR/bus.log") ||
+        fail "no session bus: $(cat "$E2E_DIR/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$started")
+    BUS_PID=$(sed -n 2p <<<"$started")
+    export DBUS_SESSION_BUS_ADDRESS
+    unset QT_ACCESSIBILITY NO_AT_BRIDGE
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    note "session bus $BUS_PID"
+}
+
+# read_accessible ARGS...: tools/read_accessible.py on the panel (dump, or press NAME).
+read_accessible() {
+    timeout 60 /usr/bin/python3 "$E2E_HERE/tools/read_accessible.py" "$PANEL_PID" "$@" \
+        2>>"$E2E_DIR/reader.log" || fail "the screen reader's view: $(tail -n 5 "$E2E_DIR/reader.log")"
+}
 
 # ---------------------------------------------------------------------------------------------
 # Points of the window, relative to its client area, and the gestures of a person

@@ -1,5 +1,7 @@
-// The settings reader on any bytes: it never fails on a stream that reads, every text
-// it yields can be written back, and what is written reads back as the same texts.
+// The settings reader on any bytes: it never fails on a stream that reads, other than
+// for going beyond its limits; every text it yields can be written back (a Unicode
+// file's characters where code page 932 has them), and what is written reads back as
+// the same texts. Small limits let the fuzzer reach both of them.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -12,16 +14,33 @@
 
 namespace {
 
-bool HoldsQuote(const brennik::Module1& table) {
+constexpr brennik::ReadLimits kSmall{64, 2048};
+
+bool Holds(const brennik::Module1& table, bool (*test)(const std::u16string&)) {
     for (std::size_t i = 0; i < brennik::kSlotCount; ++i) {
         for (const std::u16string* text :
              {&table.SlotId[i], &table.SlotCaption[i], &table.SlotPath[i]}) {
-            if (text->find(u'"') != std::u16string::npos) {
+            if (test(*text)) {
                 return true;
             }
         }
     }
     return false;
+}
+
+bool HasQuote(const std::u16string& text) {
+    return text.find(u'"') != std::u16string::npos;
+}
+bool CannotBeStored(const std::u16string& text) {
+    return !brennik::codepage::CanStore(text);
+}
+bool LongerThanSmallLimit(const std::u16string& text) {
+    return text.size() > kSmall.fieldCharacters;
+}
+
+bool HasByteOrderMark(const std::string& bytes) {
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
+           bytes.starts_with("\xFE\xFF");
 }
 
 }  // namespace
@@ -39,13 +58,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(brennik::codepage::FromCp932(*back) == text);
     }
 
+    // The inputs stay far below the real limits: a read fails for nothing else.
     brennik::Module1 table;
     std::istringstream again(bytes);
     Check(brennik::ReadSlotRecords(*again.rdbuf(), table).ok());
+
+    // With small limits the same input is refused only when it goes beyond them, and a
+    // read that passes gives the same records.
+    brennik::Module1 small;
+    std::istringstream once_more(bytes);
+    const brennik::Status limited = brennik::ReadSlotRecords(*once_more.rdbuf(), small, kSmall);
+    if (limited.ok()) {
+        Check(small.SlotId == table.SlotId && small.SlotCaption == table.SlotCaption &&
+              small.SlotPath == table.SlotPath);
+    } else {
+        Check(limited.kind() == brennik::ErrorKind::TooLarge);
+        Check(bytes.size() > kSmall.recordBytes || Holds(table, LongerThanSmallLimit));
+    }
+
     const brennik::Result<std::string> written =
         brennik::SlotFileBytes(table, table.SlotCaption, table.SlotPath);
-    // Only a quotation mark inside an unquoted field keeps a table from being written.
-    Check(written.ok() != HoldsQuote(table));
+    // Only a quotation mark inside an unquoted field, or a character of a Unicode file
+    // that code page 932 lacks, keeps a table from being written.
+    const bool unwritable =
+        Holds(table, HasQuote) || (HasByteOrderMark(bytes) && Holds(table, CannotBeStored));
+    Check(written.ok() != unwritable);
     if (written.ok()) {
         brennik::Module1 reread;
         std::istringstream writtenInput(written.value());

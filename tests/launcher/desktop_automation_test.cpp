@@ -468,12 +468,32 @@ TEST_F(DesktopAutomation, FallbackStartsAnExecutableAndWaitsWhateverItsExitCode)
 
 TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
     Touch("opener.exit", "4");
-    const FakeLaunchHost host = Launch(u"");
+    const FakeLaunchHost host = Launch(u"memo.odt");
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(Utf8(host.reports[0]),
-              "「」を開けませんでした。\n関連付けられたプログラムで開く操作に失敗しました。\n"
+              "「memo.odt」を開けませんでした。\n"
+              "プログラムの起動、またはデスクトップの既定のアプリで開く操作に失敗しました。\n"
               "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました）。");
     EXPECT_EQ(host.endCount, 0);
+}
+
+// A failed opening speaks of what happened on this desktop: the file went to its default
+// application through xdg-open, not to Excel, Word, Internet Explorer or Notepad.
+TEST_F(DesktopAutomation, AFailedOpeningSpeaksOfTheDesktopsOpener) {
+    Touch("opener.exit", "2");
+    for (const char16_t* name : {u"予算.xls", u"手紙.doc", u"index.html", u"メモ.txt"}) {
+        const FakeLaunchHost host = Launch(name);
+        ASSERT_EQ(host.reports.size(), 1u) << Utf8(name);
+        const std::string message = Utf8(host.reports[0]);
+        EXPECT_EQ(message,
+                  "「" + Utf8(name) +
+                      "」を開けませんでした。\n"
+                      "デスクトップの既定のアプリで開く操作に失敗しました。\n"
+                      "xdg-open が終了コード 2 で終了しました（ファイルが見つかりません）。");
+        for (const char* other : {"Excel", "Word", "Internet Explorer", "メモ帳", "Notepad"}) {
+            EXPECT_EQ(message.find(other), std::string::npos) << message;
+        }
+    }
 }
 
 TEST_F(DesktopAutomation, TextTheSystemCannotTakeIsAFailure) {

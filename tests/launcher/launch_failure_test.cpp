@@ -6,10 +6,14 @@
 #include "expected_calls.h"
 #include "fake_launch_host.h"
 #include "launch_slot.h"
+#include "open_steps.h"
 #include "recording_automation.h"
 
 namespace brennik::testing {
 namespace {
+
+using platform::OpenStep;
+using platform::OpenStepName;
 
 constexpr std::int16_t kSlot = 3;
 constexpr char16_t kReason[] = u"サーバーが応答しません。";
@@ -19,8 +23,8 @@ struct FailureCase {
     std::u16string path;
     // The position of the call that fails.
     std::size_t failAt;
-    // What failed, as the message names it.
-    std::u16string step;
+    // What failed; the message names it in the system's words.
+    OpenStep step;
     std::vector<RecordedCall> expected;
 };
 
@@ -29,8 +33,8 @@ void PrintTo(const FailureCase& row, std::ostream* out) {
 }
 
 std::u16string MessageFor(const FailureCase& row) {
-    return u"「" + row.path + u"」を開けませんでした。\n" + row.step + u"に失敗しました。\n" +
-           kReason;
+    return u"「" + row.path + u"」を開けませんでした。\n" + std::u16string(OpenStepName(row.step)) +
+           u"に失敗しました。\n" + kReason;
 }
 
 class StepFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -66,26 +70,26 @@ const FailureCase kFailures[] = {
     {"ExcelCreate",
      kBook,
      2,
-     u"Excel の作成",
+     OpenStep::ExcelCreate,
      {BusySwitch(true), BusyTimeout(600000), ByClassId(kExcelClassId, kExcelApplicationIid),
       BusyTimeout(5000), BusySwitch(false)}},
     {"ExcelWorkbooks",
      kBook,
      3,
-     u"Excel の Workbooks の取得",
+     OpenStep::ExcelWorkbooks,
      {BusySwitch(true), BusyTimeout(600000), ByClassId(kExcelClassId, kExcelApplicationIid),
       Get(1, u"Workbooks"), BusyTimeout(5000), BusySwitch(false), Release(1)}},
     {"ExcelOpen",
      kBook,
      4,
-     u"Excel の Workbooks.Open の呼び出し",
+     OpenStep::ExcelOpen,
      {BusySwitch(true), BusyTimeout(600000), ByClassId(kExcelClassId, kExcelApplicationIid),
       Get(1, u"Workbooks"), Call(2, u"Open", {kBook}, kEnglishUnitedStates), Release(2),
       BusyTimeout(5000), BusySwitch(false), Release(1)}},
     {"ExcelVisible",
      kBook,
      7,
-     u"Excel の Visible の設定",
+     OpenStep::ExcelVisible,
      {BusySwitch(true), BusyTimeout(600000), ByClassId(kExcelClassId, kExcelApplicationIid),
       Get(1, u"Workbooks"), Call(2, u"Open", {kBook}, kEnglishUnitedStates), Release(3), Release(2),
       Put(1, u"Visible", true, kEnglishUnitedStates), BusyTimeout(5000), BusySwitch(false),
@@ -93,48 +97,48 @@ const FailureCase kFailures[] = {
     {"WordCreate",
      kLetter,
      0,
-     u"Word の作成",
+     OpenStep::WordCreate,
      {ByProgId(u"Word.Application", kWordApplicationIid)}},
     {"WordDocuments",
      kLetter,
      1,
-     u"Word の Documents の取得",
+     OpenStep::WordDocuments,
      {ByProgId(u"Word.Application", kWordApplicationIid), Get(1, u"Documents"), Release(1)}},
     {"WordOpen",
      kLetter,
      2,
-     u"Word の Documents.Open の呼び出し",
+     OpenStep::WordOpen,
      {ByProgId(u"Word.Application", kWordApplicationIid), Get(1, u"Documents"),
       Call(2, u"Open", {kLetter}), Release(2), Release(1)}},
     {"WordVisible",
      kLetter,
      4,
-     u"Word の Visible の設定",
+     OpenStep::WordVisible,
      {ByProgId(u"Word.Application", kWordApplicationIid), Get(1, u"Documents"),
       Call(2, u"Open", {kLetter}), Release(2), Put(1, u"Visible", true), Release(1), Release(3)}},
     {"BrowserCreate",
      kPage,
      0,
-     u"Internet Explorer の作成",
+     OpenStep::BrowserCreate,
      {ByProgId(u"InternetExplorer.Application")}},
     {"BrowserNavigate",
      kPage,
      1,
-     u"Internet Explorer の Navigate の呼び出し",
+     OpenStep::BrowserNavigate,
      {ByProgId(u"InternetExplorer.Application"), Call(1, u"Navigate", {kPage}), Release(1)}},
     {"BrowserVisible",
      kPage,
      2,
-     u"Internet Explorer の Visible の設定",
+     OpenStep::BrowserVisible,
      {ByProgId(u"InternetExplorer.Application"), Call(1, u"Navigate", {kPage}),
       Put(1, u"Visible", true), Release(1)}},
-    {"ProgramStart", kProgram, 0, u"プログラムの起動", {Start(kProgram, std::nullopt)}},
-    {"NotepadStart", kNotes, 0, u"メモ帳の起動", {Start(u"Notepad.exe", kNotes)}},
-    {"ShellCreate", kOther, 0, u"WScript.Shell の作成", {ByProgId(u"WScript.Shell")}},
+    {"ProgramStart", kProgram, 0, OpenStep::ProgramStart, {Start(kProgram, std::nullopt)}},
+    {"NotepadStart", kNotes, 0, OpenStep::NotepadStart, {Start(u"Notepad.exe", kNotes)}},
+    {"ShellCreate", kOther, 0, OpenStep::ShellCreate, {ByProgId(u"WScript.Shell")}},
     {"ShellRun",
      kOther,
      1,
-     u"関連付けられたプログラムで開く操作",
+     OpenStep::ShellRun,
      {ByProgId(u"WScript.Shell"), Call(1, u"Run", {kOther, std::int32_t{1}, true}), Release(1)}},
 };
 
@@ -149,9 +153,9 @@ TEST(LaunchFailure, ACollectionThatIsNoObjectStopsTheRoute) {
     LaunchPath(u"a.xls", client, host);
 
     ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(host.reports[0],
-              u"「a.xls」を開けませんでした。\nExcel の Workbooks の取得に失敗しました。\n"
-              u"オブジェクトが返されませんでした。");
+    EXPECT_EQ(host.reports[0], u"「a.xls」を開けませんでした。\n" +
+                                   std::u16string(OpenStepName(OpenStep::ExcelWorkbooks)) +
+                                   u"に失敗しました。\nオブジェクトが返されませんでした。");
     EXPECT_EQ(host.endCount, 0);
     EXPECT_TRUE(client.LiveObjects().empty());
     EXPECT_EQ(client.busyTimeout(), 5000);
@@ -178,9 +182,9 @@ TEST(LaunchFailure, MessageKeepsPlaceholdersInThePathAndNamesAMissingReason) {
     LaunchPath(u"C:\\%2\\%1.txt", client, host);
 
     ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(host.reports[0],
-              u"「C:\\%2\\%1.txt」を開けませんでした。\nメモ帳の起動に失敗しました。\n"
-              u"理由は知らされませんでした。");
+    EXPECT_EQ(host.reports[0], u"「C:\\%2\\%1.txt」を開けませんでした。\n" +
+                                   std::u16string(OpenStepName(OpenStep::NotepadStart)) +
+                                   u"に失敗しました。\n理由は知らされませんでした。");
 }
 
 TEST(LaunchFailure, AFailedSpreadsheetLeavesTheNextRunAt5000AndOff) {

@@ -5,6 +5,7 @@
 
 #include "expected_calls.h"
 #include "fake_launch_host.h"
+#include "launch_failure.h"
 #include "launch_slot.h"
 #include "recording_automation.h"
 
@@ -93,14 +94,6 @@ const RouteCase kRoutes[] = {
          Release(1),
      },
      3},
-    {"FallbackEmptyPath",
-     u"",
-     {
-         ByProgId(u"WScript.Shell"),
-         Call(1, u"Run", {std::u16string(), std::int32_t{1}, true}),
-         Release(1),
-     },
-     3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Routes, RouteSequence, ::testing::ValuesIn(kRoutes),
@@ -121,6 +114,19 @@ TEST(LaunchSlot, OpensThePathAtTheButtonsIndex) {
         EXPECT_EQ(client.calls()[0],
                   Start(u"Notepad.exe", table.SlotPath[static_cast<std::size_t>(index)]));
     }
+}
+
+// A slot with a caption and no path: nothing to hand over, so nothing is opened, the
+// user is told, and the program stays whatever the box says.
+TEST(LaunchSlot, ASlotWithoutAPathOpensNothingSaysSoAndStays) {
+    platform::RecordingAutomationClient client;
+    FakeLaunchHost host(&client);
+    LaunchPath(u"", client, host, kSlot);
+    EXPECT_TRUE(client.calls().empty());
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0], NothingRegistered().message());
+    EXPECT_EQ(host.endCount, 0);
+    EXPECT_EQ(host.stayOpenReads, 0);
 }
 
 struct StayOpenCase {

@@ -125,6 +125,29 @@ INSTANTIATE_TEST_SUITE_P(ReplaceFileContentsPosix, DeniedWrite,
                              return std::string(row.param.name);
                          });
 
+TEST(ReplaceFileContentsPosix, TemporaryFilesOfEndedProcessesAreRemovedAndOthersStay) {
+    const testing::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    const auto name = [](pid_t process) {
+        const std::string number = std::to_string(process);
+        return u"設定.txt.brennik-" + std::u16string(number.begin(), number.end()) + u"-7.tmp";
+    };
+    for (const std::u16string& leftover :
+         {name(child), name(::getpid()), std::u16string(u"設定.txt.brennik-x.tmp")}) {
+        WriteBytes(folder.Child(leftover), "half");
+    }
+    RemoveStaleTemporaries(path);
+    EXPECT_EQ(EntryNames(folder.text()), (std::vector<std::u16string>{u"設定.txt", name(::getpid()),
+                                                                      u"設定.txt.brennik-x.tmp"}));
+    EXPECT_EQ(ReadBytes(path), "old");
+}
+
 TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
     const testing::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");

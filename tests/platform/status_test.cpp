@@ -37,6 +37,23 @@ TEST(StatusResult, CarriesTheMessageOfAFailure) {
     EXPECT_EQ(none.status().message(), u"x");
 }
 
+TEST(StatusResult, CarriesTheKindOfAFailure) {
+    EXPECT_EQ(Status::Ok().kind(), ErrorKind::None);
+    EXPECT_EQ(Status::Failure(u"x").kind(), ErrorKind::Other);
+    EXPECT_EQ(Status::Failure(ErrorKind::NotFound, u"x").kind(), ErrorKind::NotFound);
+    EXPECT_FALSE(Status::Failure(ErrorKind::None, u"x").ok()) << "a failure is never a success";
+    EXPECT_EQ(Result<int>(Status::Failure(ErrorKind::Denied, u"x")).status().kind(),
+              ErrorKind::Denied);
+    EXPECT_EQ(KindOfErrno(ENOENT), ErrorKind::NotFound);
+    EXPECT_EQ(KindOfErrno(EACCES), ErrorKind::Denied);
+    EXPECT_EQ(KindOfErrno(ENOSPC), ErrorKind::Other);
+}
+
+TEST(StatusResultDeathTest, TheValueOfAFailureIsNeverRead) {
+    const Result<int> none(Status::Failure(u"x"));
+    EXPECT_DEATH((void)none.value(), "failed result");
+}
+
 TEST(DescribeErrno, GivesAJapaneseReasonAndTheNumberOfAnUnknownError) {
     EXPECT_EQ(DescribeErrno(ENOENT), u"ファイルまたはフォルダーが見つかりません。");
     EXPECT_EQ(DescribeErrno(EACCES), u"アクセスが拒否されました。");

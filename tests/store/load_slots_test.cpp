@@ -132,7 +132,7 @@ TEST_F(LoadSlotsTest, AtStartUpAFileThatCannotBeCreatedIsReported) {
     const std::u16string missingFolder = folder.Child(u"無い");
     const Status status = LoadSlotsAtStartup(table, buttons, SettingsPathIn(missingFolder));
     ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.message().find(u"作れませんでした"), std::u16string::npos);
+    EXPECT_EQ(status.kind(), ErrorKind::NotFound);
     EXPECT_NE(status.message().find(SettingsPathIn(missingFolder)), std::u16string::npos);
     EXPECT_EQ(table.SettingsPath, SettingsPathIn(missingFolder));
     EXPECT_EQ(buttons.Caption(0), u"before");

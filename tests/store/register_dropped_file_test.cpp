@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"several_dots", u"D:\\Docs\\report.final.xls", u"report.final"},
                       CaptionCase{"dot_in_folder", u"D:\\work.old\\memo.txt", u"memo"},
                       CaptionCase{"ends_in_dot", u"C:\\Data\\note.", u"note"},
-                      CaptionCase{"dot_and_extension_only", u"C:\\Data\\.txt", u""},
+                      CaptionCase{"only_dot_first", u"C:\\Data\\.profile", u".profile"},
+                      CaptionCase{"dot_first_and_extension", u"C:\\Data\\.config.txt", u".config"},
                       CaptionCase{"no_separator", u"memo.txt", u"memo"},
                       CaptionCase{"japanese", u"C:\\書類\\報告①.xls", u"報告①"},
                       CaptionCase{"no_extension", u"C:\\Data\\readme", u"readme"},
@@ -101,18 +102,20 @@ TEST_F(RegisterDroppedFileTest, NothingChangesInNormalModeOrWithoutFiles) {
     EXPECT_EQ(table.LastSlot, 39);
 }
 
-TEST_F(RegisterDroppedFileTest, TheRecordIsChosenBySlotNumberTheFirstInFileOrder) {
+// Of several records with the slot's number, the one loading shows on the slot: the last.
+TEST_F(RegisterDroppedFileTest, TheRecordChosenIsTheOneTheSlotShows) {
     std::string bytes = Record("12", "first", "x") + Record("12", "second", "y");
     for (int i = 2; i < kSlotCount; ++i) {
         bytes += Record(std::to_string(i), "c" + std::to_string(i), "p" + std::to_string(i));
     }
     WriteFile(bytes);
     ASSERT_TRUE(Drop(12, {PathOf(u"new.txt")}).ok());
-    const std::string written = FileBytes();
-    EXPECT_EQ(written.substr(0, written.find("\r\n") + 2),
-              Record("12", "new", testing::AsciiBytes(PathOf(u"new.txt"))));
-    EXPECT_NE(written.find(Record("12", "second", "y")), std::string::npos);
-    EXPECT_NE(written.find(Record("12", "c12", "p12")), std::string::npos);
+    const std::string expected = Record("12", "first", "x") + Record("12", "second", "y");
+    EXPECT_EQ(FileBytes().substr(0, expected.size()), expected);
+    EXPECT_NE(FileBytes().find(Record("12", "new", testing::AsciiBytes(PathOf(u"new.txt")))),
+              std::string::npos);
+    EXPECT_EQ(FileBytes().find("c12"), std::string::npos);
+    EXPECT_FALSE(table.ChangedInPanel[12]);
 }
 
 TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheFileIsRewrittenAsRead) {
@@ -141,16 +144,18 @@ TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
               Record(" 6.5 ", "six", testing::AsciiBytes(PathOf(u"six.txt"))));
 }
 
-TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheRecordOfTheButtonsSlotNumberChanges) {
+TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheDropReplacesWhatTheSlotShowsAndTheSwapWaits) {
     ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(folder.text())).ok());
-    buttons.SetCaption(3, u"c7");
-    buttons.SetCaption(7, u"c3");
+    SwapSlots(table, buttons, 3, 7);
     ASSERT_TRUE(Drop(3, {PathOf(u"new.txt")}).ok());
     EXPECT_EQ(buttons.Caption(3), u"new");
     EXPECT_EQ(buttons.Caption(7), u"c3");
+    EXPECT_EQ(table.ShownPath[7], u"p3");
     EXPECT_EQ(table.SlotCaption[3], u"new");
     EXPECT_EQ(table.SlotCaption[7], u"c7");
     EXPECT_EQ(table.SlotPath[7], u"p7");
+    EXPECT_FALSE(table.ChangedInPanel[3]);
+    EXPECT_TRUE(table.ChangedInPanel[7]);
 }
 
 TEST_F(RegisterDroppedFileTest, ANameWithoutExtensionIsTakenWhole) {
@@ -159,10 +164,10 @@ TEST_F(RegisterDroppedFileTest, ANameWithoutExtensionIsTakenWhole) {
     EXPECT_EQ(table.SlotCaption[1], u"readme");
 }
 
-TEST_F(RegisterDroppedFileTest, ADotAndAnExtensionGiveAnEmptyCaption) {
+TEST_F(RegisterDroppedFileTest, ANameWhoseOnlyDotIsItsFirstCharacterIsTakenWhole) {
     ASSERT_TRUE(Drop(1, {PathOf(u".profile")}).ok());
-    EXPECT_EQ(buttons.Caption(1), u"");
-    EXPECT_EQ(table.SlotCaption[1], u"");
+    EXPECT_EQ(buttons.Caption(1), u".profile");
+    EXPECT_EQ(table.SlotCaption[1], u".profile");
     EXPECT_EQ(table.SlotPath[1], PathOf(u".profile"));
 }
 
@@ -181,19 +186,18 @@ class UnstorableDrop : public RegisterDroppedFileTest,
 TEST_P(UnstorableDrop, IsReportedAndChangesNeitherButtonNorFile) {
     const std::u16string path = PathOf(GetParam().fileName);
     const Status status = Drop(9, {path});
-    ASSERT_FALSE(status.ok());
+    ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(path), std::u16string::npos);
     EXPECT_EQ(buttons.Caption(9), u"before");
     EXPECT_EQ(FileBytes(), testing::NumberedFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(RegisterDroppedFile, UnstorableDrop,
-                         ::testing::Values(Unstorable{"e_acute", u"café.txt"},
-                                           Unstorable{"emoji", u"\U0001F600.txt"},
-                                           Unstorable{"quotation_mark", u"say \"hi\".txt"}),
-                         [](const ::testing::TestParamInfo<Unstorable>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RegisterDroppedFile, UnstorableDrop,
+    ::testing::Values(Unstorable{"e_acute", u"café.txt"}, Unstorable{"emoji", u"\U0001F600.txt"},
+                      Unstorable{"quotation_mark", u"say \"hi\".txt"},
+                      Unstorable{"longer_than_a_field", std::u16string(32760, u'a') + u".txt"}),
+    [](const ::testing::TestParamInfo<Unstorable>& row) { return std::string(row.param.name); });
 
 TEST_F(RegisterDroppedFileTest, AMissingFileIsReportedAfterTheButtonShowsTheCaption) {
     table.SettingsPath = folder.Child(u"無い.txt");

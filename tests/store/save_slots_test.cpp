@@ -45,15 +45,14 @@ TEST_F(SaveSlotsTest, ASaveRightAfterALoadRewritesTheFileUnchanged) {
 TEST_F(SaveSlotsTest, SwappedCaptionsTakeTheirPathsAlong) {
     WriteFile(testing::NumberedFile());
     Load();
-    buttons.SetCaption(3, u"c7");
-    buttons.SetCaption(7, u"c3");
+    SwapSlots(table, buttons, 3, 7);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(SavedRecord(3), Record("3", "c7", "p7"));
     EXPECT_EQ(SavedRecord(7), Record("7", "c3", "p3"));
     EXPECT_EQ(SavedRecord(4), Record("4", "c4", "p4"));
 }
 
-TEST_F(SaveSlotsTest, AClearedSlotTakesThePathOfTheFirstRecordWithAnEmptyCaption) {
+TEST_F(SaveSlotsTest, AClearedSlotIsSavedWithoutAPathAndEmptyRecordsKeepTheirOwn) {
     std::array<std::string, kSlotCount> captions;
     std::array<std::string, kSlotCount> paths;
     for (std::size_t i = 0; i < kSlotCount; ++i) {
@@ -65,59 +64,42 @@ TEST_F(SaveSlotsTest, AClearedSlotTakesThePathOfTheFirstRecordWithAnEmptyCaption
     paths[30] = "second empty";
     WriteFile(testing::FileOf(captions, paths));
     Load();
-    buttons.SetCaption(2, u"");
+    ClearSlot(table, buttons, 2);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(SavedRecord(2), Record("2", "", "first empty"));
-    EXPECT_EQ(SavedRecord(30), Record("30", "", "first empty"));
+    EXPECT_EQ(SavedRecord(2), Record("2", "", ""));
+    EXPECT_EQ(SavedRecord(20), Record("20", "", "first empty"));
+    EXPECT_EQ(SavedRecord(30), Record("30", "", "second empty"));
 }
 
-TEST_F(SaveSlotsTest, TwoButtonsWithOneCaptionBothTakeThePathOfTheFirstRecord) {
-    std::array<std::string, kSlotCount> captions;
-    std::array<std::string, kSlotCount> paths;
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-        captions[i] = "c" + std::to_string(i);
-        paths[i] = "p" + std::to_string(i);
-    }
-    captions[5] = "memo";
-    paths[5] = "C:\\a\\memo.txt";
-    captions[6] = "memo";
-    paths[6] = "D:\\b\\memo.txt";
-    WriteFile(testing::FileOf(captions, paths));
-    Load();
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(SavedRecord(5), Record("5", "memo", "C:\\a\\memo.txt"));
-    EXPECT_EQ(SavedRecord(6), Record("6", "memo", "C:\\a\\memo.txt"));
-}
-
-TEST_F(SaveSlotsTest, TheCaptionMustMatchExactly) {
+// A slot whose record lost its slot number finds it again by the caption it shows,
+// compared exactly: the same length and characters, case included, nothing trimmed.
+TEST_F(SaveSlotsTest, ARecordWithoutANumberIsFoundOnlyByExactlyTheCaption) {
     WriteFile(testing::NumberedFile());
     Load();
-    // Buttons 0 to 3 show near misses of stored captions; none of them is a match.
-    const std::u16string nearMisses[] = {u"C4", u"c4 ", u" c4", u"ｃ4"};
-    for (int i = 0; i < 4; ++i) {
-        buttons.SetCaption(i, nearMisses[i]);
-    }
+    std::string bytes = Record("x", "c0", "found") + Record("x", "C1", "") +
+                        Record("x", "c2 ", "") + Record("x", " c3", "") +
+                        Record("x",
+                               "\x82\x83"
+                               "4",
+                               "");  // a full-width c
+    WriteFile(bytes + testing::NumberedFile().substr(testing::NumberedFile().find("\"5\"")));
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(table.NewPath[static_cast<std::size_t>(i)], u"") << i;
+    EXPECT_EQ(SavedRecord(0), Record("0", "c0", "found"));
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(SavedRecord(i), Record(std::to_string(i), "", "")) << i;
     }
-    EXPECT_EQ(SavedRecord(1), Record("1", "c4 ", ""));
-    EXPECT_EQ(SavedRecord(4), Record("4", "c4", "p4"));
+    EXPECT_EQ(SavedRecord(5), Record("5", "c5", "p5"));
 }
 
-TEST_F(SaveSlotsTest, StoredSlotNumbersAreReplacedByThePositions) {
+TEST_F(SaveSlotsTest, EachRecordIsSavedAtThePositionOfItsSlotNumber) {
     std::string bytes;
     for (int i = 0; i < kSlotCount; ++i) {
-        bytes += Record(std::to_string(39 - i), "c" + std::to_string(i), "p" + std::to_string(i));
+        const std::string n = std::to_string(39 - i);
+        bytes += Record(n, "c" + n, "p" + n);
     }
     WriteFile(bytes);
-    table.SettingsPath = SettingsFile();
-    testing::FakeButtons shown;
-    for (int i = 0; i < kSlotCount; ++i) {
-        const std::string n = std::to_string(i);
-        shown.SetCaption(i, u"c" + std::u16string(n.begin(), n.end()));
-    }
-    ASSERT_TRUE(SaveSlots(table, shown).ok());
+    Load();
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(FileBytes(), testing::NumberedFile());
     EXPECT_EQ(table.SlotId[0], u"0");
     EXPECT_EQ(table.SlotId[39], u"39");
@@ -130,12 +112,12 @@ TEST_F(SaveSlotsTest, AFileWithMoreThanFortyRecordsIsSavedWithForty) {
     EXPECT_EQ(FileBytes(), testing::NumberedFile());
 }
 
-TEST_F(SaveSlotsTest, ACaptionNoRecordHoldsGetsAnEmptyPathEvenAfterAnEarlierSave) {
+TEST_F(SaveSlotsTest, NothingIsLeftOverFromAnEarlierSave) {
     WriteFile(testing::NumberedFile());
     Load();
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(table.NewPath[4], u"p4");
-    buttons.SetCaption(4, u"");  // no record has an empty caption
+    ClearSlot(table, buttons, 4);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(SavedRecord(4), Record("4", "", ""));
     EXPECT_EQ(table.NewPath[4], u"");
@@ -144,7 +126,7 @@ TEST_F(SaveSlotsTest, ACaptionNoRecordHoldsGetsAnEmptyPathEvenAfterAnEarlierSave
 TEST_F(SaveSlotsTest, TheTableKeepsTheRecordsFromBeforeTheSave) {
     WriteFile(testing::NumberedFile());
     Load();
-    buttons.SetCaption(0, u"c1");
+    SwapSlots(table, buttons, 0, 1);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(table.SlotCaption[0], u"c0");
     EXPECT_EQ(table.NewCaption[0], u"c1");
@@ -155,20 +137,14 @@ TEST_F(SaveSlotsTest, AFileThatVanishedIsReportedAndNotCreated) {
     WriteFile(testing::NumberedFile());
     Load();
     std::filesystem::remove(NativePath(SettingsFile()));
+    SwapSlots(table, buttons, 0, 1);
     const Status status = SaveSlots(table, buttons);
     ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.kind(), ErrorKind::NotFound);
     EXPECT_NE(status.message().find(SettingsFile()), std::u16string::npos);
     EXPECT_FALSE(std::filesystem::exists(NativePath(SettingsFile())));
-}
-
-TEST_F(SaveSlotsTest, ACaptionTheFileCannotHoldIsReportedAndTheFileKeepsItsBytes) {
-    WriteFile(testing::NumberedFile());
-    Load();
-    buttons.SetCaption(8, u"café");
-    const Status status = SaveSlots(table, buttons);
-    ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.message().find(u"café"), std::u16string::npos);
-    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+    EXPECT_EQ(buttons.Caption(0), u"c1") << "the buttons keep what they show";
+    EXPECT_TRUE(table.ChangedInPanel[0]) << "the swap waits for the next save";
 }
 
 }  // namespace

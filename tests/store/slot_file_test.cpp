@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app_folder.h"
+#include "codepage.h"
 #include "native_path.h"
 #include "slot_number.h"
 #include "slots.h"
@@ -82,14 +83,14 @@ TEST_F(SlotFile, AMissingFileIsReportedAndTheTableKeepsItsTexts) {
     const Status status = ReadSlotFile(table);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
-    EXPECT_NE(status.message().find(u"読み込めません"), std::u16string::npos);
+    EXPECT_EQ(status.kind(), ErrorKind::NotFound);
     EXPECT_EQ(table.SlotCaption[3], u"kept");
 }
 
 TEST_F(SlotFile, AFolderInThePlaceOfTheFileIsReported) {
     std::filesystem::create_directory(NativePath(table.SettingsPath));
     table.SlotCaption[3] = u"kept";
-    EXPECT_FALSE(ReadSlotFile(table).ok());
+    EXPECT_EQ(ReadSlotFile(table).kind(), ErrorKind::NotAFile);
     EXPECT_EQ(table.SlotCaption[3], u"kept");
 }
 
@@ -139,6 +140,228 @@ TEST_F(SlotFile, BytesThatAreNotCodePage932SurviveAReadAndAWrite) {
     EXPECT_EQ(FileBytes().substr(0, odd.size()), odd);
 }
 
+// The panel's own file in another encoding with its byte-order mark, as editors on
+// Windows save it.
+struct MarkedCase {
+    const char* name;
+    std::string mark;
+    std::string (*encode)(const std::u16string& text);
+};
+
+void PrintTo(const MarkedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::string Utf8Of(const std::u16string& text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        }
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (c >> 18));
+            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+std::string Utf16Of(const std::u16string& text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t c : text) {
+        const char high = static_cast<char>(c >> 8);
+        const char low = static_cast<char>(c & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+std::string Utf16LeOf(const std::u16string& text) {
+    return Utf16Of(text, false);
+}
+std::string Utf16BeOf(const std::u16string& text) {
+    return Utf16Of(text, true);
+}
+
+// 40 records as text: record 0 Japanese, record 5 with the given caption, the rest cN, pN.
+std::u16string RecordsText(const std::u16string& caption5 = u"c5") {
+    std::u16string text;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const std::u16string n = SlotNumeral(i);
+        const std::u16string caption = i == 0 ? u"報告①～" : i == 5 ? caption5 : u"c" + n;
+        const std::u16string path = i == 0 ? u"C:\\書類\\髙.xls" : u"p" + n;
+        text += u"\"" + n + u"\",\"" + caption + u"\",\"" + path + u"\"\r\n";
+    }
+    return text;
+}
+
+class MarkedFile : public SlotFile, public ::testing::WithParamInterface<MarkedCase> {
+protected:
+    void WriteMarked(const std::u16string& text) {
+        WriteFile(GetParam().mark + GetParam().encode(text));
+    }
+};
+
+TEST_P(MarkedFile, IsReadInItsEncoding) {
+    WriteMarked(RecordsText());
+    ASSERT_TRUE(ReadSlotFile(table).ok());
+    EXPECT_EQ(table.SlotId[0], u"0");
+    EXPECT_EQ(table.SlotCaption[0], u"報告①～");
+    EXPECT_EQ(table.SlotPath[0], u"C:\\書類\\髙.xls");
+    EXPECT_EQ(table.SlotCaption[1], u"c1");
+    EXPECT_EQ(table.SlotPath[39], u"p39");
+}
+
+TEST_P(MarkedFile, IsSavedBackInCodePage932) {
+    WriteMarked(RecordsText());
+    testing::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(FileBytes(), *codepage::ToCp932(RecordsText()));
+}
+
+TEST_P(MarkedFile, ACharacterCodePage932LacksIsNamedAndTheFileKeepsItsBytes) {
+    WriteMarked(RecordsText(u"café"));
+    const std::string before = FileBytes();
+    testing::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
+    EXPECT_EQ(buttons.Caption(5), u"café");
+    const Status status = SaveSlots(table, buttons);
+    ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
+    EXPECT_NE(status.message().find(u"「é」"), std::u16string::npos);
+    EXPECT_EQ(FileBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SlotFile, MarkedFile,
+                         ::testing::Values(MarkedCase{"utf8", "\xEF\xBB\xBF", Utf8Of},
+                                           MarkedCase{"utf16le", "\xFF\xFE", Utf16LeOf},
+                                           MarkedCase{"utf16be", "\xFE\xFF", Utf16BeOf}),
+                         [](const ::testing::TestParamInfo<MarkedCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A sequence that is no character of the file's encoding reads as U+FFFD, which code
+// page 932 lacks, so no save replaces the file with a guess.
+struct MalformedCase {
+    const char* name;
+    std::string caption;  // the bytes of record 5's caption
+    std::string mark;
+    std::string (*encode)(const std::u16string& text);
+};
+
+void PrintTo(const MalformedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MalformedSequence : public SlotFile, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedSequence, ReadsAsAReplacementCharacterThatNoSaveWrites) {
+    const std::u16string text = RecordsText(u"<>");
+    const std::size_t marker = text.find(u"<>");
+    const std::string bytes = GetParam().mark + GetParam().encode(text.substr(0, marker)) +
+                              GetParam().caption + GetParam().encode(text.substr(marker + 2));
+    WriteFile(bytes);
+    testing::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
+    EXPECT_EQ(buttons.Caption(5), u"a\uFFFDb");
+    EXPECT_EQ(buttons.Caption(6), u"c6");
+    SwapSlots(table, buttons, 0, 1);
+    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::CannotStore);
+    EXPECT_EQ(FileBytes(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(SlotFile, MalformedSequence,
+                         ::testing::Values(MalformedCase{"utf8_stray_byte",
+                                                         "a\x80"
+                                                         "b",
+                                                         "\xEF\xBB\xBF", Utf8Of},
+                                           MalformedCase{"utf16_lone_surrogate",
+                                                         std::string("a\0\x00\xD8"
+                                                                     "b\0",
+                                                                     6),
+                                                         "\xFF\xFE", Utf16LeOf}),
+                         [](const ::testing::TestParamInfo<MalformedCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// The limits of what is read as settings: a field of at most 32,767 characters (the
+// longest Windows path), and the 120 fields within the first few MB.
+TEST_F(SlotFile, AFieldOfTheLongestWindowsPathIsRead) {
+    const std::string longest(32767, 'a');
+    WriteFile(Record("0", "c", longest) + Record("1", "\x82\xA0" + std::string(32765, 'b'), ""));
+    ASSERT_TRUE(ReadSlotFile(table).ok());
+    EXPECT_EQ(table.SlotPath[0].size(), 32767u);
+    EXPECT_EQ(table.SlotCaption[1].size(), 32766u);
+}
+
+struct OverLimit {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const OverLimit& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FileOverTheLimits : public SlotFile, public ::testing::WithParamInterface<OverLimit> {};
+
+TEST_P(FileOverTheLimits, IsNotReadAsSettingsAndNothingOverwritesIt) {
+    WriteFile(GetParam().bytes);
+    table.SlotCaption[3] = u"kept";
+    const Status status = ReadSlotFile(table);
+    ASSERT_EQ(status.kind(), ErrorKind::TooLarge);
+    EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
+    EXPECT_EQ(table.SlotCaption[3], u"kept");
+    testing::FakeButtons buttons(u"shown");
+    EXPECT_EQ(LoadSlots(table, buttons, table.SettingsPath).kind(), ErrorKind::TooLarge);
+    EXPECT_EQ(buttons.Caption(0), u"shown");
+    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::TooLarge);
+    const Status dropped = RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 0,
+                                               testing::FakeDrop(true, {u"new.txt"}));
+    EXPECT_EQ(dropped.kind(), ErrorKind::TooLarge);
+    EXPECT_TRUE(FileBytes() == GetParam().bytes) << "the file was overwritten";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlotFile, FileOverTheLimits,
+    ::testing::Values(OverLimit{"field_one_character_too_long",
+                                Record("0", std::string(32768, 'a'), "")},
+                      OverLimit{"japanese_field_too_long",
+                                Record("0", "c", "\x82\xA0" + std::string(32767, 'b'))},
+                      OverLimit{"no_field_end", "\"0\",\"" + std::string(6 << 20, 'a')},
+                      OverLimit{"records_beyond_the_first_megabytes",
+                                [] {
+                                    std::string bytes;
+                                    for (int i = 0; i < kSlotCount; ++i) {
+                                        std::string japanese;
+                                        for (int k = 0; k < 30000; ++k) {
+                                            japanese += "\x82\xA0";
+                                        }
+                                        bytes += Record(std::to_string(i), japanese, japanese);
+                                    }
+                                    return bytes;
+                                }()}),
+    [](const ::testing::TestParamInfo<OverLimit>& row) { return std::string(row.param.name); });
+
+TEST_F(SlotFile, AnyAmountAfterTheFortiethRecordIsNotRead) {
+    WriteFile(testing::NumberedFile() + std::string(6 << 20, 'x'));
+    ASSERT_TRUE(ReadSlotFile(table).ok());
+    EXPECT_EQ(table.SlotPath[39], u"p39");
+}
+
 struct Unwritable {
     const char* name;
     std::u16string caption;
@@ -156,7 +379,7 @@ TEST_P(UnwritableText, IsRefusedAndTheFileKeepsItsBytes) {
     SlotTexts captions = table.SlotCaption;
     captions[9] = GetParam().caption;
     const Status status = WriteSlotFile(table, captions, table.SlotPath);
-    ASSERT_FALSE(status.ok());
+    ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_NE(status.message().find(GetParam().caption), std::u16string::npos);
     EXPECT_EQ(FileBytes(), testing::NumberedFile());

@@ -1,15 +1,27 @@
-// A settings file the user may not read, and a folder the user may not write: run in a
-// child process as an unprivileged user (root reads and writes everything).
+// The settings file on a real POSIX file system when it is not what it seems: no read
+// or write permission, a FIFO, a socket or a device under its name, a symbolic link, a
+// file of another owner, a save killed half-way. What needs another user runs in a child
+// process as the user nobody (root reads and writes everything); what could hang runs in
+// a child that an alarm ends.
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "native_path.h"
+#include "slot_file.h"
 #include "slots.h"
 #include "store_fakes.h"
 #include "temp_folder.h"
@@ -17,35 +29,66 @@
 namespace brennik {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::EntryNames;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
 constexpr int kAsExpected = 0;
 constexpr int kNotAsExpected = 10;
 constexpr int kCannotPrepare = 12;
+constexpr uid_t kNobody = 65534;
 
-// Runs check in a child that cannot write folder (nor read what only its owner may
-// read); returns the child's exit code.
-int RunUnprivileged(const std::filesystem::path& folder, const std::function<bool()>& check) {
+// Runs check in a child process and returns its exit code; -1 when it did not end by
+// itself within a minute (a hang) or ended by a signal.
+int RunInChild(const std::function<bool()>& prepare, const std::function<bool()>& check) {
     const pid_t child = ::fork();
     if (child == 0) {
-        bool dropped = false;
-        if (::geteuid() == 0) {
-            constexpr gid_t kNobody = 65534;
-            dropped =
-                ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
-        } else {
-            dropped = ::chmod(folder.c_str(), 0555) == 0;
-        }
-        if (!dropped) {
+        ::alarm(60);
+        if (!prepare()) {
             ::_exit(kCannotPrepare);
         }
         ::_exit(check() ? kAsExpected : kNotAsExpected);
     }
     int result = 0;
     ::waitpid(child, &result, 0);
-    ::chmod(folder.c_str(), 0755);
     return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+}
+
+// Becomes the user nobody, in the group nobody and the given supplementary groups.
+bool BecomeNobody(std::vector<gid_t> groups = {}) {
+    return ::geteuid() == 0 && ::setgroups(groups.size(), groups.data()) == 0 &&
+           ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+bool Nothing() {
+    return true;
+}
+
+// Loads the file, swaps slots 0 and 1 and saves.
+Status SwapAndSave(const std::u16string& file) {
+    Module1 table;
+    testing::FakeButtons buttons;
+    if (Status loaded = LoadSlots(table, buttons, file); !loaded) {
+        return loaded;
+    }
+    SwapSlots(table, buttons, 0, 1);
+    return SaveSlots(table, buttons);
+}
+
+// NumberedFile with records 0 and 1 exchanged, as SwapAndSave writes it.
+std::string SwappedFile() {
+    std::string bytes = testing::NumberedFile();
+    const std::string zero = testing::Record("0", "c0", "p0");
+    const std::string one = testing::Record("1", "c1", "p1");
+    return testing::Record("0", "c1", "p1") + testing::Record("1", "c0", "p0") +
+           bytes.substr(zero.size() + one.size());
+}
+
+struct stat StatOf(const std::u16string& path) {
+    struct stat info {};
+    ::lstat(NativePath(path).c_str(), &info);
+    return info;
 }
 
 TEST(StorePosix, AnUnreadableFileIsReportedWithTheReasonAndTheButtonsKeepTheirCaptions) {
@@ -53,43 +96,233 @@ TEST(StorePosix, AnUnreadableFileIsReportedWithTheReasonAndTheButtonsKeepTheirCa
     const std::u16string file = SettingsPathIn(folder.text());
     WriteBytes(file, testing::NumberedFile());
     ::chmod(NativePath(file).c_str(), 0);
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "the owner of a file can always give itself the right to read it";
-    }
-    const int result = RunUnprivileged(folder.path(), [&] {
-        Module1 table;
-        testing::FakeButtons buttons(u"shown");
-        const Status status = LoadSlots(table, buttons, SettingsPathIn(folder.text()));
-        return !status.ok() && status.message().find(file) != std::u16string::npos &&
-               status.message().find(u"アクセスが拒否されました。") != std::u16string::npos &&
-               buttons.captions == testing::FakeButtons(u"shown").captions;
-    });
+    const int result =
+        RunInChild([] { return BecomeNobody(); },
+                   [&] {
+                       Module1 table;
+                       testing::FakeButtons buttons(u"shown");
+                       const Status status = LoadSlots(table, buttons, file);
+                       return status.kind() == ErrorKind::Denied &&
+                              status.message().find(file) != std::u16string::npos &&
+                              buttons.captions == testing::FakeButtons(u"shown").captions;
+                   });
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
     }
     EXPECT_EQ(result, kAsExpected);
 }
 
-TEST(StorePosix, ASaveIntoAnUnwritableFolderIsReportedAndTheFileKeepsItsBytes) {
+TEST(StorePosix, ASaveIntoAFolderThatCannotBeWrittenNamesTheFolderAndKeepsTheFile) {
     const testing::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
     WriteBytes(file, testing::NumberedFile());
-    ::chmod(NativePath(file).c_str(), 0644);
-    const int result = RunUnprivileged(folder.path(), [&] {
-        Module1 table;
-        testing::FakeButtons buttons;
-        if (!LoadSlots(table, buttons, SettingsPathIn(folder.text())).ok()) {
-            return false;
-        }
-        std::swap(buttons.captions[0], buttons.captions[1]);
-        const Status status = SaveSlots(table, buttons);
-        return !status.ok() && status.message().find(file) != std::u16string::npos;
-    });
+    ::chmod(NativePath(file).c_str(), 0666);  // the file may be written, its folder not
+    const int result = RunInChild([] { return BecomeNobody(); },
+                                  [&] {
+                                      const Status status = SwapAndSave(file);
+                                      return status.kind() == ErrorKind::Denied &&
+                                             status.message().find(u"フォルダー「" + folder.text() +
+                                                                   u"」") != std::u16string::npos;
+                                  });
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
     }
     EXPECT_EQ(result, kAsExpected);
     EXPECT_EQ(ReadBytes(file), testing::NumberedFile());
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+// Something that is not a regular file under the settings file's name.
+struct NotAFile {
+    const char* name;
+    bool (*make)(const std::u16string& path);
+};
+
+void PrintTo(const NotAFile& row, std::ostream* out) {
+    *out << row.name;
+}
+
+bool MakeFifo(const std::u16string& path) {
+    return ::mkfifo(NativePath(path).c_str(), 0644) == 0;
+}
+
+bool MakeSocket(const std::u16string& path) {
+    const std::string name = NativePath(path).string();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    return fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+}
+
+bool MakeLinkToDevice(const std::u16string& path) {
+    return ::symlink("/dev/zero", NativePath(path).c_str()) == 0;
+}
+
+class NotARegularFile : public ::testing::TestWithParam<NotAFile> {};
+
+TEST_P(NotARegularFile, IsRefusedAtOnceByEveryOperationAndStaysAsItWas) {
+    const testing::TempFolder folder;
+    const std::u16string file = SettingsPathIn(folder.text());
+    ASSERT_TRUE(GetParam().make(file));
+    const struct stat before = StatOf(file);
+    const int result = RunInChild(Nothing, [&] {
+        Module1 table;
+        testing::FakeButtons buttons(u"shown");
+        const Status startup = LoadSlotsAtStartup(table, buttons, file);
+        const Status load = LoadSlots(table, buttons, file);
+        const Status save = SaveSlots(table, buttons);
+        const Status drop = RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 3,
+                                                testing::FakeDrop(true, {u"new.txt"}));
+        for (const Status* status : {&startup, &load, &save, &drop}) {
+            if (status->kind() != ErrorKind::NotAFile) {
+                return false;
+            }
+        }
+        return load.message().find(file) != std::u16string::npos && buttons.Caption(0) == u"shown";
+    });
+    EXPECT_EQ(result, kAsExpected) << "-1: the operation hung";
+    const struct stat after = StatOf(file);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(StorePosix, NotARegularFile,
+                         ::testing::Values(NotAFile{"fifo", MakeFifo},
+                                           NotAFile{"socket", MakeSocket},
+                                           NotAFile{"link_to_a_device", MakeLinkToDevice}),
+                         [](const ::testing::TestParamInfo<NotAFile>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// The settings file as a link into another folder, where the file itself lives.
+class LinkedSettings : public ::testing::Test {
+protected:
+    LinkedSettings()
+        : app(folder.Child(u"app")),
+          data(folder.Child(u"データ")),
+          link(SettingsPathIn(app)),
+          target(SettingsPathIn(data)) {
+        fs::create_directory(NativePath(app));
+        fs::create_directory(NativePath(data));
+        fs::create_symlink(NativePath(u"../データ/設定.txt"), NativePath(link));
+    }
+
+    bool LinkIntact() const {
+        return fs::is_symlink(NativePath(link)) &&
+               fs::read_symlink(NativePath(link)) == NativePath(u"../データ/設定.txt");
+    }
+
+    testing::TempFolder folder;
+    std::u16string app;
+    std::u16string data;
+    std::u16string link;
+    std::u16string target;
+};
+
+TEST_F(LinkedSettings, ASaveReplacesTheTargetAndKeepsTheLink) {
+    WriteBytes(target, testing::NumberedFile());
+    ASSERT_TRUE(SwapAndSave(link).ok());
+    EXPECT_TRUE(LinkIntact());
+    EXPECT_EQ(ReadBytes(target), SwappedFile());
+    EXPECT_EQ(EntryNames(app), std::vector<std::u16string>{u"設定.txt"});
+    EXPECT_EQ(EntryNames(data), std::vector<std::u16string>{u"設定.txt"});
+}
+
+TEST_F(LinkedSettings, ADanglingLinkIsReportedAtStartUpAndNoFileTakesItsPlace) {
+    Module1 table;
+    testing::FakeButtons buttons(u"shown");
+    const Status status = LoadSlotsAtStartup(table, buttons, link);
+    ASSERT_EQ(status.kind(), ErrorKind::DanglingLink);
+    EXPECT_NE(status.message().find(link), std::u16string::npos);
+    EXPECT_EQ(buttons.Caption(0), u"shown");
+    EXPECT_TRUE(LinkIntact());
+    EXPECT_TRUE(EntryNames(data).empty());
+}
+
+TEST_F(LinkedSettings, ASaveAfterTheTargetVanishedCreatesNothing) {
+    WriteBytes(target, testing::NumberedFile());
+    Module1 table;
+    testing::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, link).ok());
+    fs::remove(NativePath(target));
+    SwapSlots(table, buttons, 0, 1);
+    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::DanglingLink);
+    EXPECT_EQ(RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 3,
+                                  testing::FakeDrop(true, {u"new.txt"}))
+                  .kind(),
+              ErrorKind::DanglingLink);
+    EXPECT_TRUE(LinkIntact());
+    EXPECT_TRUE(EntryNames(data).empty());
+}
+
+TEST(StorePosix, ASaveByAnotherUserKeepsOwnerGroupAndMode) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a file of another owner";
+    }
+    const testing::TempFolder folder;
+    const std::u16string file = SettingsPathIn(folder.text());
+    WriteBytes(file, testing::NumberedFile());
+    ASSERT_EQ(::chown(NativePath(file).c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(NativePath(file).c_str(), 0640), 0);
+    ASSERT_TRUE(SwapAndSave(file).ok());
+    const struct stat after = StatOf(file);
+    EXPECT_EQ(after.st_uid, kNobody);
+    EXPECT_EQ(after.st_gid, kNobody);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadBytes(file), SwappedFile());
+}
+
+// A shared folder: the file and the folder belong to root and may be written by the
+// group nobody; a member of that group cannot give the new file root as its owner.
+TEST(StorePosix, ASaveThatWouldTakeTheFileFromItsOwnerIsRefused) {
+    const testing::TempFolder folder;
+    const std::u16string file = SettingsPathIn(folder.text());
+    WriteBytes(file, testing::NumberedFile());
+    ASSERT_EQ(::chown(NativePath(file).c_str(), 0, kNobody), 0);
+    ASSERT_EQ(::chmod(NativePath(file).c_str(), 0664), 0);
+    ASSERT_EQ(::chown(folder.path().c_str(), 0, kNobody), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0775), 0);
+    const int result = RunInChild([] { return BecomeNobody({kNobody}); },
+                                  [&] {
+                                      const Status status = SwapAndSave(file);
+                                      return status.kind() == ErrorKind::OwnerNotKept &&
+                                             status.message().find(file) != std::u16string::npos;
+                                  });
+    if (result == kCannotPrepare) {
+        GTEST_SKIP() << "cannot become an unprivileged user here";
+    }
+    EXPECT_EQ(result, kAsExpected);
+    EXPECT_EQ(StatOf(file).st_uid, 0u);
+    EXPECT_EQ(ReadBytes(file), testing::NumberedFile());
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+// A save killed while it writes (by the file-size limit's signal) leaves the old file
+// whole and its temporary file beside it; the next start removes the temporary file.
+TEST(StorePosix, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextStart) {
+    const testing::TempFolder folder;
+    const std::u16string file = SettingsPathIn(folder.text());
+    WriteBytes(file, testing::NumberedFile());
+    const int result = RunInChild(
+        [] {
+            const rlimit limit{100, 100};
+            std::signal(SIGXFSZ, SIG_DFL);
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [&] { return SwapAndSave(file).ok(); });
+    ASSERT_EQ(result, -1) << "the save was not killed";
+    EXPECT_EQ(ReadBytes(file), testing::NumberedFile());
+    ASSERT_EQ(EntryNames(folder.text()).size(), 2u);
+    Module1 table;
+    testing::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+    EXPECT_EQ(buttons.Caption(1), u"c1");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Slot drags in normal mode, releases over the other controls in either mode, the keyboard,
-// and the ways the program ends or stays.
+// What Qt adds to the behaviour layer: the control under the pointer at a slot drag's
+// release, the drag cursor, closing from the frame, and an ended window. (The keyboard:
+// form1_keyboard_test.)
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -70,93 +71,54 @@ Q_DECLARE_METATYPE(Place)
 class Form1EventsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void normalModeRelease_data();
     void normalModeRelease();
-    void openingRereadsTheSettingsFile();
-    void emptySlotReadsNothing();
     void stayOpenKeepsTheWindow();
-    void unreadableFileOpensNothing();
     void releaseOverOtherControls_data();
     void releaseOverOtherControls();
     void pressShowsTheDragCursor();
-    void keyboardActivatesNoSlot_data();
-    void keyboardActivatesNoSlot();
     void closingFromTheFrameSavesNothing();
     void endedWindowTakesNoInput();
     void endedWindowTakesNoDropOrKey();
+
+private:
+    brennik::test::TestFolder folder_;
 };
 
-void Form1EventsTest::initTestCase() {
-    QVERIFY2(brennik::test::InTemporaryFolder(), "run through run_in_temp_folder.sh");
-}
-
 void Form1EventsTest::init() {
-    brennik::test::WriteSettings(SampleRecords());
+    folder_.WriteSettings(SampleRecords());
 }
 
 void Form1EventsTest::normalModeRelease_data() {
     QTest::addColumn<int>("pressed");
     QTest::addColumn<int>("released");
-    QTest::addColumn<QString>("opened");  // empty: nothing opens
+    QTest::addColumn<QString>("opened");
     QTest::newRow("click on a slot with a caption opens it") << 5 << 5 << "/srv/docs/memo.txt";
     QTest::newRow("press on 3, release on 7 opens 7") << 3 << 7 << "/srv/docs/minutes.txt";
     QTest::newRow("press on an empty slot, release on 5 opens 5") << 0 << 5 << "/srv/docs/memo.txt";
-    QTest::newRow("click on an empty slot does nothing") << 6 << 6 << "";
-    QTest::newRow("press on 7, release on empty 6 does nothing") << 7 << 6 << "";
 }
 
 void Form1EventsTest::normalModeRelease() {
     QFETCH(int, pressed);
     QFETCH(int, released);
     QFETCH(QString, opened);
-    TestPanel panel;
+    TestPanel panel(folder_);
     StartShown(panel);
     const auto before = Captions(panel.form);
     DragSlot(panel, pressed, released);
     QVERIFY(!panel.form.Command1(pressed)->Dragging());
-    if (opened.isEmpty()) {
-        QVERIFY(panel.client.Calls().empty());
-        QVERIFY(!panel.form.Ended());
-    } else {
-        QVERIFY(panel.client.Mentions(opened.toStdU16String()));
-        QVERIFY(panel.form.Ended());  // the stay-open box is clear
-        QVERIFY(!panel.form.isVisible());
-    }
+    // The slot under the pointer at the release opens.
+    QCOMPARE(panel.client.Calls().size(), std::size_t{1});
+    QVERIFY(panel.client.Mentions(opened.toStdU16String()));
+    QVERIFY(panel.form.Ended());  // the stay-open box is clear
+    QVERIFY(!panel.form.isVisible());
     QCOMPARE(Captions(panel.form), before);
     QVERIFY(panel.messages.messages.empty());
 }
 
-void Form1EventsTest::openingRereadsTheSettingsFile() {
-    TestPanel panel;
-    StartShown(panel);
-    Records changed = SampleRecords();
-    changed[5] = {u"新メモ", u"/srv/docs/new-memo.txt"};
-    changed[9] = {u"追加", u"/srv/docs/added.txt"};
-    brennik::test::WriteSettings(changed);
-
-    ClickSlot(panel, 5);
-    QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("新メモ"));
-    QCOMPARE(panel.form.Command1(9)->text(), QStringLiteral("追加"));
-    QVERIFY(panel.client.Mentions(u"/srv/docs/new-memo.txt"));
-    QVERIFY(!panel.client.Mentions(u"/srv/docs/memo.txt"));
-}
-
-void Form1EventsTest::emptySlotReadsNothing() {
-    TestPanel panel;
-    StartShown(panel);
-    Records changed = SampleRecords();
-    changed[5] = {u"新メモ", u"/srv/docs/new-memo.txt"};
-    brennik::test::WriteSettings(changed);
-
-    ClickSlot(panel, 6);
-    QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("メモ"));
-    QVERIFY(panel.client.Calls().empty());
-}
-
 void Form1EventsTest::stayOpenKeepsTheWindow() {
-    TestPanel panel;
+    TestPanel panel(folder_);
     StartShown(panel);
     panel.form.Check1()->setChecked(true);
     ClickSlot(panel, 3);
@@ -164,18 +126,6 @@ void Form1EventsTest::stayOpenKeepsTheWindow() {
     QVERIFY(!panel.form.Ended());
     QVERIFY(panel.form.isVisible());
     QCOMPARE(panel.form.Command1(3)->text(), QStringLiteral("売上"));
-}
-
-void Form1EventsTest::unreadableFileOpensNothing() {
-    TestPanel panel;
-    StartShown(panel);
-    brennik::test::BlockSettings();
-    ClickSlot(panel, 5);
-    QCOMPARE(panel.messages.messages.size(), std::size_t{1});
-    QVERIFY(panel.client.Calls().empty());
-    QVERIFY(!panel.form.Ended());
-    QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("メモ"));
-    brennik::test::RemoveSettings();
 }
 
 void Form1EventsTest::releaseOverOtherControls_data() {
@@ -197,7 +147,7 @@ void Form1EventsTest::releaseOverOtherControls() {
     QFETCH(bool, editMode);
     QFETCH(Place, place);
     QFETCH(bool, clears);
-    TestPanel panel;
+    TestPanel panel(folder_);
     StartShown(panel);
     if (editMode) {
         EnterEditMode(panel);
@@ -208,7 +158,7 @@ void Form1EventsTest::releaseOverOtherControls() {
     if (clears) {
         expected[5].clear();
     }
-    const QByteArray file = brennik::test::ReadSettingsBytes();
+    const QByteArray file = folder_.ReadSettingsBytes();
 
     PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(5)),
                     PointOf(panel.form, place));
@@ -219,12 +169,12 @@ void Form1EventsTest::releaseOverOtherControls() {
     QVERIFY(!panel.form.Check1()->isChecked());
     QVERIFY(!panel.form.Ended());
     QVERIFY(panel.client.Calls().empty());
-    QCOMPARE(brennik::test::ReadSettingsBytes(), file);
+    QCOMPARE(folder_.ReadSettingsBytes(), file);
     QVERIFY(!panel.form.Command1(5)->Dragging());
 }
 
 void Form1EventsTest::pressShowsTheDragCursor() {
-    TestPanel panel;
+    TestPanel panel(folder_);
     StartShown(panel);
     QWindow* const window = panel.form.windowHandle();
     const QPoint slot = CentreInWindow(panel.form, *panel.form.Command1(3));
@@ -239,42 +189,24 @@ void Form1EventsTest::pressShowsTheDragCursor() {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void Form1EventsTest::keyboardActivatesNoSlot_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("space") << int(Qt::Key_Space);
-    QTest::newRow("return") << int(Qt::Key_Return);
-    QTest::newRow("enter") << int(Qt::Key_Enter);
-}
-
-void Form1EventsTest::keyboardActivatesNoSlot() {
-    QFETCH(int, key);
-    TestPanel panel;
-    StartShown(panel);
-    QVERIFY(QTest::qWaitForWindowActive(&panel.form));
-    panel.form.Command1(5)->setFocus();
-    QTest::keyClick(panel.form.Command1(5), static_cast<Qt::Key>(key));
-    QVERIFY(panel.client.Calls().empty());
-    QVERIFY(!panel.form.Ended());
-}
-
 void Form1EventsTest::closingFromTheFrameSavesNothing() {
-    TestPanel panel;
+    TestPanel panel(folder_);
     StartShown(panel);
     EnterEditMode(panel);
     DragSlot(panel, 3, 7);
     QCOMPARE(panel.form.Command1(7)->text(), QStringLiteral("売上"));
-    const QByteArray file = brennik::test::ReadSettingsBytes();
+    const QByteArray file = folder_.ReadSettingsBytes();
     QVERIFY(panel.form.close());
-    QCOMPARE(brennik::test::ReadSettingsBytes(), file);
+    QCOMPARE(folder_.ReadSettingsBytes(), file);
 
-    TestPanel next;
+    TestPanel next(folder_);
     next.form.Start();
     QCOMPARE(next.form.Command1(3)->text(), QStringLiteral("売上"));
     QCOMPARE(next.form.Command1(7)->text(), QStringLiteral("議事録"));
 }
 
 void Form1EventsTest::endedWindowTakesNoInput() {
-    TestPanel panel;
+    TestPanel panel(folder_);
     StartShown(panel);
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
     QVERIFY(panel.form.Ended());
@@ -282,23 +214,23 @@ void Form1EventsTest::endedWindowTakesNoInput() {
     QVERIFY(!panel.form.isEnabled());
     Records changed = SampleRecords();
     changed[0] = {u"後から", u"/srv/docs/later.txt"};
-    brennik::test::WriteSettings(changed);
+    folder_.WriteSettings(changed);
     ClickCommand2(panel);
     QCOMPARE(panel.form.Label1()->text(), QString());
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
     QTest::mouseClick(panel.form.Command1(5), Qt::LeftButton);
-    QCOMPARE(brennik::test::ReadSettingsBytes(), brennik::test::SettingsBytes(changed));
+    QCOMPARE(folder_.ReadSettingsBytes(), brennik::test::SettingsBytes(changed));
     QVERIFY(panel.client.Calls().empty());
 }
 
 // Ended in edit mode: a file dropped afterwards is not registered, the keys press nothing.
 void Form1EventsTest::endedWindowTakesNoDropOrKey() {
-    TestPanel panel;
+    TestPanel panel(folder_);
     StartShown(panel);
     EnterEditMode(panel);
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
     QVERIFY(panel.form.Ended());
-    const QByteArray saved = brennik::test::ReadSettingsBytes();
+    const QByteArray saved = folder_.ReadSettingsBytes();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/docs/later.txt"))});
     QCOMPARE(brennik::test::DropOn(*panel.form.Command1(12), data, Qt::CopyAction),
@@ -307,7 +239,7 @@ void Form1EventsTest::endedWindowTakesNoDropOrKey() {
     QTest::keyClick(panel.form.Command3(), Qt::Key_Space);
     QCOMPARE(panel.form.Command1(12)->text(), QString());
     QCOMPARE(panel.form.Label1()->text(), QStringLiteral("2"));
-    QCOMPARE(brennik::test::ReadSettingsBytes(), saved);
+    QCOMPARE(folder_.ReadSettingsBytes(), saved);
     QVERIFY(panel.messages.messages.empty());
 }
 

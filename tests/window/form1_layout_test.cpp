@@ -46,7 +46,6 @@ brennik::test::Records SampleRecords() {
 class Form1LayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void window();
@@ -68,17 +67,14 @@ private slots:
     void scaleFactor();
 
 private:
+    brennik::test::TestFolder folder_;
     // Each test (each row of a table) looks at a panel of its own, started.
     std::unique_ptr<TestPanel> panel_;
 };
 
-void Form1LayoutTest::initTestCase() {
-    QVERIFY2(brennik::test::InTemporaryFolder(), "run through run_in_temp_folder.sh");
-}
-
 void Form1LayoutTest::init() {
-    brennik::test::WriteSettings(SampleRecords());
-    panel_ = std::make_unique<TestPanel>();
+    folder_.WriteSettings(SampleRecords());
+    panel_ = std::make_unique<TestPanel>(folder_);
     panel_->form.Start();
 }
 

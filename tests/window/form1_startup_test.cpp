@@ -1,5 +1,5 @@
-// Start-up: the load step reads the settings file before the window shows; a missing file
-// is created; one that cannot be read gives a warning and an empty panel.
+// Start-up through the Qt window: the window is created hidden, the load reads the settings
+// file before it shows; one that cannot be read gives a warning and the window still shows.
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -14,22 +14,19 @@ using brennik::test::TestPanel;
 class Form1StartupTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void loadsBeforeShowing();
     void startsInNormalModeEachTime();
-    void missingFileIsCreated();
     void unreadableFileIsReported();
-};
 
-void Form1StartupTest::initTestCase() {
-    QVERIFY2(brennik::test::InTemporaryFolder(), "run through run_in_temp_folder.sh");
-}
+private:
+    brennik::test::TestFolder folder_;
+};
 
 void Form1StartupTest::loadsBeforeShowing() {
     brennik::test::Records records{};
     records[5] = {u"週報", u"/srv/docs/weekly.doc"};
-    brennik::test::WriteSettings(records);
-    TestPanel panel;
+    folder_.WriteSettings(records);
+    TestPanel panel(folder_);
     QVERIFY(panel.form.Command1(5)->text().isEmpty());  // created with empty captions
     QVERIFY(!panel.form.isVisible());
     panel.form.Start();
@@ -40,43 +37,33 @@ void Form1StartupTest::loadsBeforeShowing() {
 }
 
 void Form1StartupTest::startsInNormalModeEachTime() {
-    brennik::test::WriteSettings({});
+    folder_.WriteSettings({});
     {
-        TestPanel first;
+        TestPanel first(folder_);
         first.form.Start();
         first.form.Check1()->setChecked(true);
         QTest::mouseClick(first.form.Command2(), Qt::LeftButton);
         QCOMPARE(first.form.Label1()->text(), QStringLiteral("2"));
     }
-    TestPanel second;
+    TestPanel second(folder_);
     second.form.Start();
     QVERIFY(!second.form.Check1()->isChecked());
     QCOMPARE(second.form.Label1()->text(), QString());
     QCOMPARE(second.form.Command2()->text(), QString());
 }
 
-void Form1StartupTest::missingFileIsCreated() {
-    brennik::test::RemoveSettings();
-    TestPanel panel;
-    panel.form.Start();
-    QVERIFY(panel.messages.messages.empty());
-    QCOMPARE(brennik::test::ReadSettingsBytes(), brennik::test::SettingsBytes({}));
-    for (int i = 0; i < 40; ++i) {
-        QVERIFY(panel.form.Command1(i)->text().isEmpty());
-    }
-}
-
 void Form1StartupTest::unreadableFileIsReported() {
-    brennik::test::BlockSettings();
-    TestPanel panel;
+    folder_.BlockSettings();
+    TestPanel panel(folder_);
     panel.form.Start();
     QVERIFY(panel.form.isVisible());
     QCOMPARE(panel.messages.messages.size(), std::size_t{1});
     QVERIFY(!panel.messages.messages.front().empty());
+    QCOMPARE(panel.messages.windows.front(), &panel.form);  // the box belongs to the window
     for (int i = 0; i < 40; ++i) {
         QVERIFY(panel.form.Command1(i)->text().isEmpty());
     }
-    brennik::test::RemoveSettings();
+    folder_.RemoveSettings();
 }
 
 QTEST_MAIN(Form1StartupTest)

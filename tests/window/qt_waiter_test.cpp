@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QEvent>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -63,10 +64,10 @@ void ClickOn(TestPanel& panel, QWidget& control) {
 class QtWaiterTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { brennik::test::WriteSettings({}); }
+    void init() { folder_.WriteSettings({}); }
 
     void inputDuringAWaitIsDropped() {
-        TestPanel panel;
+        TestPanel panel(folder_);
         StartShown(panel);
         panel.form.Command1(4)->setFocus();
         QtWaiter waiter;
@@ -84,17 +85,17 @@ private slots:
         QVERIFY(!closedMeanwhile);
         // Nothing of it comes back once the wait is over.
         QTest::qWait(50);
-        QCOMPARE(panel.form.Marker(), std::u16string());
+        QCOMPARE(panel.form.Label1()->text(), QString());
         QVERIFY(panel.form.isVisible());
         QVERIFY(panel.form.isEnabled());
         QCOMPARE(panel.form.focusWidget(), panel.form.Command1(4));
         // The window takes input again.
         ClickOn(panel, *panel.form.Command2());
-        QCOMPARE(panel.form.Marker(), std::u16string(u"2"));
+        QCOMPARE(panel.form.Label1()->text(), QStringLiteral("2"));
     }
 
     void windowPaintsDuringAWait() {
-        TestPanel panel;
+        TestPanel panel(folder_);
         StartShown(panel);
         PaintCounter paints;
         panel.form.Command1(9)->installEventFilter(&paints);
@@ -103,7 +104,7 @@ private slots:
         int paintsBefore = -1;
         QTimer::singleShot(0, [&] {
             paintsBefore = paints.count;
-            panel.form.SetCaption(9, u"途中");
+            panel.form.Command1(9)->setText(QStringLiteral("途中"));
         });
         QTimer::singleShot(200, [&] { pipe.Write(); });
         QVERIFY(waiter.WaitReadable(pipe.readEnd(), std::nullopt));
@@ -112,7 +113,7 @@ private slots:
     }
 
     void deadlineEndsAWait() {
-        TestPanel panel;
+        TestPanel panel(folder_);
         StartShown(panel);
         QtWaiter waiter;
         Pipe pipe;
@@ -138,7 +139,7 @@ private slots:
     }
 
     void blockingCallKeepsTheWindowFromInput() {
-        TestPanel panel;
+        TestPanel panel(folder_);
         StartShown(panel);
         QtWaiter waiter;
         waiter.BlockingCallBegins();
@@ -147,8 +148,11 @@ private slots:
         waiter.BlockingCallEnds();
         QVERIFY(panel.form.isEnabled());
         QTest::qWait(50);
-        QCOMPARE(panel.form.Marker(), std::u16string());
+        QCOMPARE(panel.form.Label1()->text(), QString());
     }
+
+private:
+    brennik::test::TestFolder folder_;
 };
 
 QTEST_MAIN(QtWaiterTest)

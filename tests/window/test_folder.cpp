@@ -1,75 +1,37 @@
 #include "test_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <stdexcept>
-
-#include "codepage.h"
-
 namespace brennik::test {
-namespace {
 
-QByteArray Cp932(const std::u16string& text) {
-    const auto bytes = codepage::ToCp932(text);
-    if (!bytes) {
-        throw std::invalid_argument("test text outside code page 932");
-    }
-    return QByteArray::fromStdString(*bytes);
+TestFolder::TestFolder() : settingsPath_(folder_.Child(u"設定.txt")) {}
+
+void TestFolder::WriteSettings(const Records& records) const {
+    RemoveSettings();
+    testing::WriteBytes(settingsPath_, testing::SettingsBytes(records));
 }
 
-}  // namespace
-
-bool InTemporaryFolder() {
-    const QString folder = qEnvironmentVariable("BRENNIK_TEST_FOLDER");
-    return !folder.isEmpty() &&
-           QFileInfo(folder).canonicalFilePath() ==
-               QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+void TestFolder::WriteUnsaved(const Records& records) const {
+    RemoveSettings();
+    testing::WriteBytes(settingsPath_, testing::UnsavedBytes(records));
 }
 
-QString SettingsFile() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("設定.txt"));
+void TestFolder::BlockSettings() const {
+    testing::Block(settingsPath_);
+}
+
+void TestFolder::RemoveSettings() const {
+    testing::Unblock(settingsPath_);
+}
+
+QByteArray TestFolder::ReadSettingsBytes() const {
+    return QByteArray::fromStdString(testing::ReadBytes(settingsPath_));
 }
 
 QByteArray SettingsBytes(const Records& records) {
-    QByteArray bytes;
-    for (int i = 0; i < kSlotCount; ++i) {
-        const Record& record = records[static_cast<std::size_t>(i)];
-        bytes += "\"" + QByteArray::number(i) + "\",\"" + Cp932(record.caption) + "\",\"" +
-                 Cp932(record.path) + "\"\r\n";
-    }
-    return bytes;
+    return QByteArray::fromStdString(testing::SettingsBytes(records));
 }
 
-void WriteSettings(const Records& records) {
-    RemoveSettings();
-    QFile file(SettingsFile());
-    if (!file.open(QIODevice::WriteOnly) || file.write(SettingsBytes(records)) < 0) {
-        throw std::runtime_error("cannot write the test settings file");
-    }
-}
-
-void BlockSettings() {
-    RemoveSettings();
-    QDir().mkpath(SettingsFile());
-}
-
-void RemoveSettings() {
-    const QFileInfo info(SettingsFile());
-    if (info.isDir()) {
-        QDir(info.filePath()).removeRecursively();
-    } else {
-        QFile::remove(info.filePath());
-    }
-}
-
-QByteArray ReadSettingsBytes() {
-    QFile file(SettingsFile());
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll();
+QByteArray UnsavedBytes(const Records& records) {
+    return QByteArray::fromStdString(testing::UnsavedBytes(records));
 }
 
 }  // namespace brennik::test

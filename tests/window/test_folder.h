@@ -1,36 +1,39 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
-#include <array>
 #include <string>
 
-#include "module1.h"
+#include "settings_records.h"
+#include "temp_folder.h"
 
 namespace brennik::test {
 
-// One record of the settings file.
-struct Record {
-    std::u16string caption;
-    std::u16string path;
+using Records = testing::SlotRecords;
+
+// A temporary folder with the settings file of a test's panels, "設定.txt".
+class TestFolder {
+public:
+    TestFolder();
+
+    // The settings file's full path, as the window is handed it.
+    const std::u16string& SettingsPath() const { return settingsPath_; }
+    // Writes 40 records, slot number i at position i, in code page 932.
+    void WriteSettings(const Records& records) const;
+    // Writes the records with lone LF line ends, which the panel reads but never writes.
+    void WriteUnsaved(const Records& records) const;
+    // Puts a folder where the settings file belongs, so that it can be neither read nor written.
+    void BlockSettings() const;
+    // Removes the settings file (or the folder that blocks it).
+    void RemoveSettings() const;
+    QByteArray ReadSettingsBytes() const;
+
+private:
+    testing::TempFolder folder_;
+    std::u16string settingsPath_;
 };
-using Records = std::array<Record, kSlotCount>;
 
-// Whether the test runs from its own temporary folder (run_in_temp_folder.sh), so that
-// the settings file next to it is a throwaway one.
-bool InTemporaryFolder();
-
-// "設定.txt" in the program's folder.
-QString SettingsFile();
-
-// Writes 40 records, slot number i at position i, in code page 932.
-void WriteSettings(const Records& records);
-// Puts a folder where the settings file belongs, so that it can be neither read nor written.
-void BlockSettings();
-// Removes the settings file (or the folder that blocks it).
-void RemoveSettings();
-QByteArray ReadSettingsBytes();
-// The bytes WriteSettings writes for records.
+// The bytes WriteSettings and WriteUnsaved write for records.
 QByteArray SettingsBytes(const Records& records);
+QByteArray UnsavedBytes(const Records& records);
 
 }  // namespace brennik::test

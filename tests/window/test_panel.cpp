@@ -86,7 +86,8 @@ bool LoggingClient::Mentions(const std::u16string& text) const {
     });
 }
 
-TestPanel::TestPanel() : form(table, client, messages) {}
+TestPanel::TestPanel(const TestFolder& folder)
+    : form(table, client, messages, folder.SettingsPath()) {}
 
 void StartShown(TestPanel& panel) {
     panel.form.Start();

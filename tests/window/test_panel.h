@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "message_sink.h"
 #include "module1.h"
+#include "test_folder.h"
 
 class QMimeData;
 class QWidget;
@@ -18,8 +19,12 @@ namespace brennik::test {
 // Keeps every message instead of showing it.
 class RecordingMessages final : public MessageSink {
 public:
-    void Warn(const std::u16string& message) override { messages.push_back(message); }
+    void Warn(QWidget& window, const std::u16string& message) override {
+        windows.push_back(&window);
+        messages.push_back(message);
+    }
     std::vector<std::u16string> messages;
+    std::vector<const QWidget*> windows;  // the window each message was given with
 };
 
 // An automation client that succeeds at everything and writes each call as one line.
@@ -52,9 +57,10 @@ private:
     std::uint32_t lastObject_ = 0;
 };
 
-// A started panel with its own slot table, client and message record.
+// A panel with its own slot table, client and message record, on the settings file of
+// folder.
 struct TestPanel {
-    TestPanel();
+    explicit TestPanel(const TestFolder& folder);
     Module1 table;
     LoggingClient client;
     RecordingMessages messages;

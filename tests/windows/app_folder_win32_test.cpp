@@ -9,37 +9,16 @@
 #include <string>
 
 #include "app_folder.h"
+#include "run_program.h"
 #include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using brennik::testing::Quoted;
+using brennik::testing::RunAndWait;
 using brennik::testing::TempFolder;
-
-// The folder of this test program, found without the code under test.
-fs::path ThisProgramsFolder() {
-    std::wstring name(32768, L'\0');
-    name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
-    return fs::path(name).parent_path();
-}
-
-// Runs program with argument in the current folder workingFolder, waits; its exit code.
-DWORD RunAndWait(const fs::path& program, const fs::path& argument, const fs::path& workingFolder) {
-    std::wstring commandLine = L"\"" + program.wstring() + L"\" \"" + argument.wstring() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                       workingFolder.c_str(), &startup, &process) == 0) {
-        return GetLastError() | 0x80000000u;
-    }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return exitCode;
-}
+using brennik::testing::ThisProgramsFolder;
 
 std::u16string ReadUtf16File(const fs::path& file) {
     const std::string bytes = brennik::testing::ReadBytes(file.u16string());
@@ -64,7 +43,7 @@ TEST_P(AppFolderWin32, IsTheFolderOfTheProgramFileNotTheCurrentFolder) {
     fs::copy_file(ThisProgramsFolder() / u"brennik_app_folder_probe.exe", program);
     const fs::path report = root.path() / u"report.bin";
 
-    ASSERT_EQ(RunAndWait(program, report, elsewhere), 0u);
+    ASSERT_EQ(RunAndWait(program, Quoted(report), elsewhere), 0u);
 
     EXPECT_EQ(ReadUtf16File(report), programFolder.u16string());
 }

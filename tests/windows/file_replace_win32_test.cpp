@@ -144,6 +144,49 @@ TEST_F(SafeReplaceWin32, AFolderInThePlaceOfTheFileIsLeftAlone) {
     EXPECT_EQ(CountEntries(folder_.path()), 1u);
 }
 
+TEST_F(SafeReplaceWin32, TheNewFileKeepsTheAttributesOfTheOld) {
+    SetFileAttributesW(file_.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), "new bytes"));
+    EXPECT_EQ(ReadFileBytes(file_), "new bytes");
+    EXPECT_NE(GetFileAttributesW(file_.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(CountEntries(folder_.path()), 1u);
+}
+
+// The number of a process that has ended: this test program, started again to list its
+// tests, waited for.
+DWORD EndedProcess() {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring line = L"\"" + std::wstring(self) + L"\" --gtest_list_tests";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                       nullptr, &startup, &process) == 0) {
+        return 0;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return process.dwProcessId;
+}
+
+TEST_F(SafeReplaceWin32, TemporaryFilesOfEndedProcessesAreRemovedAndOthersStay) {
+    const DWORD ended = EndedProcess();
+    ASSERT_NE(ended, 0u);
+    const std::wstring stale = L"設定.txt.brennik-" + std::to_wstring(ended) + L"-0.tmp";
+    const std::wstring live =
+        L"設定.txt.brennik-" + std::to_wstring(GetCurrentProcessId()) + L"-0.tmp";
+    for (const std::wstring& name : {stale, live, std::wstring(L"設定.txt.brennik-x.tmp")}) {
+        WriteFileBytes(folder_.path() / name, "half");
+    }
+    brennik::RemoveStaleTemporaries(file_.u16string());
+    EXPECT_FALSE(fs::exists(folder_.path() / stale));
+    EXPECT_TRUE(fs::exists(folder_.path() / live));
+    EXPECT_EQ(ReadFileBytes(file_), kOld);
+    EXPECT_EQ(CountEntries(folder_.path()), 3u);
+}
+
 // tools/check-windows.sh lends a drive of 64 KiB where it may mount one.
 TEST(SafeReplaceWin32FullDisk, AWriteThatRunsOutOfSpaceKeepsTheOldBytes) {
     const char* drive = std::getenv("BRENNIK_FULL_DISK");

@@ -2,9 +2,11 @@
 #include <memory>
 
 #include "automation.h"
+#include "component_ids.h"
 #include "desktop_open.h"
 #include "desktop_texts.h"
 #include "poll_waiter.h"
+#include "text/ascii_text.h"
 
 namespace brennik::platform {
 
@@ -16,25 +18,9 @@ namespace {
 
 enum class StandIn { Excel, Workbooks, Workbook, Word, Documents, Document, Browser, Shell };
 
-constexpr char16_t kExcelClassId[] = u"{00024500-0000-0000-C000-000000000046}";
-constexpr char16_t kExcelApplicationIid[] = u"{000208D5-0000-0000-C000-000000000046}";
-constexpr char16_t kWordApplicationIid[] = u"{00020970-0000-0000-C000-000000000046}";
-
-char16_t LowerAscii(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 // Identifiers and member names are compared without regard to ASCII case, as COM does.
 bool SameName(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return SameNameIgnoringCase(a, b);
 }
 
 const std::u16string* TextAt(const std::vector<Value>& arguments, std::size_t index) {
@@ -58,14 +44,13 @@ public:
 
     Result<ObjectRef> CreateByProgId(const std::u16string& progId,
                                      const std::u16string& iid) override {
-        if (SameName(progId, u"Word.Application") &&
-            (iid.empty() || SameName(iid, kWordApplicationIid))) {
+        if (SameName(progId, kWordProgId) && (iid.empty() || SameName(iid, kWordApplicationIid))) {
             return Add(StandIn::Word);
         }
-        if (iid.empty() && SameName(progId, u"InternetExplorer.Application")) {
+        if (iid.empty() && SameName(progId, kBrowserProgId)) {
             return Add(StandIn::Browser);
         }
-        if (iid.empty() && SameName(progId, u"WScript.Shell")) {
+        if (iid.empty() && SameName(progId, kShellProgId)) {
             return Add(StandIn::Shell);
         }
         return Status::Failure(UnknownComponentText(progId));

@@ -6,15 +6,11 @@
 #include <string>
 
 #include "status.h"
+#include "text/ascii_text.h"
 
 namespace brennik::platform {
 
 namespace {
-
-std::u16string Number(int value) {
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
-}
 
 std::u16string_view StartErrorReason(int error) {
     switch (error) {
@@ -63,7 +59,7 @@ std::u16string StartFailedText(std::u16string_view program, int error) {
     const std::u16string_view reason = StartErrorReason(error);
     if (reason.empty()) {
         return FormatText(u"「%1」を起動できませんでした（エラー番号 %2）。",
-                          {program, Number(error)});
+                          {program, DecimalText(error)});
     }
     return FormatText(u"「%1」を起動できませんでした。%2", {program, reason});
 }
@@ -71,14 +67,15 @@ std::u16string StartFailedText(std::u16string_view program, int error) {
 std::u16string OpenerEndedBadlyText(int waitStatus) {
     if (WIFSIGNALED(waitStatus)) {
         return FormatText(u"xdg-open がシグナル %1 で終了しました。",
-                          {Number(WTERMSIG(waitStatus))});
+                          {DecimalText(WTERMSIG(waitStatus))});
     }
     const int code = WEXITSTATUS(waitStatus);
     const std::u16string_view meaning = OpenerExitMeaning(code);
     if (meaning.empty()) {
-        return FormatText(u"xdg-open が終了コード %1 で終了しました。", {Number(code)});
+        return FormatText(u"xdg-open が終了コード %1 で終了しました。", {DecimalText(code)});
     }
-    return FormatText(u"xdg-open が終了コード %1 で終了しました（%2）。", {Number(code), meaning});
+    return FormatText(u"xdg-open が終了コード %1 で終了しました（%2）。",
+                      {DecimalText(code), meaning});
 }
 
 std::u16string OpenerMissingText() {

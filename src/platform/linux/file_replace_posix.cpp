@@ -1,26 +1,33 @@
 // Replacing a file safely on POSIX systems: a temporary file beside the old one,
-// written, flushed to disk, then renamed over it (rename is atomic within a folder).
+// written, given the old one's owner and mode, flushed to disk, then renamed over it
+// (rename is atomic within a folder).
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "file_replace.h"
+#include "file_texts.h"
 #include "native_path.h"
 #include "system_error_text.h"
 
 namespace brennik {
 namespace {
 
-Status WriteFailure(const std::u16string& path, int errnoValue) {
-    return Status::Failure(
-        FormatText(u"ファイル「%1」に書き込めません。\n%2", {path, DescribeErrno(errnoValue)}));
-}
+// Temporary files are named "<file>.brennik-<process>-<number>.tmp", so that a later
+// start can tell its own leftovers and whether their process still runs.
+constexpr std::string_view kTemporaryMark = ".brennik-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
 
 // A descriptor that closes itself; Close reports the error of an explicit close.
 class Descriptor {
@@ -44,13 +51,64 @@ private:
     int fd_;
 };
 
+// The file that a replacement of a path writes: the path itself, or the end of its
+// chain of links; with what it is now, when it exists.
+struct Target {
+    std::string name;
+    std::optional<struct stat> old;
+};
+
+std::u16string FolderText(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+    return TextFromNativePath(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+Status FileFailure(const std::u16string& path, int error) {
+    return Status::Failure(KindOfErrno(error), file_texts::CannotWrite(path, DescribeErrno(error)));
+}
+
+Status FolderFailure(const std::u16string& path, const std::string& target, int error) {
+    return Status::Failure(KindOfErrno(error), file_texts::CannotWriteInFolder(
+                                                   path, FolderText(target), DescribeErrno(error)));
+}
+
+// Finds what replacing path writes. A name that does not exist yet is created there,
+// unless it is a link to nothing.
+Result<Target> FindTarget(const std::u16string& path) {
+    const std::string given = NativePath(path).string();
+    struct stat info {};
+    if (::stat(given.c_str(), &info) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error != ENOENT) {
+            return FileFailure(path, error);
+        }
+        if (::lstat(given.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return Status::Failure(
+                ErrorKind::DanglingLink,
+                file_texts::CannotWrite(path, file_texts::DanglingLinkUnnamed()));
+        }
+        return Target{given, std::nullopt};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        const std::u16string reason =
+            S_ISDIR(info.st_mode) ? DescribeErrno(EISDIR) : file_texts::NotARegularFile();
+        return Status::Failure(ErrorKind::NotAFile, file_texts::CannotWrite(path, reason));
+    }
+    char resolved[PATH_MAX];
+    if (::realpath(given.c_str(), resolved) == nullptr) {
+        return FileFailure(path, errno);
+    }
+    return Target{resolved, info};
+}
+
 // Opens a new file with a name of its own beside target. Returns -1 with errno set.
 int CreateTemporaryBeside(const std::string& target, std::string& name) {
     const auto seed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (std::uint64_t attempt = 0; attempt < 100; ++attempt) {
-        name = target + ".tmp" + std::to_string(::getpid()) + "-" +
-               std::to_string((seed + attempt * 7919u) % 1000000u);
+        name = target + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+               std::to_string((seed + attempt * 7919u) % 1000000u) + std::string(kTemporaryEnd);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -74,27 +132,19 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// The new file keeps the permissions of the one it replaces.
-void KeepMode(int fd, const std::string& target) {
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
+// Gives the new file the owner, group and permissions of the one it replaces. The owner
+// first: a change of owner clears the set-user and set-group bits. False, with errno
+// set, when the system refuses.
+bool KeepOwnerAndMode(int fd, const struct stat& old) {
+    struct stat fresh {};
+    if (::fstat(fd, &fresh) != 0) {
+        return false;
     }
-}
-
-// Writes bytes to the open temporary file and flushes it; 0 or the errno value.
-int FillTemporary(Descriptor& file, const std::string& target, std::string_view bytes) {
-    if (const int error = WriteAll(file.get(), bytes); error != 0) {
-        return error;
+    if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        return false;
     }
-    KeepMode(file.get(), target);
-    if (::fsync(file.get()) != 0) {
-        return errno;
-    }
-    if (file.Close() != 0) {
-        return errno;
-    }
-    return 0;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // Makes the rename itself durable; a folder that cannot be flushed is no failure.
@@ -108,34 +158,100 @@ void FlushFolder(const std::string& target) {
     }
 }
 
-// Whether the user may write the file at target, or it does not exist yet; errno when
-// not. A rename needs only the folder's permission, so it is asked of the file itself.
-bool MayReplace(const std::string& target) {
-    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+// Writes bytes to the open temporary file, gives it what the old file had, flushes and
+// closes it.
+Status FillTemporary(Descriptor& file, const std::u16string& path, const Target& target,
+                     std::string_view bytes) {
+    if (const int error = WriteAll(file.get(), bytes); error != 0) {
+        return FileFailure(path, error);
+    }
+    if (target.old && !KeepOwnerAndMode(file.get(), *target.old)) {
+        if (errno == EPERM) {
+            return Status::Failure(ErrorKind::OwnerNotKept, file_texts::OwnerNotKept(path));
+        }
+        return FileFailure(path, errno);
+    }
+    if (::fsync(file.get()) != 0 || file.Close() != 0) {
+        return FileFailure(path, errno);
+    }
+    return Status::Ok();
+}
+
+// The number of the process that made a temporary file of ours, from the rest of its
+// name after "<file>.brennik-"; nothing for any other name.
+std::optional<pid_t> ProcessOfTemporary(std::string_view rest) {
+    if (rest.size() <= kTemporaryEnd.size() || !rest.ends_with(kTemporaryEnd)) {
+        return std::nullopt;
+    }
+    rest.remove_suffix(kTemporaryEnd.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() ||
+        rest.find_first_not_of("0123456789-") != std::string_view::npos ||
+        rest.find('-', dash + 1) != std::string_view::npos || dash > 9) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+bool ProcessEnded(pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
 
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
-    const std::string target = NativePath(path).string();
-    if (!MayReplace(target)) {
-        return WriteFailure(path, errno);
+    Result<Target> found = FindTarget(path);
+    if (!found) {
+        return found.status();
+    }
+    const Target target = std::move(found).value();
+    // A rename needs only the folder's permission, so the file's own is asked for here.
+    if (target.old && ::faccessat(AT_FDCWD, target.name.c_str(), W_OK, AT_EACCESS) != 0) {
+        return FileFailure(path, errno);
     }
     std::string temporary;
-    Descriptor file(CreateTemporaryBeside(target, temporary));
+    Descriptor file(CreateTemporaryBeside(target.name, temporary));
     if (file.get() < 0) {
-        return WriteFailure(path, errno);
+        return FolderFailure(path, target.name, errno);
     }
-    int error = FillTemporary(file, target, bytes);
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
+    Status status = FillTemporary(file, path, target, bytes);
+    if (status && ::rename(temporary.c_str(), target.name.c_str()) != 0) {
+        const int error = errno;
+        status = error == EACCES || error == EPERM ? FolderFailure(path, target.name, error)
+                                                   : FileFailure(path, error);
     }
-    if (error != 0) {
+    if (!status) {
         ::unlink(temporary.c_str());
-        return WriteFailure(path, error);
+        return status;
     }
-    FlushFolder(target);
+    FlushFolder(target.name);
     return Status::Ok();
+}
+
+void RemoveStaleTemporaries(const std::u16string& path) {
+    std::string name = NativePath(path).string();
+    char resolved[PATH_MAX];
+    if (::realpath(name.c_str(), resolved) != nullptr) {
+        name = resolved;
+    }
+    const std::filesystem::path file(name);
+    const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
+    std::error_code error;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string entryName = entry->path().filename().string();
+        std::error_code ignored;
+        if (!entryName.starts_with(prefix) ||
+            entry->symlink_status(ignored).type() != std::filesystem::file_type::regular) {
+            continue;
+        }
+        const std::optional<pid_t> process =
+            ProcessOfTemporary(std::string_view(entryName).substr(prefix.size()));
+        if (process && ProcessEnded(*process)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace brennik

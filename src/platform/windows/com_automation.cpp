@@ -14,6 +14,7 @@
 #include "com_apartment.h"
 #include "com_error_text.h"
 #include "com_object_table.h"
+#include "com_texts.h"
 #include "dispatch_call.h"
 #include "message_filter.h"
 #include "process_start.h"
@@ -24,8 +25,7 @@ namespace brennik::platform {
 namespace {
 
 Status CreateFailed(const std::u16string& name, HRESULT reason) {
-    return Status::Failure(u"オブジェクト「" + name + u"」を作成できません (" +
-                           DescribeHresult(reason) + u")");
+    return Status::Failure(CreateFailedText(name, DescribeHresult(reason)));
 }
 
 LCID LocaleId(Locale locale) {
@@ -129,7 +129,7 @@ private:
                          const std::vector<Value>& arguments, Locale locale) {
         IDispatch* object = objects_.Find(reference);
         if (object == nullptr) {
-            return Status::Failure(MemberFailure(kind, name, u"オブジェクトは解放済みです"));
+            return Status::Failure(MemberFailure(kind, name, ReleasedObjectReason()));
         }
         return CallByName(*object, name, kind, arguments, LocaleId(locale), objects_);
     }

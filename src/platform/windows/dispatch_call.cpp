@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "com_error_text.h"
+#include "com_texts.h"
 #include "com_variant.h"
 #include "wide_text.h"
 
@@ -50,12 +51,12 @@ Result<DISPID> MemberId(IDispatch& object, const std::u16string& name, LCID lcid
 
 std::u16string MemberFailure(WORD kind, const std::u16string& name, const std::u16string& reason) {
     if (kind == DISPATCH_PROPERTYGET) {
-        return u"プロパティ「" + name + u"」を取得できません (" + reason + u")";
+        return PropertyGetFailedText(name, reason);
     }
     if (kind == DISPATCH_PROPERTYPUT) {
-        return u"プロパティ「" + name + u"」を設定できません (" + reason + u")";
+        return PropertyPutFailedText(name, reason);
     }
-    return u"メソッド「" + name + u"」を呼び出せません (" + reason + u")";
+    return MethodCallFailedText(name, reason);
 }
 
 Result<Value> CallByName(IDispatch& object, const std::u16string& name, WORD kind,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "com_error_text.h"
+#include "com_texts.h"
 #include "command_line.h"
 #include "wide_text.h"
 
@@ -26,8 +27,7 @@ Status StartWindowsProcess(const ProcessStart& start) {
                        nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
     if (!started) {
         const HRESULT reason = HRESULT_FROM_WIN32(GetLastError());
-        return Status::Failure(u"「" + start.program + u"」を起動できません (" +
-                               DescribeHresult(reason) + u")");
+        return Status::Failure(ProcessStartFailedText(start.program, DescribeHresult(reason)));
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

@@ -1,19 +1,16 @@
 #include "shell_run.h"
 
-#include <algorithm>
 #include <variant>
+
+#include "component_ids.h"
+#include "text/ascii_text.h"
 
 namespace brennik::platform {
 namespace {
 
-char16_t AsciiLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-}
-
 // Programmatic identifiers and member names compare without regard to case.
 bool SameName(std::u16string_view a, std::u16string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
+    return SameNameIgnoringCase(a, b);
 }
 
 }  // namespace
@@ -33,7 +30,7 @@ bool WaitsForProgram(std::u16string_view origin, std::u16string_view member,
 
 std::vector<Value> ArgumentsFor(std::u16string_view origin, std::u16string_view member,
                                 std::vector<Value> arguments) {
-    if (!SameName(origin, u"WScript.Shell") || !SameName(member, u"Run") || arguments.empty()) {
+    if (!SameName(origin, kShellProgId) || !SameName(member, u"Run") || arguments.empty()) {
         return arguments;
     }
     if (auto* path = std::get_if<std::u16string>(&arguments.front())) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "status.h"
+#include "text/ascii_text.h"
 #include "wide_text.h"
 
 namespace brennik::win32 {
@@ -55,12 +56,25 @@ const char16_t* KnownReason(unsigned long code) {
     }
 }
 
-std::u16string Decimal(unsigned long value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace
+
+ErrorKind KindOfWin32Error(unsigned long code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+            return ErrorKind::NotFound;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_WRITE_PROTECT:
+        case ERROR_NETWORK_ACCESS_DENIED:
+            return ErrorKind::Denied;
+        case ERROR_DIRECTORY:
+            return ErrorKind::NotAFile;
+        default:
+            return ErrorKind::Other;
+    }
+}
 
 std::u16string SystemMessageText(unsigned long code) {
     wchar_t* buffer = nullptr;
@@ -84,7 +98,7 @@ std::u16string DescribeWin32Error(unsigned long code) {
     if (const char16_t* known = KnownReason(code)) {
         return known;
     }
-    const std::u16string number = Decimal(code);
+    const std::u16string number = platform::DecimalText(code);
     const std::u16string text = SystemMessageText(code);
     if (text.empty()) {
         return FormatText(u"システムエラーが発生しました（エラー番号 %1）。", {number});

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "status.h"
+
 namespace brennik::win32 {
+
+// The kind of failure a GetLastError() code stands for.
+ErrorKind KindOfWin32Error(unsigned long code);
 
 // The reason for a failed file operation in Japanese, from a GetLastError() code.
 std::u16string DescribeWin32Error(unsigned long code);

@@ -35,6 +35,10 @@ std::u16string TempFolder::Child(std::u16string_view name) const {
 }
 
 std::string ReadBytes(const std::u16string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(NativePath(path), error)) {
+        return {};  // missing, or a folder (which opens as a stream on Linux)
+    }
     // Read by size: istreambuf_iterator trips a false -Wnull-dereference in mingw-w64's GCC 12.
     std::ifstream file(NativePath(path), std::ios::binary | std::ios::ate);
     if (!file) {

@@ -113,22 +113,22 @@ TEST_F(ComClient, NamesWhatCouldNotBeCreatedAndWhy) {
     const auto unknown = client().CreateByProgId(u"Brennik.NoSuchObject", u"");
     ASSERT_FALSE(unknown);
     EXPECT_EQ(unknown.status().message(),
-              u"オブジェクト「Brennik.NoSuchObject」を作成できません (0x800401F3: "
-              u"クラス文字列が無効です)");
+              u"オブジェクト「Brennik.NoSuchObject」を作成できませんでした（0x800401F3: "
+              u"クラス文字列が無効です）。");
 
     const auto unregistered =
         client().CreateByClassId(u"{6B1C2F4E-0000-4D2B-8E51-2C7F0A9D3311}", u"");
     ASSERT_FALSE(unregistered);
     EXPECT_EQ(unregistered.status().message(),
-              u"オブジェクト「{6B1C2F4E-0000-4D2B-8E51-2C7F0A9D3311}」を作成できません "
-              u"(0x80040154: クラスが登録されていません)");
+              u"オブジェクト「{6B1C2F4E-0000-4D2B-8E51-2C7F0A9D3311}」を作成できませんでした"
+              u"（0x80040154: クラスが登録されていません）。");
 
     orders().Fail(u"Word.Application");
     const auto refused = client().CreateByProgId(u"Word.Application", u"");
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.status().message(),
-              u"オブジェクト「Word.Application」を作成できません (0x80070005: "
-              u"アクセスが拒否されました)");
+              u"オブジェクト「Word.Application」を作成できませんでした（0x80070005: "
+              u"アクセスが拒否されました）。");
 }
 
 TEST_F(ComClient, NamesTheMemberThatFailedAndTheServersReason) {
@@ -143,25 +143,25 @@ TEST_F(ComClient, NamesTheMemberThatFailedAndTheServersReason) {
         client().CallMethod(collection, u"Open", {u"C:\\a.xls"}, kEnglishUnitedStates);
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.status().message(),
-              u"メソッド「Open」を呼び出せません (0x800A03EC: "
-              u"指示により「Workbooks.Open」を失敗させました)");
+              u"メソッド「Open」を呼び出せませんでした（0x800A03EC: "
+              u"指示により「Workbooks.Open」を失敗させました）。");
 
     const auto unknown = client().GetProperty(excel.value(), u"Sheets", kDefaultLocale);
     ASSERT_FALSE(unknown);
     EXPECT_EQ(unknown.status().message(),
-              u"プロパティ「Sheets」を取得できません (0x80020006: 名前が見つかりません)");
+              u"プロパティ「Sheets」を取得できませんでした（0x80020006: 名前が見つかりません）。");
 
     orders().Fail(u"Excel.Application.Visible");
     const auto shown = client().PutProperty(excel.value(), u"Visible", true, kEnglishUnitedStates);
     EXPECT_EQ(shown.message(),
-              u"プロパティ「Visible」を設定できません (0x800A03EC: "
-              u"指示により「Excel.Application.Visible」を失敗させました)");
+              u"プロパティ「Visible」を設定できませんでした（0x800A03EC: "
+              u"指示により「Excel.Application.Visible」を失敗させました）。");
 
     client().Release(collection);
     const auto released = client().CallMethod(collection, u"Open", {u"C:\\a.xls"}, kDefaultLocale);
     ASSERT_FALSE(released);
     EXPECT_EQ(released.status().message(),
-              u"メソッド「Open」を呼び出せません (オブジェクトは解放済みです)");
+              u"メソッド「Open」を呼び出せませんでした（オブジェクトは解放済みです）。");
     client().Release(excel.value());
 }
 

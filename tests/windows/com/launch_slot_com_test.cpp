@@ -233,23 +233,23 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FailingServer,
     ::testing::Values(
         FailureCase{"ExcelCannotBeCreated", kBook, u"Excel.Application",
-                    u"オブジェクト「{00024500-0000-0000-C000-000000000046}」を作成できません "
-                    u"(0x80070005: アクセスが拒否されました)",
+                    u"オブジェクト「{00024500-0000-0000-C000-000000000046}」を作成できませんでした"
+                    u"（0x80070005: アクセスが拒否されました）。",
                     u"client busy switch off, no filter"},
         FailureCase{"WorkbookCannotBeOpened", kBook, u"Workbooks.Open",
-                    u"メソッド「Open」を呼び出せません (0x800A03EC: "
-                    u"指示により「Workbooks.Open」を失敗させました)",
+                    u"メソッド「Open」を呼び出せませんでした（0x800A03EC: "
+                    u"指示により「Workbooks.Open」を失敗させました）。",
                     u"Excel.Application release"},
         FailureCase{"ExcelCannotBeShown", kBook, u"Excel.Application.Visible",
-                    u"プロパティ「Visible」を設定できません", u"Excel.Application release"},
+                    u"プロパティ「Visible」を設定できませんでした", u"Excel.Application release"},
         FailureCase{"WordCannotBeCreated", kLetter, u"Word.Application",
-                    u"オブジェクト「Word.Application」を作成できません (0x80070005: "
-                    u"アクセスが拒否されました)",
+                    u"オブジェクト「Word.Application」を作成できませんでした（0x80070005: "
+                    u"アクセスが拒否されました）。",
                     u"Word.Application create -> fail"},
         FailureCase{"DocumentCannotBeOpened", kLetter, u"Documents.Open",
-                    u"メソッド「Open」を呼び出せません", u"Word.Application release"},
+                    u"メソッド「Open」を呼び出せませんでした", u"Word.Application release"},
         FailureCase{"BrowserCannotNavigate", kPage, u"InternetExplorer.Application.Navigate",
-                    u"メソッド「Navigate」を呼び出せません",
+                    u"メソッド「Navigate」を呼び出せませんでした",
                     u"InternetExplorer.Application release"}),
     [](const ::testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
@@ -290,8 +290,9 @@ TEST_F(LaunchSlotOverCom, MissingProgramIsReported) {
     const std::u16string program = Text(folder() / "no such tool.exe");
     Launch(program);
     ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_NE(host.reports.front().find(u"「" + program + u"」を起動できません (0x80070002: "),
-              std::u16string::npos)
+    EXPECT_NE(
+        host.reports.front().find(u"「" + program + u"」を起動できませんでした（0x80070002: "),
+        std::u16string::npos)
         << ::testing::PrintToString(host.reports.front());
     EXPECT_EQ(host.ends, 0);
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "automation.h"
+#include "launch_host.h"
+#include "module1.h"
+#include "release_target.h"
+#include "slot_keys.h"
+#include "status.h"
+#include "view.h"
+#include "window_parts.h"
+
+namespace brennik::panel {
+
+// The behaviour of Form1 without a toolkit: the window's event handlers and the edit
+// mode. A window turns its events into these calls and shows what the layer tells its
+// view. The slot table, the automation client and the view are handed to it and must
+// outlive it. Once the program has ended, every handler does nothing.
+class Form1Behaviour final : private SlotButtons, private EditModeMarker, private LaunchHost {
+public:
+    // settingsPath: the settings file's full path.
+    Form1Behaviour(Module1& table, platform::AutomationClient& client, View& view,
+                   std::u16string settingsPath);
+    Form1Behaviour(const Form1Behaviour&) = delete;
+    Form1Behaviour& operator=(const Form1Behaviour&) = delete;
+    ~Form1Behaviour() override;
+
+    // The load of the window, before it first shows: the slots from the settings file
+    // (created with 40 empty records when it is missing).
+    void Form_Load();
+    // The release of a drag that began on slot button source, on what it landed on.
+    void SlotDragReleased(std::int16_t source, ReleaseTarget target);
+    // A slot drag released over slot button index: normal mode opens slot index unless
+    // its caption is empty; edit mode swaps the two slots.
+    void Command1_DragDrop(std::int16_t index, std::int16_t source);
+    // Data from another program dropped on slot button index: in edit mode the first
+    // dropped file becomes the slot's target.
+    void Command1_OLEDragDrop(std::int16_t index, const DroppedData& data);
+    // A slot drag released over the discard area: edit mode empties slot source.
+    void Label1_DragDrop(std::int16_t source);
+    // A key on the focused slot button index (SlotKey::Press also for an assistive
+    // technology's press action). Normal mode: Press opens the slot exactly as a click does,
+    // every other key does nothing. Edit mode: Press does what a click does (nothing), an
+    // arrow swaps the slot with its neighbour that way as a drag onto it would, Clear empties
+    // the slot as the discard area does. Returns the slot button that is to have the focus:
+    // the neighbour after a swap, index otherwise.
+    std::int16_t Command1_KeyDown(std::int16_t index, SlotKey key);
+    // The clipboard pasted on slot button index (Ctrl+V): in edit mode its first file is
+    // registered there as a drop would be; in normal mode nothing happens.
+    void Command1_Paste(std::int16_t index, const DroppedData& clipboard);
+    // Switches the mode; leaving edit mode saves.
+    void Command2_Click();
+    // Saves, then ends the program; a failed save does not end it.
+    void Command3_Click();
+
+    bool EditMode() const;
+    bool Ended() const;
+
+private:
+    // SlotButtons, EditModeMarker and LaunchHost for the store and the launcher.
+    std::u16string Caption(int index) const override;
+    void SetCaption(int index, const std::u16string& caption) override;
+    std::u16string Marker() const override;
+    std::int16_t StayOpenValue() const override;
+    void EndProgram() override;
+    void ReportFailure(const std::u16string& message) override;
+
+    // Shows the message of a failed step; tells whether the step succeeded.
+    bool Succeeded(const Status& status);
+    void SetMarker(std::u16string_view marker);
+
+    Module1& table_;
+    platform::AutomationClient& client_;
+    View& view_;
+    std::u16string settingsPath_;
+    std::u16string marker_;
+    bool ended_ = false;
+};
+
+}  // namespace brennik::panel

@@ -1,0 +1,39 @@
+// What the keyboard and assistive technologies do with the focused slot button: in normal
+// mode they open it as a click does, in edit mode they make the gestures of the mouse.
+#include "form1_behaviour.h"
+
+namespace brennik::panel {
+
+std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key) {
+    if (ended_) {
+        return index;
+    }
+    if (key == SlotKey::Press) {
+        // A click is a drag released over the button it began on.
+        Command1_DragDrop(index, index);
+        return index;
+    }
+    if (marker_ != kEditMarker) {
+        return index;
+    }
+    if (key == SlotKey::Clear) {
+        Label1_DragDrop(index);
+        return index;
+    }
+    const std::optional<std::int16_t> neighbour = Neighbour(index, key);
+    if (!neighbour) {
+        return index;
+    }
+    // As the button dragged onto its neighbour; its caption, and the focus, move there.
+    Command1_DragDrop(*neighbour, index);
+    return *neighbour;
+}
+
+void Form1Behaviour::Command1_Paste(std::int16_t index, const DroppedData& clipboard) {
+    if (ended_ || marker_ != kEditMarker) {
+        return;
+    }
+    Command1_OLEDragDrop(index, clipboard);
+}
+
+}  // namespace brennik::panel

@@ -1,0 +1,35 @@
+// Command2 switches the mode, Command3 saves and ends.
+#include "form1_behaviour.h"
+#include "slots.h"
+
+namespace brennik::panel {
+
+void Form1Behaviour::Command2_Click() {
+    if (ended_) {
+        return;
+    }
+    if (marker_ == kNormalMarker) {
+        SetMarker(kEditMarker);
+        view_.SetCommand2Caption(std::u16string(kCommand2Edit.caption));
+        view_.SetCommand2FontSize(kCommand2Edit.fontPoints);
+        view_.SetCommand2Background(kCommand2Edit.background);
+        return;
+    }
+    // The font size stays as edit mode set it.
+    SetMarker(kNormalMarker);
+    view_.SetCommand2Caption(std::u16string(kCommand2Normal.caption));
+    view_.SetCommand2Background(kCommand2Normal.background);
+    Succeeded(SaveSlots(table_, *this));
+}
+
+// A save that fails does not end the program, so the arrangement is not lost.
+void Form1Behaviour::Command3_Click() {
+    if (ended_) {
+        return;
+    }
+    if (Succeeded(SaveSlots(table_, *this))) {
+        EndProgram();
+    }
+}
+
+}  // namespace brennik::panel

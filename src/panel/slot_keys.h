@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace brennik::panel {
+
+// What a key asks of the focused slot button, as a window tells it.
+enum class SlotKey {
+    Press,     // Space or Return, or an assistive technology's press action: as a click
+    SwapLeft,  // Ctrl with an arrow key: exchange with the neighbour that way
+    SwapRight,
+    SwapUp,
+    SwapDown,
+    Clear,  // Delete
+};
+
+// The slot button beside index in the direction of an arrow key, by the grid rule (column
+// index div 8, row index mod 8); none at the edge of the grid or for a key that is no arrow.
+std::optional<std::int16_t> Neighbour(std::int16_t index, SlotKey key);
+
+// What a screen reader is told of slot button index besides its caption (its name): its
+// column and row counted from 1, and whether it is empty. Never shown.
+std::u16string SlotDescription(int index, bool empty);
+
+}  // namespace brennik::panel

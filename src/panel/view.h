@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "layout.h"
+
+namespace brennik::panel {
+
+// What the behaviour layer needs of a window: each window (Qt, Win32) implements it over
+// its own controls; tests use a fake. Every call changes one thing that shows, in the
+// order the layer makes them.
+class View {
+public:
+    View() = default;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+    virtual ~View() = default;
+
+    // The caption of slot button Command1(index), index 0 to 39.
+    virtual std::u16string Command1Caption(int index) const = 0;
+    virtual void SetCommand1Caption(int index, const std::u16string& caption) = 0;
+    // Label1's caption, the edit-mode marker (drawn in Label1's own colour, never seen).
+    virtual void SetLabel1Caption(const std::u16string& caption) = 0;
+    // The mode's look on Command2.
+    virtual void SetCommand2Caption(const std::u16string& caption) = 0;
+    virtual void SetCommand2FontSize(double points) = 0;
+    virtual void SetCommand2Background(Colour colour) = 0;
+    // The value of the stay-open box Check1: 0 clear, 1 ticked.
+    virtual std::int16_t Check1Value() const = 0;
+    // Ends the program at once: the window goes and takes no further input.
+    virtual void EndProgram() = 0;
+    // Tells the user what failed (a Japanese message naming the file or target and why).
+    virtual void ShowMessage(const std::u16string& message) = 0;
+};
+
+}  // namespace brennik::panel

@@ -1,0 +1,92 @@
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "native_path.h"
+#include "system_error_text.h"
+#include "user_folders.h"
+
+namespace brennik {
+namespace {
+
+// A variable of the environment that holds an absolute path; empty otherwise (the XDG
+// rules ignore a relative one).
+std::string AbsoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/') {
+        return {};
+    }
+    return value;
+}
+
+// The home folder: $HOME, else the one the user database names.
+std::string HomeFolder() {
+    std::string home = AbsoluteVariable("HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/') {
+        return entry->pw_dir;
+    }
+    return {};
+}
+
+std::filesystem::path ConfigurationFolder() {
+    const std::string config = AbsoluteVariable("XDG_CONFIG_HOME");
+    if (!config.empty()) {
+        return config;
+    }
+    const std::string home = HomeFolder();
+    if (home.empty()) {
+        return {};
+    }
+    return std::filesystem::path(home) / ".config";
+}
+
+Status CannotCreate(const std::filesystem::path& folder, int error) {
+    return Status::Failure(FormatText(u"フォルダー「%1」を作成できません。\n%2",
+                                      {TextFromNativePath(folder), DescribeErrno(error)}));
+}
+
+}  // namespace
+
+std::u16string UserSettingsFolder() {
+    const std::filesystem::path config = ConfigurationFolder();
+    if (config.empty()) {
+        return {};
+    }
+    return TextFromNativePath((config / "brennik").lexically_normal());
+}
+
+bool FolderIsWritable(std::u16string_view folder) {
+    // The effective user's rights, as the settings file will be written with them; a folder
+    // on a read-only mount counts as not writable.
+    const std::filesystem::path native = NativePath(folder);
+    return ::faccessat(AT_FDCWD, native.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+Status CreateFolders(std::u16string_view folder) {
+    const std::filesystem::path target = NativePath(folder);
+    std::filesystem::path made = target.root_path();
+    for (const std::filesystem::path& part : target.relative_path()) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) {
+            continue;
+        }
+        return CannotCreate(made, errno);
+    }
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return CannotCreate(target, ENOTDIR);
+    }
+    return Status::Ok();
+}
+
+}  // namespace brennik

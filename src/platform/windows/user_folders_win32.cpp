@@ -1,0 +1,115 @@
+#include <windows.h>
+// After windows.h:
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <filesystem>
+#include <string>
+
+#include "status.h"
+#include "user_folders.h"
+#include "wide_text.h"
+#include "win32_error_text.h"
+
+namespace brennik {
+namespace {
+
+std::wstring EnvironmentVariable(const wchar_t* name) {
+    std::wstring value(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = static_cast<DWORD>(value.size());
+        const DWORD length = GetEnvironmentVariableW(name, value.data(), size);
+        if (length < size) {
+            value.resize(length);
+            return value;
+        }
+        value.resize(length);  // too small: length is the size needed
+    }
+}
+
+// "C:\..." or "\\server\share\...".
+bool IsAbsolute(const std::wstring& path) {
+    return std::filesystem::path(path).is_absolute();
+}
+
+// The user's roaming application data folder: %APPDATA%, else the one the shell knows.
+std::wstring RoamingAppData() {
+    std::wstring folder = EnvironmentVariable(L"APPDATA");
+    if (!folder.empty() && IsAbsolute(folder)) {
+        return folder;
+    }
+    PWSTR known = nullptr;
+    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK) {
+        folder = known;
+    } else {
+        folder.clear();
+    }
+    CoTaskMemFree(known);
+    return folder;
+}
+
+Status CannotCreate(const std::wstring& folder, DWORD code) {
+    return Status::Failure(FormatText(u"フォルダー「%1」を作成できません。\n%2",
+                                      {win32::FromWide(folder), win32::DescribeWin32Error(code)}));
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
+
+std::u16string UserSettingsFolder() {
+    std::wstring folder = RoamingAppData();
+    if (folder.empty()) {
+        return {};
+    }
+    while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/')) {
+        folder.pop_back();
+    }
+    if (folder.back() != L'\\') {
+        folder += L'\\';
+    }
+    return win32::FromWide(folder + L"Brennik");
+}
+
+bool FolderIsWritable(std::u16string_view folder) {
+    // Windows' rights are lists of entries and may deny what the attributes allow: the one
+    // sure answer is to create a file there. It is hidden and goes when its handle closes.
+    const std::wstring stem =
+        win32::ToWide(folder) + L"\\.brennik-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        const std::wstring probe = stem + std::to_wstring(attempt) + L".tmp";
+        HANDLE file = CreateFileW(
+            probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) {
+            return false;
+        }
+    }
+    return false;
+}
+
+Status CreateFolders(std::u16string_view folder) {
+    const std::filesystem::path target(win32::ToWide(folder));
+    std::filesystem::path made = target.root_path();
+    for (const std::filesystem::path& part : target.relative_path()) {
+        made /= part;
+        if (CreateDirectoryW(made.c_str(), nullptr) != 0 ||
+            GetLastError() == ERROR_ALREADY_EXISTS) {
+            continue;
+        }
+        return CannotCreate(made.wstring(), GetLastError());
+    }
+    if (!IsFolder(target.wstring())) {
+        return CannotCreate(target.wstring(), ERROR_DIRECTORY);
+    }
+    return Status::Ok();
+}
+
+}  // namespace brennik

@@ -1,0 +1,27 @@
+#include "placed_records.h"
+
+#include "slot_number.h"
+
+namespace brennik {
+
+PlacedRecords PlaceRecords(const Module1& table) {
+    PlacedRecords placed;
+    const int held = table.RecordsRead < kSlotCount ? table.RecordsRead : kSlotCount;
+    for (int record = 0; record < held; ++record) {
+        if (const std::optional<int> slot =
+                SlotIndexOf(table.SlotId[static_cast<std::size_t>(record)])) {
+            placed[static_cast<std::size_t>(*slot)] = record;
+        }
+    }
+    // The records a short file lacks stand in only where no record of the file lies.
+    for (int record = held; record < kSlotCount; ++record) {
+        if (const std::optional<int> slot =
+                SlotIndexOf(table.SlotId[static_cast<std::size_t>(record)]);
+            slot && !placed[static_cast<std::size_t>(*slot)]) {
+            placed[static_cast<std::size_t>(*slot)] = record;
+        }
+    }
+    return placed;
+}
+
+}  // namespace brennik

@@ -1,0 +1,69 @@
+#include "colour_button.h"
+
+#include <qdrawutil.h>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+
+namespace brennik {
+namespace {
+
+// The bevel of a classic push button around a face of the button's own colour.
+QPalette BevelPalette(const QColor& face) {
+    QPalette bevel;
+    bevel.setColor(QPalette::Light, Qt::white);
+    bevel.setColor(QPalette::Midlight, face);
+    bevel.setColor(QPalette::Button, face);
+    bevel.setColor(QPalette::Dark, QColor(128, 128, 128));
+    bevel.setColor(QPalette::Shadow, Qt::black);
+    return bevel;
+}
+
+constexpr int kFocusInset = 4;
+
+}  // namespace
+
+ColourButton::ColourButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+QColor ColourButton::Background() const {
+    return palette().color(QPalette::Button);
+}
+
+void ColourButton::SetBackground(const QColor& colour) {
+    QPalette own = palette();
+    own.setColor(QPalette::Button, colour);
+    setPalette(own);
+}
+
+void ColourButton::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QColor face = Background();
+    const QBrush fill(face);
+    qDrawWinButton(&painter, rect(), BevelPalette(face), isDown(), &fill);
+
+    QStyleOptionButton label;
+    initStyleOption(&label);
+    label.state &= ~QStyle::State_On;  // checked or not, the button looks the same
+    label.rect = rect().adjusted(2, 2, -2, -2);
+    if (isDown()) {
+        label.rect.translate(1, 1);
+    }
+    style()->drawControl(QStyle::CE_PushButtonLabel, &label, &painter, this);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+        focus.backgroundColor = face;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void ColourButton::nextCheckState() {
+    // The window sets the checked state from what it reports; a click leaves it alone.
+}
+
+}  // namespace brennik

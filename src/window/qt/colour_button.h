@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace brennik {
+
+// A push button in the graphical style: it paints its own background colour (the
+// palette's Button colour) inside a raised 3-D border, sunken while it is held down.
+// It is never the window's default button. A checked state, where it has one, only tells
+// assistive technologies something (the mode of Command2): it does not show, and a click
+// does not change it; the window sets it.
+class ColourButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ColourButton(QWidget* parent);
+
+    QColor Background() const;
+    void SetBackground(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void nextCheckState() override;
+};
+
+}  // namespace brennik

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "automation.h"
+#include "form1_behaviour.h"
+#include "layout.h"
+#include "module1.h"
+#include "release_target.h"
+#include "view.h"
+
+class QCheckBox;
+class QLabel;
+class QMimeData;
+
+namespace brennik {
+
+class ColourButton;
+class MessageSink;
+class SlotButton;
+
+// The panel's one window in Qt: 40 slot buttons Command1(0) to Command1(39), the
+// edit-mode switch Command2, the close button Command3, the discard area Label1 and the
+// stay-open box Check1, created from the layout table. It turns Qt's events into calls of
+// the behaviour layer and shows what the layer tells it. The slot table, the automation
+// client and the message sink are handed to it and must outlive it.
+class Form1 final : public QWidget, private panel::View {
+    Q_OBJECT
+public:
+    // settingsPath: the settings file's full path.
+    Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
+          std::u16string settingsPath);
+    ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // Start-up: the load event, then the window is shown centred with the focus on slot
+    // button 0.
+    void Start();
+
+    SlotButton* Command1(int index) const;
+    ColourButton* Command2() const;
+    ColourButton* Command3() const;
+    QLabel* Label1() const;
+    QCheckBox* Check1() const;
+    // Whether the program has been ended (Command3 or an opened slot).
+    bool Ended() const;
+
+private:
+    void CreateControls();
+    QWidget* CreateControl(const panel::ControlLayout& layout);
+    void Keep(const panel::ControlLayout& layout, QWidget& control);
+    void CentreOnScreen();
+
+    // Qt's events, forwarded to the behaviour layer.
+    void SlotDragReleased(SlotButton& source, QPoint point);
+    panel::ReleaseTarget TargetAt(QPoint inWindow) const;
+    void DataDropped(std::int16_t index, const QMimeData& mime);
+    void SlotKeyPressed(std::int16_t index, panel::SlotKey key);
+    void PasteAsked(std::int16_t index);
+
+    // panel::View
+    std::u16string Command1Caption(int index) const override;
+    void SetCommand1Caption(int index, const std::u16string& caption) override;
+    void SetLabel1Caption(const std::u16string& caption) override;
+    void SetCommand2Caption(const std::u16string& caption) override;
+    void SetCommand2FontSize(double points) override;
+    void SetCommand2Background(panel::Colour colour) override;
+    std::int16_t Check1Value() const override;
+    void EndProgram() override;
+    void ShowMessage(const std::u16string& message) override;
+
+    MessageSink& messages_;
+    std::array<SlotButton*, kSlotCount> command1_{};
+    ColourButton* command2_ = nullptr;
+    ColourButton* command3_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    panel::Form1Behaviour behaviour_;
+};
+
+}  // namespace brennik

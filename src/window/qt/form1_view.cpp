@@ -1,0 +1,60 @@
+// What the behaviour layer shows through the window.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "colour_button.h"
+#include "form1.h"
+#include "message_sink.h"
+#include "panel_font.h"
+#include "slot_button.h"
+#include "windows_colour.h"
+
+namespace brennik {
+
+std::u16string Form1::Command1Caption(int index) const {
+    return Command1(index)->text().toStdU16String();
+}
+
+void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
+    SlotButton* const button = Command1(index);
+    button->setText(QString::fromStdU16String(caption));
+    button->setAccessibleDescription(
+        QString::fromStdU16String(panel::SlotDescription(index, caption.empty())));
+}
+
+// The marker is the mode's one record; the mode button reports it as its checked state.
+void Form1::SetLabel1Caption(const std::u16string& caption) {
+    label1_->setText(QString::fromStdU16String(caption));
+    command2_->setChecked(caption == panel::kEditMarker);
+}
+
+void Form1::SetCommand2Caption(const std::u16string& caption) {
+    command2_->setText(QString::fromStdU16String(caption));
+}
+
+void Form1::SetCommand2FontSize(double points) {
+    command2_->setFont(PanelFont(panel::Font{.points = points}));
+}
+
+void Form1::SetCommand2Background(panel::Colour colour) {
+    command2_->SetBackground(WindowsColour(colour));
+}
+
+std::int16_t Form1::Check1Value() const {
+    return check1_->isChecked() ? 1 : 0;
+}
+
+void Form1::EndProgram() {
+    // At once: the window goes, takes no further input, and the event loop ends when
+    // the current event is finished.
+    setEnabled(false);
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void Form1::ShowMessage(const std::u16string& message) {
+    messages_.Warn(*this, message);
+}
+
+}  // namespace brennik

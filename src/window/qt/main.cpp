@@ -1,0 +1,39 @@
+// The program's entry: the command line, then the window toolkit with Form1 as the start-up
+// window.
+#include <QApplication>
+#include <cstdio>
+
+#include "automation.h"
+#include "command_line.h"
+#include "form1.h"
+#include "module1.h"
+#include "qt_waiter.h"
+#include "warning_box.h"
+
+namespace {
+
+void Print(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const brennik::CommandLine line = brennik::ReadCommandLine(brennik::ArgumentsOf(argc, argv));
+    if (line.exitStatus) {
+        Print(stdout, line.output);
+        Print(stderr, line.errors);
+        return *line.exitStatus;
+    }
+    QApplication application(argc, argv);
+    // Wayland compositors and docks match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRENNIK_APP_ID));
+    brennik::Module1 table;
+    // The launcher's waits run the event loop, with the window taken from input.
+    brennik::QtWaiter waiter;
+    const auto client = brennik::platform::CreateSystemAutomationClient(waiter);
+    brennik::WarningBox messages;
+    brennik::Form1 form(table, *client, messages, line.settingsFile);
+    form.Start();
+    return QApplication::exec();
+}

@@ -1,0 +1,151 @@
+#include "slot_button.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace brennik {
+namespace {
+
+// The panel only records the dropped path, so it takes the data as a copy (or a link)
+// whatever the source proposes: a "move" accepted here could make the source delete the
+// file it thinks was moved.
+bool AcceptAsCopy(QDropEvent& event) {
+    for (const Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+        if (event.possibleActions().testFlag(action)) {
+            event.setDropAction(action);
+            event.accept();
+            return true;
+        }
+    }
+    event.ignore();
+    return false;
+}
+
+// The slot key of Ctrl with an arrow key; none for any other key.
+std::optional<panel::SlotKey> ArrowWithCtrl(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return panel::SlotKey::SwapLeft;
+        case Qt::Key_Right:
+            return panel::SlotKey::SwapRight;
+        case Qt::Key_Up:
+            return panel::SlotKey::SwapUp;
+        case Qt::Key_Down:
+            return panel::SlotKey::SwapDown;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool Plain(const QKeyEvent& event) {
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+SlotButton::SlotButton(std::int16_t index, QWidget* parent) : ColourButton(parent), index_(index) {
+    setAcceptDrops(true);
+}
+
+std::int16_t SlotButton::Index() const {
+    return index_;
+}
+
+bool SlotButton::Dragging() const {
+    return dragging_;
+}
+
+void SlotButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || dragging_) {
+        event->ignore();
+        return;
+    }
+    dragging_ = true;
+    QGuiApplication::setOverrideCursor(Qt::DragMoveCursor);
+    event->accept();
+}
+
+void SlotButton::mouseMoveEvent(QMouseEvent* event) {
+    // Nothing reacts while a drag passes over the controls.
+    event->accept();
+}
+
+void SlotButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !dragging_) {
+        event->ignore();
+        return;
+    }
+    EndDrag();
+    event->accept();
+    emit DragReleased(*this, event->position().toPoint());
+}
+
+void SlotButton::hideEvent(QHideEvent* event) {
+    if (dragging_) {
+        EndDrag();
+    }
+    ColourButton::hideEvent(event);
+}
+
+void SlotButton::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        emit PasteAsked(index_);
+        return;
+    }
+    if (const std::optional<panel::SlotKey> arrow = ArrowWithCtrl(*event)) {
+        // Not Qt's moving of the focus that an arrow does on a button.
+        event->accept();
+        emit KeyPressed(index_, *arrow);
+        return;
+    }
+    if (Plain(*event) && event->key() == Qt::Key_Delete) {
+        event->accept();
+        emit KeyPressed(index_, panel::SlotKey::Clear);
+        return;
+    }
+    if (Plain(*event) && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        click();
+        return;
+    }
+    ColourButton::keyPressEvent(event);
+}
+
+bool SlotButton::event(QEvent* event) {
+    // A "&" in a caption would make Alt and the next letter click the button from anywhere
+    // in the window; only the focused slot answers keys.
+    if (event->type() == QEvent::Shortcut) {
+        event->accept();
+        return true;
+    }
+    return ColourButton::event(event);
+}
+
+void SlotButton::EndDrag() {
+    dragging_ = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void SlotButton::dragEnterEvent(QDragEnterEvent* event) {
+    AcceptAsCopy(*event);
+}
+
+void SlotButton::dragMoveEvent(QDragMoveEvent* event) {
+    AcceptAsCopy(*event);
+}
+
+void SlotButton::dropEvent(QDropEvent* event) {
+    if (AcceptAsCopy(*event) && event->mimeData() != nullptr) {
+        emit DataDropped(index_, *event->mimeData());
+    }
+}
+
+}  // namespace brennik

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "colour_button.h"
+#include "slot_keys.h"
+
+class QMimeData;
+
+namespace brennik {
+
+// A slot button, Command1(index). Pressing the primary mouse button on it starts a drag
+// inside the program (the drag cursor shows); the release reports where it happened,
+// and the window raises the completion on the control under the pointer. So a mouse
+// click is a drag released over the same button and never a click of its own.
+// Data dragged in from other programs (files from the file manager) is accepted as a
+// copy and reported when dropped. From the keyboard, Space (on its release, as Qt's buttons
+// do) and Return click it, as does an assistive technology's press action; Ctrl with an
+// arrow, Delete and Paste (Ctrl+V) are reported as keys for the behaviour layer.
+class SlotButton final : public ColourButton {
+    Q_OBJECT
+public:
+    SlotButton(std::int16_t index, QWidget* parent);
+
+    std::int16_t Index() const;
+    // Whether a drag of this button is under way (pressed and not yet released).
+    bool Dragging() const;
+
+signals:
+    // The drag of this button was released at point, in this button's coordinates.
+    void DragReleased(brennik::SlotButton& source, QPoint point);
+    // Data from another program was dropped on this button.
+    void DataDropped(std::int16_t index, const QMimeData& data);
+    // A key of the slot gestures was pressed while this button had the focus.
+    void KeyPressed(std::int16_t index, brennik::panel::SlotKey key);
+    // Paste was pressed while this button had the focus.
+    void PasteAsked(std::int16_t index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void EndDrag();
+
+    std::int16_t index_;
+    bool dragging_ = false;
+};
+
+}  // namespace brennik

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+
+#include "layout.h"
+
+namespace brennik {
+
+// The colour that a 0x00BBGGRR value stands for.
+QColor WindowsColour(panel::Colour bgr);
+
+}  // namespace brennik

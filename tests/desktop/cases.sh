@@ -1,0 +1,285 @@
+#!/usr/bin/env bash
+# The panel as a desktop program: its command line without a display, the installed files
+# checked with the desktop's validators, the Debian package checked with lintian, and a start
+# under Wayland. Usage: cases.sh CASE (one of the case_* functions below). Environment, set
+# by ctest:
+#   BRENNIK_PROGRAM    the program file in the build folder
+#   BRENNIK_BUILD_DIR  the build folder (cmake --install, cpack)
+#   DESKTOP_ARTIFACTS  folder for the Wayland screenshot (optional)
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+note() { echo "-- $*"; }
+
+WORK=""
+PIDS=()
+cleanup() {
+    local rc=$? pid
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    if [ -n "$WORK" ]; then
+        if [ "$rc" -eq 0 ]; then rm -rf "$WORK"; else echo "kept for inspection: $WORK" >&2; fi
+    fi
+    exit "$rc"
+}
+
+setup() {
+    [ -x "${BRENNIK_PROGRAM:-}" ] || fail "BRENNIK_PROGRAM is not an executable: ${BRENNIK_PROGRAM:-}"
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/brennik-desktop.XXXXXX")
+    chmod 755 "$WORK"
+    trap cleanup EXIT
+    mkdir -p "$WORK/home"
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms until it succeeds.
+wait_until() {
+    local limit=$1 what=$2
+    shift 2
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || fail "timed out after ${limit}s waiting for: $what"
+        sleep 0.05
+    done
+}
+
+# as_user COMMAND...: runs COMMAND as an unprivileged user (nobody when the test runs as root,
+# for which every folder is writable), in an environment without a display.
+as_user() {
+    local as=()
+    [ "$(id -u)" -ne 0 ] || as=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    env -i PATH=/usr/bin:/bin HOME="$WORK/home" LC_ALL=C.UTF-8 "${as[@]}" "$@"
+}
+
+# run_program OUT COMMAND...: runs it as the user without a display; stdout, stderr and the
+# exit status go to OUT.stdout, OUT.stderr and OUT.status.
+run_program() {
+    local out=$1 status=0
+    shift
+    as_user "$@" >"$out.stdout" 2>"$out.stderr" </dev/null || status=$?
+    echo "$status" >"$out.status"
+}
+
+expect_status() {  # expect_status OUT STATUS
+    [ "$(cat "$1.status")" = "$2" ] ||
+        fail "$1: exit status $(cat "$1.status"), expected $2; stderr: $(cat "$1.stderr")"
+}
+
+# A folder the unprivileged user may not write: root's own, or one made read-only.
+read_only_folder() {
+    mkdir -p "$1"
+    if [ "$(id -u)" -ne 0 ]; then chmod 555 "$1"; fi
+}
+
+listing() { (cd "$WORK" && find . -path ./out -prune -o -print | sort); }
+
+# ---------------------------------------------------------------------------------------------
+
+# --help and --version print and end without a display and without creating any file; an
+# unknown option is refused with exit status 2.
+case_command_line_without_display() {
+    mkdir -p "$WORK/app" "$WORK/installed" "$WORK/out"
+    cp "$BRENNIK_PROGRAM" "$WORK/app/brennik"
+    chown -R 65534:65534 "$WORK/app" "$WORK/home" 2>/dev/null || true
+    cp "$BRENNIK_PROGRAM" "$WORK/installed/brennik"
+    read_only_folder "$WORK/installed"
+    local before
+    before=$(listing)
+
+    run_program "$WORK/out/help" "$WORK/app/brennik" --help
+    expect_status "$WORK/out/help" 0
+    head -n 1 "$WORK/out/help.stdout" | grep -qx '使い方: brennik \[オプション\]' ||
+        fail "--help: no usage line: $(head -n 1 "$WORK/out/help.stdout")"
+    grep -q -- '--settings <ファイル>' "$WORK/out/help.stdout" || fail "--help names no --settings"
+    tail -n 1 "$WORK/out/help.stdout" | grep -qxF "この実行で使う設定ファイル: $WORK/app/設定.txt" ||
+        fail "--help from a writable folder: $(tail -n 1 "$WORK/out/help.stdout")"
+    [ ! -s "$WORK/out/help.stderr" ] || fail "--help wrote to stderr: $(cat "$WORK/out/help.stderr")"
+
+    run_program "$WORK/out/installed" "$WORK/installed/brennik" -h
+    expect_status "$WORK/out/installed" 0
+    tail -n 1 "$WORK/out/installed.stdout" |
+        grep -qxF "この実行で使う設定ファイル: $WORK/home/.config/brennik/設定.txt" ||
+        fail "--help of an installed program: $(tail -n 1 "$WORK/out/installed.stdout")"
+
+    run_program "$WORK/out/named" "$WORK/installed/brennik" --settings "$WORK/別 パネル.txt" --help
+    expect_status "$WORK/out/named" 0
+    tail -n 1 "$WORK/out/named.stdout" | grep -qxF "この実行で使う設定ファイル: $WORK/別 パネル.txt" ||
+        fail "--help with --settings: $(tail -n 1 "$WORK/out/named.stdout")"
+
+    local option
+    for option in --version -v; do
+        run_program "$WORK/out/version" "$WORK/app/brennik" "$option"
+        expect_status "$WORK/out/version" 0
+        [ "$(cat "$WORK/out/version.stdout")" = "Brennik 1.00" ] ||
+            fail "$option printed: $(cat "$WORK/out/version.stdout")"
+    done
+
+    run_program "$WORK/out/unknown" "$WORK/app/brennik" --no-such-option
+    expect_status "$WORK/out/unknown" 2
+    [ ! -s "$WORK/out/unknown.stdout" ] || fail "an unknown option wrote to stdout"
+    grep -q '「--no-such-option」' "$WORK/out/unknown.stderr" ||
+        fail "an unknown option: $(cat "$WORK/out/unknown.stderr")"
+
+    run_program "$WORK/out/missing" "$WORK/app/brennik" --settings
+    expect_status "$WORK/out/missing" 2
+
+    [ "$(listing)" = "$before" ] || {
+        diff <(echo "$before") <(listing) >&2 || true
+        fail "a run without a window created or removed files"
+    }
+    chmod 755 "$WORK/installed"
+}
+
+# ---------------------------------------------------------------------------------------------
+
+STAGE=""
+
+# stage_install: the build installed into a staging folder with the prefix /usr.
+stage_install() {
+    STAGE=$WORK/stage
+    DESTDIR=$STAGE cmake --install "$BRENNIK_BUILD_DIR" --prefix /usr >"$WORK/install.log" ||
+        fail "cmake --install failed: $(tail -n 5 "$WORK/install.log")"
+}
+
+# The installed files: program, desktop entry, icons, metainfo and manual page, each accepted
+# by the desktop's own validators.
+case_installed_files_validate() {
+    stage_install
+    local id=io.github.brennik.brennik share=$STAGE/usr/share
+    [ -x "$STAGE/usr/bin/brennik" ] || fail "no program in bin/"
+    local entry=$share/applications/$id.desktop
+    desktop-file-validate "$entry" || fail "desktop-file-validate refused $entry"
+    local key
+    for key in Name 'Name\[ja\]' Comment 'Comment\[ja\]' Icon Exec Categories; do
+        grep -q "^$key=" "$entry" || fail "the desktop entry has no $key"
+    done
+    grep -qx 'Icon=io.github.brennik.brennik' "$entry" || fail "the entry's icon is not its id"
+    grep -qx 'Exec=brennik' "$entry" || fail "the entry does not start brennik"
+
+    local meta=$share/metainfo/$id.metainfo.xml validation
+    validation=$(appstreamcli validate --pedantic --no-net "$meta" 2>&1) ||
+        fail "appstreamcli refused the metainfo: $validation"
+    echo "$validation"
+    ! grep -qE '^[EWIP]: ' <<<"$validation" || fail "appstreamcli has remarks on the metainfo"
+    validation=$(appstreamcli validate-tree --pedantic --no-net "$STAGE/usr" 2>&1) ||
+        fail "appstreamcli refused the installed tree: $validation"
+    echo "$validation"
+    grep -q 'xml:lang="ja"' "$meta" || fail "the metainfo has no Japanese texts"
+
+    local size png
+    for size in 16 24 32 48 64 128 256; do
+        png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+        file "$png" | grep -q "PNG image data, $size x $size," ||
+            fail "icon $size: $(file "$png")"
+    done
+    local svg=$share/icons/hicolor/scalable/apps/$id.svg
+    rsvg-convert --width 512 --height 512 --output "$WORK/large.png" "$svg" ||
+        fail "the scalable icon cannot be drawn"
+
+    local man=$share/man/man1/brennik.1.gz warnings
+    warnings=$(man --warnings -E UTF-8 -l "$man" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+    MANWIDTH=80 man -E UTF-8 -l "$man" 2>/dev/null | grep -q -- '--settings' ||
+        fail "the manual page does not describe --settings"
+
+    [ "$("$STAGE/usr/bin/brennik" --version)" = "Brennik 1.00" ] || fail "the installed program"
+}
+
+# `cpack -G DEB` makes a package with proper metadata, the same files as the installation,
+# and nothing lintian counts as an error or a warning.
+case_debian_package() {
+    stage_install
+    cpack -G DEB --config "$BRENNIK_BUILD_DIR/CPackConfig.cmake" -B "$WORK/package" \
+        >"$WORK/cpack.log" 2>&1 || fail "cpack failed: $(tail -n 5 "$WORK/cpack.log")"
+    local deb
+    deb=$(find "$WORK/package" -maxdepth 1 -name 'brennik_*.deb' | head -n 1)
+    [ -n "$deb" ] || fail "cpack made no .deb: $(ls "$WORK/package")"
+    dpkg-deb -I "$deb"
+    [ "$(dpkg-deb -f "$deb" Package)" = brennik ] || fail "package name"
+    [ "$(dpkg-deb -f "$deb" Version)" = 1.00 ] || fail "version"
+    [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section"
+    local depends
+    depends=$(dpkg-deb -f "$deb" Depends)
+    local needed
+    for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 xdg-utils; do
+        tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$needed" ||
+            fail "Depends lacks $needed: $depends"
+    done
+    diff <(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||; s|/$||' | grep -v '^$' | sort) \
+        <(cd "$STAGE" && find . -mindepth 1 | sed 's|^\./||' | sort) ||
+        fail "the package does not hold what cmake --install installs"
+    local tags status=0
+    tags=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
+    echo "lintian:"
+    echo "$tags"
+    [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
+}
+
+# ---------------------------------------------------------------------------------------------
+
+# The panel under Wayland: started on weston's headless backend, its window is configured and
+# drawn, and the compositor's screenshot shows it.
+case_wayland_maps() {
+    export XDG_RUNTIME_DIR=$WORK/runtime
+    mkdir -p "$XDG_RUNTIME_DIR" "$WORK/app" "$WORK/shots"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    cp "$BRENNIK_PROGRAM" "$WORK/app/brennik"
+    local socket=wayland-brennik-$$
+    # --debug lets a client such as weston-screenshooter take screenshots.
+    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+        --socket="$socket" --idle-time=0 --debug >"$WORK/weston.log" 2>&1 &
+    PIDS+=($!)
+    wait_until 30 "weston's socket" test -S "$XDG_RUNTIME_DIR/$socket"
+    note "weston on $socket"
+
+    (cd "$WORK/app" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        WAYLAND_DEBUG=client LC_ALL=C.UTF-8 HOME="$WORK/home" ./brennik) \
+        >"$WORK/panel.log" 2>&1 &
+    PIDS+=($!)
+    wait_until 30 "the panel's window to be configured and drawn" panel_drawn
+    grep -q 'xdg_toplevel@[0-9]*\.set_title("Brennik")' "$WORK/panel.log" || fail "no title"
+    grep -q 'set_app_id("io.github.brennik.brennik")' "$WORK/panel.log" ||
+        fail "the window does not name its desktop entry"
+
+    wait_until 30 "a screenshot showing the panel" screenshot_shows_panel
+    if [ -n "${DESKTOP_ARTIFACTS:-}" ]; then
+        mkdir -p "$DESKTOP_ARTIFACTS"
+        cp "$SHOT" "$DESKTOP_ARTIFACTS/wayland.png"
+        note "screenshot: $DESKTOP_ARTIFACTS/wayland.png"
+    fi
+    [ -f "$WORK/app/設定.txt" ] || fail "the panel did not create its settings file"
+}
+
+# panel_drawn: the client acknowledged its toplevel's configuration and committed a buffer.
+panel_drawn() {
+    kill -0 "${PIDS[1]}" 2>/dev/null || fail "the panel ended: $(tail -n 20 "$WORK/panel.log")"
+    grep -q 'xdg_surface@[0-9]*\.ack_configure' "$WORK/panel.log" &&
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$WORK/panel.log"
+}
+
+# screenshot_shows_panel: weston's screenshot holds a large patch of the panel's pale green.
+SHOT=""
+screenshot_shows_panel() {
+    rm -f "$WORK/shots"/*.png
+    (cd "$WORK/shots" && WAYLAND_DISPLAY=$socket weston-screenshooter) >/dev/null 2>&1 || return 1
+    SHOT=$(find "$WORK/shots" -name '*.png' | head -n 1)
+    [ -n "$SHOT" ] || return 1
+    local green
+    green=$(convert "$SHOT" -fill black +opaque '#C0FFC0' -fill white -opaque '#C0FFC0' \
+        -format '%[fx:round(mean*w*h)]' info:)
+    note "pale green pixels: $green"
+    [ "$green" -gt 30000 ]
+}
+
+main() {
+    local name=${1:-}
+    declare -F "case_$name" >/dev/null || fail "no such case: $name"
+    setup
+    "case_$name"
+    note "passed: $name"
+}
+
+main "$@"

@@ -1,0 +1,57 @@
+#include "fake_view.h"
+
+#include <cstdio>
+
+#include "recording_automation.h"
+
+namespace brennik::testing {
+using platform::Readable;
+
+std::u16string FakeView::Command1Caption(int index) const {
+    log.push_back("read Command1(" + std::to_string(index) + ")");
+    return command1[static_cast<std::size_t>(index)];
+}
+
+void FakeView::SetCommand1Caption(int index, const std::u16string& caption) {
+    log.push_back("Command1(" + std::to_string(index) + ") \"" + Readable(caption) + "\"");
+    command1[static_cast<std::size_t>(index)] = caption;
+}
+
+void FakeView::SetLabel1Caption(const std::u16string& caption) {
+    log.push_back("Label1 \"" + Readable(caption) + "\"");
+    label1 = caption;
+}
+
+void FakeView::SetCommand2Caption(const std::u16string& caption) {
+    log.push_back("Command2 caption \"" + Readable(caption) + "\"");
+    command2Caption = caption;
+}
+
+void FakeView::SetCommand2FontSize(double points) {
+    log.push_back("Command2 font " + std::to_string(points));
+    command2Points = points;
+}
+
+void FakeView::SetCommand2Background(panel::Colour colour) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(colour));
+    log.push_back(std::string("Command2 background ") + hex);
+    command2Background = colour;
+}
+
+std::int16_t FakeView::Check1Value() const {
+    log.push_back("read Check1");
+    return check1;
+}
+
+void FakeView::EndProgram() {
+    log.push_back("end");
+    ++ends;
+}
+
+void FakeView::ShowMessage(const std::u16string& message) {
+    log.push_back("message");
+    messages.push_back(message);
+}
+
+}  // namespace brennik::testing

@@ -1,0 +1,163 @@
+// The layout table of Form1: the grid rule, the bottom band, colours, fonts, captions,
+// tab order, both looks of Command2, and twips in pixels at 96 and 144 dpi.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "layout.h"
+
+namespace brennik::panel {
+
+void PrintTo(const TwipsRect& rect, std::ostream* out) {
+    *out << rect.left << "," << rect.top << " " << rect.width << "x" << rect.height;
+}
+
+namespace {
+
+TEST(Layout, SlotButtonsFollowTheGridRule) {
+    for (int i = 0; i < 40; ++i) {
+        const ControlLayout& slot = Command1Layout(i);
+        EXPECT_EQ(slot.rect, (TwipsRect{240 + 1440 * (i / 8), 120 + 480 * (i % 8), 1335, 375}))
+            << "slot " << i;
+        EXPECT_EQ(slot.name, ControlName::Command1);
+        EXPECT_EQ(slot.index, i);
+        EXPECT_EQ(slot.kind, ControlKind::SlotButton);
+        EXPECT_EQ(slot.background, 0x00FFC0C0u);
+        EXPECT_FALSE(slot.textColour.has_value());
+        ASSERT_TRUE(slot.font.has_value());
+        EXPECT_EQ(slot.font->points, 9.0);
+        EXPECT_EQ(slot.caption, u"");
+        EXPECT_EQ(slot.tabIndex, i);
+        EXPECT_TRUE(slot.takesFocus);
+        EXPECT_TRUE(slot.dragsItself);
+        EXPECT_TRUE(slot.takesFileDrops);
+    }
+}
+
+struct PlaceCase {
+    const char* name;
+    const ControlLayout& control;
+    TwipsRect rect;
+};
+
+void PrintTo(const PlaceCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Places : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(Places, StandWhereTheyBelong) {
+    EXPECT_EQ(GetParam().control.rect, GetParam().rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, Places,
+    ::testing::Values(PlaceCase{"Slot7BottomLeft", Command1Layout(7), {240, 3480, 1335, 375}},
+                      PlaceCase{
+                          "Slot8TopOfSecondColumn", Command1Layout(8), {1680, 120, 1335, 375}},
+                      PlaceCase{"Slot39BottomRight", Command1Layout(39), {6000, 3480, 1335, 375}},
+                      PlaceCase{"Command2", Command2Layout(), {4560, 3960, 1335, 375}},
+                      PlaceCase{"Command3", Command3Layout(), {6000, 3960, 1335, 375}},
+                      PlaceCase{"Label1", Label1Layout(), {240, 3960, 3735, 375}},
+                      PlaceCase{"Check1", Check1Layout(), {4200, 3960, 255, 255}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Layout, Form1) {
+    const FormLayout& form = Form1Layout();
+    EXPECT_EQ(form.caption, u"Brennik");
+    EXPECT_EQ(form.client, (TwipsRect{0, 0, 7575, 4440}));
+    EXPECT_EQ(form.background, 0x00C0FFC0u);
+    EXPECT_EQ(form.font.family, u"ＭＳ Ｐゴシック");
+    EXPECT_EQ(form.font.points, 8.25);
+    EXPECT_EQ(form.font.weight, 400);
+    EXPECT_EQ(form.font.charset, 128);
+}
+
+TEST(Layout, BottomBand) {
+    const ControlLayout& command2 = Command2Layout();
+    EXPECT_EQ(command2.kind, ControlKind::PushButton);
+    EXPECT_EQ(command2.background, 0x00E0E0E0u);
+    EXPECT_FALSE(command2.font.has_value());  // the window's font, 8.25 point
+    EXPECT_EQ(command2.caption, u"");
+
+    const ControlLayout& command3 = Command3Layout();
+    EXPECT_EQ(command3.kind, ControlKind::PushButton);
+    EXPECT_EQ(command3.background, 0x00C0C0FFu);
+    EXPECT_EQ(command3.caption, u"閉じる");
+
+    const ControlLayout& label1 = Label1Layout();
+    EXPECT_EQ(label1.kind, ControlKind::Label);
+    EXPECT_EQ(label1.background, 0x00C0FFC0u);
+    EXPECT_EQ(label1.textColour, 0x00C0FFC0u);  // the marker never shows
+    EXPECT_EQ(label1.caption, u"");
+    EXPECT_FALSE(label1.takesFocus);
+
+    const ControlLayout& check1 = Check1Layout();
+    EXPECT_EQ(check1.kind, ControlKind::CheckBox);
+    EXPECT_EQ(check1.background, 0x00C0FFC0u);
+    EXPECT_FALSE(check1.textColour.has_value());
+    EXPECT_EQ(check1.caption, u"Check1");
+
+    for (const ControlLayout* control : {&command2, &command3, &label1, &check1}) {
+        EXPECT_FALSE(control->dragsItself);
+        EXPECT_FALSE(control->takesFileDrops);
+        if (control->font) {
+            EXPECT_EQ(control->font->family, u"ＭＳ Ｐゴシック");
+            EXPECT_EQ(control->font->points, 9.0);
+            EXPECT_EQ(control->font->weight, 400);
+            EXPECT_EQ(control->font->charset, 128);
+        }
+    }
+}
+
+// The slots 0 to 39, then Command2, Command3, Label1 (which takes no focus) and Check1.
+TEST(Layout, ControlsComeInTabOrder) {
+    const auto controls = Form1Controls();
+    ASSERT_EQ(controls.size(), 44u);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_EQ(controls[i].tabIndex, static_cast<int>(i));
+    }
+    EXPECT_EQ(&controls[40], &Command2Layout());
+    EXPECT_EQ(&controls[41], &Command3Layout());
+    EXPECT_EQ(&controls[42], &Label1Layout());
+    EXPECT_EQ(&controls[43], &Check1Layout());
+    std::set<std::u16string_view> names;
+    for (const ControlLayout& control : controls) {
+        names.insert(NameText(control.name));
+    }
+    EXPECT_EQ(names, (std::set<std::u16string_view>{u"Command1", u"Command2", u"Command3",
+                                                    u"Label1", u"Check1"}));
+}
+
+TEST(Layout, BothLooksOfCommand2) {
+    EXPECT_EQ(kCommand2Normal.caption, u"");
+    EXPECT_EQ(kCommand2Normal.background, 0x00E0E0E0u);
+    EXPECT_EQ(kCommand2Normal.fontPoints, 8.25);
+    EXPECT_EQ(kCommand2Edit.caption, u"登録");
+    EXPECT_EQ(kCommand2Edit.background, 0x00C0FFFFu);
+    EXPECT_EQ(kCommand2Edit.fontPoints, 9.0);
+    EXPECT_EQ(kNormalMarker, u"");
+    EXPECT_EQ(kEditMarker, u"2");
+}
+
+struct PixelCase {
+    int twips;
+    int dpi;
+    int pixels;
+};
+
+class Pixels : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(Pixels, TwipsScaleWithTheDpi) {
+    EXPECT_EQ(TwipsToPixels(GetParam().twips, GetParam().dpi), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, Pixels,
+                         ::testing::Values(PixelCase{7575, 96, 505}, PixelCase{4440, 96, 296},
+                                           PixelCase{1335, 96, 89}, PixelCase{255, 96, 17},
+                                           PixelCase{7575, 144, 758}, PixelCase{4440, 144, 444},
+                                           PixelCase{1335, 144, 134}, PixelCase{0, 144, 0}));
+
+}  // namespace
+}  // namespace brennik::panel

@@ -1,0 +1,75 @@
+// The grid as the keyboard walks it, and what a screen reader is told of the controls.
+#include "slot_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "layout.h"
+
+namespace brennik::panel {
+namespace {
+
+struct NeighbourCase {
+    const char* name;
+    std::int16_t index;
+    SlotKey key;
+    std::optional<std::int16_t> neighbour;
+};
+
+void PrintTo(const NeighbourCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Neighbours : public ::testing::TestWithParam<NeighbourCase> {};
+
+TEST_P(Neighbours, FollowTheColumnsOfEight) {
+    EXPECT_EQ(Neighbour(GetParam().index, GetParam().key), GetParam().neighbour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, Neighbours,
+    ::testing::Values(NeighbourCase{"DownFrom0", 0, SlotKey::SwapDown, 1},
+                      NeighbourCase{"UpFrom0", 0, SlotKey::SwapUp, std::nullopt},
+                      NeighbourCase{"LeftFrom0", 0, SlotKey::SwapLeft, std::nullopt},
+                      NeighbourCase{"RightFrom0", 0, SlotKey::SwapRight, 8},
+                      NeighbourCase{"DownFrom7BottomOfTheColumn", 7, SlotKey::SwapDown,
+                                    std::nullopt},
+                      NeighbourCase{"UpFrom8TopOfTheColumn", 8, SlotKey::SwapUp, std::nullopt},
+                      NeighbourCase{"LeftFrom8", 8, SlotKey::SwapLeft, 0},
+                      NeighbourCase{"RightFrom31", 31, SlotKey::SwapRight, 39},
+                      NeighbourCase{"RightFrom39", 39, SlotKey::SwapRight, std::nullopt},
+                      NeighbourCase{"UpFrom39", 39, SlotKey::SwapUp, 38},
+                      NeighbourCase{"LeftFrom32", 32, SlotKey::SwapLeft, 24},
+                      NeighbourCase{"PressIsNoArrow", 12, SlotKey::Press, std::nullopt},
+                      NeighbourCase{"ClearIsNoArrow", 12, SlotKey::Clear, std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SlotDescription, SaysColumnAndRowAndWhetherTheSlotIsEmpty) {
+    EXPECT_EQ(SlotDescription(0, false), u"1 列目、1 行目");
+    EXPECT_EQ(SlotDescription(7, true), u"1 列目、8 行目、空き");
+    EXPECT_EQ(SlotDescription(8, false), u"2 列目、1 行目");
+    EXPECT_EQ(SlotDescription(39, true), u"5 列目、8 行目、空き");
+}
+
+// The controls whose caption says nothing have names of their own; the marker that Label1
+// holds is never what it is called.
+TEST(AccessibleNames, NameWhatTheCaptionsDoNot) {
+    EXPECT_EQ(Check1Layout().accessibleName, u"開いた後もパネルを閉じない");
+    EXPECT_EQ(Label1Layout().accessibleName, u"削除エリア");
+    EXPECT_FALSE(Label1Layout().accessibleDescription.empty());
+    EXPECT_EQ(Command2Layout().accessibleName, u"編集モード");
+    EXPECT_TRUE(Command3Layout().accessibleName.empty()) << "閉じる says it";
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_TRUE(Command1Layout(i).accessibleName.empty()) << "a slot is called by its caption";
+    }
+    for (const ControlLayout& control : Form1Controls()) {
+        EXPECT_EQ(control.accessibleName.find(u'2'), std::u16string_view::npos);
+        EXPECT_EQ(control.accessibleDescription.find(u'2'), std::u16string_view::npos);
+    }
+}
+
+}  // namespace
+}  // namespace brennik::panel

@@ -1,0 +1,342 @@
+// How the slots and the settings file pair captions with paths: one table of cases, each
+// a settings file before, the user's gestures in the panel and other programs' edits of
+// the file in order, and the file after the last save. After every case the buttons show
+// what the file holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app_folder.h"
+#include "codepage.h"
+#include "slots.h"
+#include "store_fakes.h"
+#include "temp_folder.h"
+
+namespace brennik {
+namespace {
+
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+// A record of slot number slot; "/" in a path stands for the system's separator.
+struct Rec {
+    int slot;
+    std::u16string caption;
+    std::u16string path;
+};
+
+enum class Do {
+    Swap,          // the user drags slot a onto slot b in edit mode
+    Clear,         // the user drags slot a onto the discard area
+    Drop,          // a file (path) dropped on slot a
+    Save,          // edit mode left, or 閉じる
+    Load,          // a click in normal mode reads the file again
+    OtherSets,     // another program rewrites the line of slot a (caption, path)
+    OtherRemoves,  // another program deletes line a
+    OtherNumbers,  // another program puts number in the first field of line a
+    FileHolds,     // the file holds exactly these records (the rest empty)
+};
+
+struct Step {
+    Do what = Do::Save;
+    int a = 0;
+    int b = 0;
+    std::u16string caption;
+    std::u16string path;
+    std::string number;
+    std::vector<Rec> records;
+};
+
+Step Made(Do what, int a = 0, int b = 0) {
+    Step step;
+    step.what = what;
+    step.a = a;
+    step.b = b;
+    return step;
+}
+
+Step Swap(int a, int b) {
+    return Made(Do::Swap, a, b);
+}
+Step Clear(int a) {
+    return Made(Do::Clear, a);
+}
+Step Drop(int a, std::u16string path) {
+    Step step = Made(Do::Drop, a);
+    step.path = std::move(path);
+    return step;
+}
+Step Save() {
+    return Made(Do::Save);
+}
+Step Load() {
+    return Made(Do::Load);
+}
+Step OtherSets(int line, std::u16string caption, std::u16string path) {
+    Step step = Made(Do::OtherSets, line);
+    step.caption = std::move(caption);
+    step.path = std::move(path);
+    return step;
+}
+Step OtherRemoves(int line) {
+    return Made(Do::OtherRemoves, line);
+}
+Step OtherNumbers(int line, std::string number) {
+    Step step = Made(Do::OtherNumbers, line);
+    step.number = std::move(number);
+    return step;
+}
+Step FileHolds(std::vector<Rec> records) {
+    Step step = Made(Do::FileHolds);
+    step.records = std::move(records);
+    return step;
+}
+
+struct PairingCase {
+    const char* name;
+    std::vector<Rec> before;
+    std::vector<Step> steps;
+    std::vector<Rec> after;
+};
+
+void PrintTo(const PairingCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::u16string WithSeparators(std::u16string path) {
+    std::replace(path.begin(), path.end(), u'/', PathSeparator());
+    return path;
+}
+
+std::string Cp932(const std::u16string& text) {
+    return codepage::ToCp932(text).value();
+}
+
+std::string RecordBytes(const std::string& number, const std::u16string& caption,
+                        const std::u16string& path) {
+    return testing::Record(number, Cp932(caption), Cp932(WithSeparators(path)));
+}
+
+// 40 records as the panel writes them: those given, the rest empty.
+std::string FileBytes(const std::vector<Rec>& records) {
+    std::vector<std::string> lines(kSlotCount);
+    for (int i = 0; i < kSlotCount; ++i) {
+        lines[static_cast<std::size_t>(i)] = RecordBytes(std::to_string(i), u"", u"");
+    }
+    for (const Rec& r : records) {
+        lines[static_cast<std::size_t>(r.slot)] =
+            RecordBytes(std::to_string(r.slot), r.caption, r.path);
+    }
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+    }
+    return bytes;
+}
+
+// The file's lines, each with its CR LF, as a text editor sees them.
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", start);
+        const std::size_t next = end == std::string::npos ? bytes.size() : end + 2;
+        lines.push_back(bytes.substr(start, next - start));
+        start = next;
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+    }
+    return bytes;
+}
+
+class SlotPairing : public ::testing::TestWithParam<PairingCase> {
+protected:
+    std::u16string SettingsFile() const { return SettingsPathIn(folder.text()); }
+
+    // Another program's edit of one line of the file.
+    void EditLines(const Step& step) {
+        std::vector<std::string> lines = Lines(ReadBytes(SettingsFile()));
+        std::string& line = lines.at(static_cast<std::size_t>(step.a));
+        switch (step.what) {
+            case Do::OtherSets:
+                line = RecordBytes(std::to_string(step.a), step.caption, step.path);
+                break;
+            case Do::OtherRemoves:
+                lines.erase(lines.begin() + step.a);
+                break;
+            default:  // Do::OtherNumbers
+                line = "\"" + step.number + line.substr(line.find("\",\""));
+                break;
+        }
+        WriteBytes(SettingsFile(), Joined(lines));
+    }
+
+    void Run(const Step& step) {
+        const auto a = static_cast<std::int16_t>(step.a);
+        switch (step.what) {
+            case Do::Swap:
+                SwapSlots(table, buttons, a, static_cast<std::int16_t>(step.b));
+                break;
+            case Do::Clear:
+                ClearSlot(table, buttons, a);
+                break;
+            case Do::Drop:
+                ASSERT_TRUE(
+                    RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), a,
+                                        testing::FakeDrop(true, {WithSeparators(step.path)}))
+                        .ok());
+                break;
+            case Do::Save:
+                ASSERT_TRUE(SaveSlots(table, buttons).ok());
+                break;
+            case Do::Load:
+                ASSERT_TRUE(LoadSlots(table, buttons, SettingsFile()).ok());
+                break;
+            case Do::FileHolds:
+                ASSERT_EQ(ReadBytes(SettingsFile()), FileBytes(step.records));
+                break;
+            default:
+                EditLines(step);
+                break;
+        }
+    }
+
+    testing::TempFolder folder;
+    Module1 table;
+    testing::FakeButtons buttons;
+};
+
+TEST_P(SlotPairing, TheFileAfterTheGesturesHoldsWhatTheUserAndOtherProgramsPutThere) {
+    const PairingCase& row = GetParam();
+    WriteBytes(SettingsFile(), FileBytes(row.before));
+    ASSERT_TRUE(LoadSlots(table, buttons, SettingsFile()).ok());
+    for (std::size_t i = 0; i < row.steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        ASSERT_NO_FATAL_FAILURE(Run(row.steps[i]));
+    }
+    EXPECT_EQ(ReadBytes(SettingsFile()), FileBytes(row.after));
+    testing::FakeButtons expected;
+    for (const Rec& r : row.after) {
+        expected.SetCaption(r.slot, r.caption);
+    }
+    EXPECT_EQ(buttons.captions, expected.captions) << "the panel shows what it wrote";
+}
+
+const PairingCase kCases[] = {
+    // Paths travel with their slots.
+    {"twins_dropped_keep_their_own_paths",
+     {},
+     {Drop(0, u"w/見積書.xlsx"), Drop(1, u"w/見積書.pdf"), Save()},
+     {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}}},
+    {"twins_swapped_take_their_paths_along",
+     {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}, {2, u"表", u"w/表.ods"}},
+     {Swap(1, 2), Swap(0, 9), Save()},
+     {{1, u"表", u"w/表.ods"}, {2, u"見積書", u"w/見積書.pdf"}, {9, u"見積書", u"w/見積書.xlsx"}}},
+    {"one_twin_cleared_the_other_keeps_its_path",
+     {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}},
+     {Clear(0), Save()},
+     {{1, u"見積書", u"w/見積書.pdf"}}},
+    {"empty_slots_gain_no_path",
+     {{4, u"", u"/w/x"}, {5, u"c5", u"p5"}},
+     {Clear(5), Save()},
+     {{4, u"", u"/w/x"}}},
+    {"a_save_without_change_keeps_every_record",
+     {{0, u"報告①～", u"C:/書類/髙.xls"},
+      {1, u"a,b", u" c "},
+      {2, u"", u"hidden"},
+      {3, u"報告①～", u"D:/other.xls"},
+      {39, u"最後", u"/last"}},
+     {Save()},
+     {{0, u"報告①～", u"C:/書類/髙.xls"},
+      {1, u"a,b", u" c "},
+      {2, u"", u"hidden"},
+      {3, u"報告①～", u"D:/other.xls"},
+      {39, u"最後", u"/last"}}},
+    {"a_chain_of_swaps_carries_each_path",
+     {{0, u"a", u"pa"}, {1, u"b", u"pb"}, {2, u"c", u"pc"}},
+     {Swap(0, 1), Swap(1, 2), Save()},
+     {{0, u"b", u"pb"}, {1, u"c", u"pc"}, {2, u"a", u"pa"}}},
+    {"swapped_back_after_a_save",
+     {{0, u"a", u"pa"}, {1, u"b", u"pb"}},
+     {Swap(0, 1), Save(), FileHolds({{0, u"b", u"pb"}, {1, u"a", u"pa"}}), Swap(1, 0), Save()},
+     {{0, u"a", u"pa"}, {1, u"b", u"pb"}}},
+    {"a_dotfile_keeps_its_whole_name",
+     {},
+     {Drop(1, u"home/.profile"), Save()},
+     {{1, u".profile", u"home/.profile"}}},
+    {"a_cleared_slot_takes_a_new_drop",
+     {{2, u"old", u"p"}},
+     {Clear(2), Drop(2, u"d/new.txt"), Save()},
+     {{2, u"new", u"d/new.txt"}}},
+    // A drop writes its own slot at once; swaps and clears elsewhere wait for the save.
+    {"a_drop_leaves_pending_swaps_pending",
+     {{3, u"週報", u"w/週報.odt"}, {7, u"Budget", u"w/Budget.ods"}},
+     {Swap(3, 7), Drop(12, u"w/議事録.txt"),
+      FileHolds({{3, u"週報", u"w/週報.odt"},
+                 {7, u"Budget", u"w/Budget.ods"},
+                 {12, u"議事録", u"w/議事録.txt"}}),
+      Save()},
+     {{3, u"Budget", u"w/Budget.ods"},
+      {7, u"週報", u"w/週報.odt"},
+      {12, u"議事録", u"w/議事録.txt"}}},
+    {"a_drop_on_a_swapped_slot_replaces_what_it_shows",
+     {{3, u"週報", u"w/週報.odt"}, {7, u"Budget", u"w/Budget.ods"}},
+     {Swap(3, 7), Drop(7, u"w/新しい議題.txt"), Save()},
+     {{3, u"Budget", u"w/Budget.ods"}, {7, u"新しい議題", u"w/新しい議題.txt"}}},
+    // Another program's edits survive; the user's changes win for their own slots only.
+    {"another_programs_rename_and_addition_survive",
+     {{0, u"経費", u"w/経費.pdf"}, {3, u"週報", u"w/週報.odt"}},
+     {OtherSets(0, u"経費 2026", u"w/経費 2026.pdf"), OtherSets(2, u"新規", u"w/新規.txt"), Save()},
+     {{0, u"経費 2026", u"w/経費 2026.pdf"},
+      {2, u"新規", u"w/新規.txt"},
+      {3, u"週報", u"w/週報.odt"}}},
+    {"another_panels_saved_swap_survives_a_save_without_change",
+     {{3, u"週報", u"w/週報.odt"}, {7, u"Budget", u"w/Budget.ods"}},
+     {OtherSets(3, u"Budget", u"w/Budget.ods"), OtherSets(7, u"週報", u"w/週報.odt"), Save()},
+     {{3, u"Budget", u"w/Budget.ods"}, {7, u"週報", u"w/週報.odt"}}},
+    {"changed_slots_win_only_for_themselves",
+     {{0, u"経費", u"w/経費.pdf"}, {3, u"週報", u"w/週報.odt"}, {7, u"Budget", u"w/Budget.ods"}},
+     {Swap(3, 7), OtherSets(3, u"週報 改", u"w/週報 改.odt"),
+      OtherSets(0, u"経費 改", u"w/経費2.pdf"), Save()},
+     {{0, u"経費 改", u"w/経費2.pdf"},
+      {3, u"Budget", u"w/Budget.ods"},
+      {7, u"週報", u"w/週報.odt"}}},
+    {"a_clear_wins_over_another_programs_entry",
+     {{4, u"a", u"pa"}},
+     {Clear(4), OtherSets(4, u"b", u"pb"), Save()},
+     {}},
+    {"a_drop_keeps_another_programs_edit",
+     {{5, u"e", u"pe"}},
+     {OtherSets(5, u"e2", u"pe2"), Drop(6, u"w/f.txt"), Save()},
+     {{5, u"e2", u"pe2"}, {6, u"f", u"w/f.txt"}}},
+    {"a_click_shows_another_programs_edit_and_a_save_keeps_it",
+     {{5, u"e", u"pe"}},
+     {OtherSets(5, u"e2", u"pe2"), Load(), Swap(5, 6), Save()},
+     {{6, u"e2", u"pe2"}}},
+    // A slot that no record names any more: its caption finds a record that lost its
+    // number; a record another program deleted stays deleted.
+    {"a_record_whose_number_was_spoiled_comes_back_by_its_caption",
+     {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}},
+     {OtherNumbers(5, "5x"), Save()},
+     {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}}},
+    {"a_deleted_record_stays_deleted_and_the_others_keep_theirs",
+     {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}, {39, u"最後", u"w/最後.png"}},
+     {OtherRemoves(5), Save()},
+     {{6, u"x", u"px"}, {39, u"最後", u"w/最後.png"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, SlotPairing, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<PairingCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+}  // namespace
+}  // namespace brennik

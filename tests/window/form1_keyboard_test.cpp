@@ -1,0 +1,301 @@
+// The keyboard and assistive technologies on the Qt window: Space, Return and the press
+// action open the focused slot as a click does; in edit mode Ctrl+arrows, Delete and Ctrl+V
+// make the mouse's gestures; the names, descriptions and states a screen reader reads.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "colour_button.h"
+#include "slot_button.h"
+#include "test_folder.h"
+#include "test_panel.h"
+
+using brennik::test::Captions;
+using brennik::test::ClickCommand2;
+using brennik::test::Records;
+using brennik::test::StartShown;
+using brennik::test::TestPanel;
+
+namespace {
+
+Records SampleRecords() {
+    Records records{};
+    records[3] = {u"売上", u"/srv/docs/sales.txt"};
+    records[5] = {u"メモ", u"/srv/docs/memo.txt"};
+    records[7] = {u"議事録", u"/srv/docs/minutes.txt"};
+    records[9] = {u"R&D", u"/srv/docs/research.txt"};
+    return records;
+}
+
+// The panel shown and active, with the focus on slot button index.
+void FocusSlot(TestPanel& panel, int index) {
+    StartShown(panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel.form));
+    panel.form.Command1(index)->setFocus();
+    QVERIFY(panel.form.Command1(index)->hasFocus());
+}
+
+int FocusedSlot(const TestPanel& panel) {
+    for (int i = 0; i < 40; ++i) {
+        if (panel.form.Command1(i)->hasFocus()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+QString Said(QWidget* widget, QAccessible::Text what) {
+    return Accessible(widget)->text(what);
+}
+
+}  // namespace
+
+class Form1KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void pressOpensTheFocusedSlot_data();
+    void pressOpensTheFocusedSlot();
+    void pressOnAnEmptySlotOpensNothing();
+    void aMnemonicInACaptionOpensNothing();
+    void pressActionOfAnAssistiveTechnologyOpens();
+    void editKeys_data();
+    void editKeys();
+    void editKeysDoNothingInNormalMode_data();
+    void editKeysDoNothingInNormalMode();
+    void pasteRegistersTheCopiedFile();
+    void pastedTextChangesNothing();
+    void namesStatesAndDescriptions();
+    void theModeStateDoesNotShow();
+
+private:
+    brennik::test::TestFolder folder_;
+};
+
+void Form1KeyboardTest::init() {
+    folder_.WriteSettings(SampleRecords());
+}
+
+void Form1KeyboardTest::pressOpensTheFocusedSlot_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+}
+
+void Form1KeyboardTest::pressOpensTheFocusedSlot() {
+    QFETCH(int, key);
+    TestPanel panel(folder_);
+    FocusSlot(panel, 5);
+    QTest::keyClick(panel.form.Command1(5), static_cast<Qt::Key>(key));
+    QCOMPARE(panel.client.Calls().size(), std::size_t{1});
+    QVERIFY(panel.client.Mentions(u"/srv/docs/memo.txt"));
+    QVERIFY(panel.form.Ended());  // the stay-open box is clear
+}
+
+void Form1KeyboardTest::pressOnAnEmptySlotOpensNothing() {
+    TestPanel panel(folder_);
+    FocusSlot(panel, 6);
+    QTest::keyClick(panel.form.Command1(6), Qt::Key_Space);
+    QVERIFY(panel.client.Calls().empty());
+    QVERIFY(!panel.form.Ended());
+}
+
+// Only the focused slot answers keys: Alt with the letter after a "&" of a caption does not
+// click that slot.
+void Form1KeyboardTest::aMnemonicInACaptionOpensNothing() {
+    TestPanel panel(folder_);
+    FocusSlot(panel, 6);
+    // Through the window, as the system delivers keys: shortcuts are looked up on the way.
+    QTest::keyClick(panel.form.windowHandle(), Qt::Key_D, Qt::AltModifier);
+    QVERIFY(!panel.form.Command1(9)->isDown());  // a shortcut's click shows it held down first
+    QTest::qWait(300);                           // and clicks a tenth of a second later
+    QVERIFY(panel.client.Calls().empty());
+    QVERIFY(!panel.form.Ended());
+}
+
+void Form1KeyboardTest::pressActionOfAnAssistiveTechnologyOpens() {
+    TestPanel panel(folder_);
+    StartShown(panel);
+    panel.form.Check1()->setChecked(true);
+    QAccessibleActionInterface* const actions =
+        Accessible(panel.form.Command1(7))->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(panel.client.Calls().size(), std::size_t{1});
+    QVERIFY(panel.client.Mentions(u"/srv/docs/minutes.txt"));
+    QVERIFY(!panel.form.Ended());  // the stay-open box is ticked
+}
+
+void Form1KeyboardTest::editKeys_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");  // the slot that shows from's caption afterwards
+    QTest::addColumn<int>("focus");
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+Down from 3 swaps with 4") << 3 << int(Qt::Key_Down) << ctrl << 4 << 4;
+    QTest::newRow("Ctrl+Up from 7 swaps with 6") << 7 << int(Qt::Key_Up) << ctrl << 6 << 6;
+    QTest::newRow("Ctrl+Right from 5 swaps with 13") << 5 << int(Qt::Key_Right) << ctrl << 13 << 13;
+    QTest::newRow("Ctrl+Left at the left edge stays") << 3 << int(Qt::Key_Left) << ctrl << 3 << 3;
+    QTest::newRow("Ctrl+Down on the keypad")
+        << 3 << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::KeypadModifier) << 4 << 4;
+    QTest::newRow("Delete clears") << 5 << int(Qt::Key_Delete) << 0 << -1 << 5;
+}
+
+void Form1KeyboardTest::editKeys() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    QFETCH(int, focus);
+    TestPanel panel(folder_);
+    FocusSlot(panel, from);
+    ClickCommand2(panel);
+    panel.form.Command1(from)->setFocus();
+    const QString caption = panel.form.Command1(from)->text();
+    const QString other = to >= 0 ? panel.form.Command1(to)->text() : QString();
+    const QByteArray file = folder_.ReadSettingsBytes();
+
+    QTest::keyClick(panel.form.Command1(from), static_cast<Qt::Key>(key),
+                    Qt::KeyboardModifiers(modifiers));
+
+    if (to >= 0) {
+        QCOMPARE(panel.form.Command1(to)->text(), caption);
+        QCOMPARE(panel.form.Command1(from)->text(), other);
+    } else {
+        QCOMPARE(panel.form.Command1(from)->text(), QString());
+    }
+    QCOMPARE(FocusedSlot(panel), focus);
+    QCOMPARE(folder_.ReadSettingsBytes(), file);  // reaches the file when edit mode is left
+    QVERIFY(panel.client.Calls().empty());
+    ClickCommand2(panel);
+    QCOMPARE(folder_.ReadSettingsBytes() != file, to != from);
+}
+
+void Form1KeyboardTest::editKeysDoNothingInNormalMode_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("focus");
+    QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << int(Qt::ControlModifier) << 3;
+    QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << 3;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 3;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << 3;
+    // A plain arrow moves the focus, as it did before.
+    QTest::newRow("Down without Ctrl") << int(Qt::Key_Down) << 0 << 4;
+}
+
+void Form1KeyboardTest::editKeysDoNothingInNormalMode() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, focus);
+    auto* const copied = new QMimeData;
+    copied->setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/docs/report.xls"))});
+    QGuiApplication::clipboard()->setMimeData(copied);
+    TestPanel panel(folder_);
+    FocusSlot(panel, 3);
+    const auto before = Captions(panel.form);
+    const QByteArray file = folder_.ReadSettingsBytes();
+    QTest::keyClick(panel.form.Command1(3), static_cast<Qt::Key>(key),
+                    Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Captions(panel.form), before);
+    QCOMPARE(FocusedSlot(panel), focus);
+    QCOMPARE(folder_.ReadSettingsBytes(), file);
+    QVERIFY(panel.client.Calls().empty());
+}
+
+void Form1KeyboardTest::pasteRegistersTheCopiedFile() {
+    auto* const copied = new QMimeData;
+    copied->setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/docs/報告 2026.xls")),
+                     QUrl::fromLocalFile(QStringLiteral("/srv/docs/second.txt"))});
+    QGuiApplication::clipboard()->setMimeData(copied);
+    TestPanel panel(folder_);
+    FocusSlot(panel, 12);
+    ClickCommand2(panel);
+    panel.form.Command1(12)->setFocus();
+    QTest::keyClick(panel.form.Command1(12), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(panel.form.Command1(12)->text(), QStringLiteral("報告 2026"));
+    Records expected = SampleRecords();
+    expected[12] = {u"報告 2026", u"/srv/docs/報告 2026.xls"};
+    QCOMPARE(folder_.ReadSettingsBytes(), brennik::test::SettingsBytes(expected));
+}
+
+void Form1KeyboardTest::pastedTextChangesNothing() {
+    auto* const copied = new QMimeData;
+    copied->setText(QStringLiteral("/srv/docs/report.xls"));
+    QGuiApplication::clipboard()->setMimeData(copied);
+    TestPanel panel(folder_);
+    FocusSlot(panel, 12);
+    ClickCommand2(panel);
+    const QByteArray file = folder_.ReadSettingsBytes();
+    QTest::keyClick(panel.form.Command1(12), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(panel.form.Command1(12)->text(), QString());
+    QCOMPARE(folder_.ReadSettingsBytes(), file);
+}
+
+void Form1KeyboardTest::namesStatesAndDescriptions() {
+    TestPanel panel(folder_);
+    StartShown(panel);
+    QCOMPARE(Said(panel.form.Check1(), QAccessible::Name),
+             QStringLiteral("開いた後もパネルを閉じない"));
+    QCOMPARE(Said(panel.form.Command3(), QAccessible::Name), QStringLiteral("閉じる"));
+    QCOMPARE(Said(panel.form.Command1(5), QAccessible::Name), QStringLiteral("メモ"));
+    QCOMPARE(Said(panel.form.Command1(5), QAccessible::Description),
+             QStringLiteral("1 列目、6 行目"));
+    QCOMPARE(Said(panel.form.Command1(6), QAccessible::Description),
+             QStringLiteral("1 列目、7 行目、空き"));
+    QCOMPARE(Said(panel.form.Command1(39), QAccessible::Description),
+             QStringLiteral("5 列目、8 行目、空き"));
+    for (const bool edit : {false, true, false}) {
+        if (edit != (panel.form.Label1()->text() == QStringLiteral("2"))) {
+            ClickCommand2(panel);
+        }
+        QCOMPARE(Said(panel.form.Label1(), QAccessible::Name), QStringLiteral("削除エリア"));
+        for (const auto what : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+            QVERIFY2(!Said(panel.form.Label1(), what).contains(QLatin1Char('2')),
+                     "the marker is never read out");
+        }
+        QAccessibleInterface* const mode = Accessible(panel.form.Command2());
+        QCOMPARE(mode->text(QAccessible::Name), QStringLiteral("編集モード"));
+        QVERIFY(mode->state().checkable);
+        QCOMPARE(bool(mode->state().checked), edit);
+    }
+    // A slot's description follows what it shows.
+    ClickCommand2(panel);
+    brennik::test::DragSlot(panel, 5, 6);
+    QCOMPARE(Said(panel.form.Command1(5), QAccessible::Description),
+             QStringLiteral("1 列目、6 行目、空き"));
+    QCOMPARE(Said(panel.form.Command1(6), QAccessible::Name), QStringLiteral("メモ"));
+    QCOMPARE(Said(panel.form.Command1(6), QAccessible::Description),
+             QStringLiteral("1 列目、7 行目"));
+}
+
+// The mode button's checked state is for assistive technologies only: it looks as before,
+// and a click does not change it by itself.
+void Form1KeyboardTest::theModeStateDoesNotShow() {
+    TestPanel panel(folder_);
+    StartShown(panel);
+    ClickCommand2(panel);
+    QVERIFY(panel.form.Command2()->isChecked());
+    const QImage checked = panel.form.Command2()->grab().toImage();
+    panel.form.Command2()->setChecked(false);
+    QCOMPARE(panel.form.Command2()->grab().toImage(), checked);
+    panel.form.Command2()->setChecked(true);
+    ClickCommand2(panel);
+    QVERIFY(!panel.form.Command2()->isChecked());
+    QCOMPARE(panel.form.Label1()->text(), QString());
+}
+
+QTEST_MAIN(Form1KeyboardTest)
+#include "form1_keyboard_test.moc"

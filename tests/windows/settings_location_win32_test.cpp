@@ -1,0 +1,136 @@
+// Where a run finds its settings file on Windows: a copy of a probe program in a folder of its
+// own reports the file its start-up uses and starts as the panel does. (Wine maps a folder's
+// rights to Unix modes, which root ignores: the rule for a folder that cannot be written is
+// shown by the store's tests with a folder that does not exist.)
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "run_program.h"
+#include "slots.h"
+#include "store_fakes.h"
+#include "temp_folder.h"
+#include "user_folders.h"
+
+namespace brennik {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+
+// Sets an environment variable for the test's own process and what it starts, and puts
+// the old value back when it goes.
+class ScopedVariable {
+public:
+    ScopedVariable(const wchar_t* name, const std::optional<std::wstring>& value) : name_(name) {
+        std::wstring old(32768, L'\0');
+        const DWORD length = GetEnvironmentVariableW(name, old.data(), 32768);
+        if (length > 0) {
+            old.resize(length);
+            old_ = old;
+        }
+        SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { SetEnvironmentVariableW(name_, old_ ? old_->c_str() : nullptr); }
+
+private:
+    const wchar_t* name_;
+    std::optional<std::wstring> old_;
+};
+
+std::string Utf8(const fs::path& path) {
+    const std::u8string bytes = path.u8string();
+    return {bytes.begin(), bytes.end()};
+}
+
+struct LocationCase {
+    const char* name;
+    bool fileBeside;
+    bool named;  // --settings mine.txt, from the current folder
+};
+
+void PrintTo(const LocationCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SettingsLocationWin32 : public ::testing::TestWithParam<LocationCase> {};
+
+TEST_P(SettingsLocationWin32, StartUpUsesTheFileTheRuleNamesAndCreatesOnlyThat) {
+    const LocationCase& row = GetParam();
+    const testing::TempFolder root;
+    const fs::path app = root.path() / u"プログラム";
+    const fs::path work = root.path() / u"作業";
+    const fs::path roaming = root.path() / u"Roaming";
+    fs::create_directories(app);
+    fs::create_directories(work);
+    fs::copy_file(testing::ThisProgramsFolder() / u"brennik_windows_settings_probe.exe",
+                  app / u"Brennik.exe");
+    const std::string kept = testing::NumberedFile();
+    if (row.fileBeside) {
+        testing::WriteBytes((app / u"設定.txt").u16string(), kept);
+    }
+    const ScopedVariable appData(L"APPDATA", roaming.wstring());
+    const fs::path report = root.path() / u"report.txt";
+    std::wstring arguments = testing::Quoted(report) + L" --start";
+    if (row.named) {
+        arguments += L" --settings mine.txt";
+    }
+
+    ASSERT_EQ(testing::RunAndWait(app / u"Brennik.exe", arguments, work), 0u);
+
+    const fs::path expected = row.named ? work / u"mine.txt" : app / u"設定.txt";
+    EXPECT_EQ(ReadBytes(report.u16string()), Utf8(expected) + "\nok\n");
+    EXPECT_EQ(ReadBytes(expected.u16string()),
+              row.fileBeside && !row.named ? kept : testing::FileOf({}, {}));
+    EXPECT_FALSE(fs::exists(roaming)) << "nothing is made in the user's folder";
+}
+
+const LocationCase kLocations[] = {
+    {"WritableFolderNewFile", false, false},
+    {"WritableFolderFilePresent", true, false},
+    {"NamedOverFilePresent", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rule, SettingsLocationWin32, ::testing::ValuesIn(kLocations),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(UserSettingsFolderWin32, IsBrennikInAppData) {
+    const testing::TempFolder root;
+    const ScopedVariable appData(L"APPDATA", (root.path() / u"ローミング").wstring() + L"\\");
+    EXPECT_EQ(UserSettingsFolder(), (root.path() / u"ローミング" / u"Brennik").u16string());
+}
+
+TEST(UserSettingsFolderWin32, WithoutAppDataIsTheShellsRoamingFolder) {
+    const ScopedVariable appData(L"APPDATA", std::nullopt);
+    const fs::path folder(UserSettingsFolder());
+    EXPECT_EQ(folder.filename(), u"Brennik");
+    EXPECT_EQ(folder.parent_path().filename(), u"Roaming");
+    EXPECT_TRUE(folder.is_absolute());
+}
+
+TEST(UserSettingsFolderWin32, TheFirstStartMakesTheFolderAndTheFile) {
+    const testing::TempFolder root;
+    const ScopedVariable appData(L"APPDATA", (root.path() / u"Roaming").wstring());
+    const std::u16string file = SettingsPathIn(UserSettingsFolder());
+    Module1 table;
+    testing::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());
+    EXPECT_EQ(ReadBytes(file), testing::FileOf({}, {}));
+}
+
+TEST(FolderIsWritableWin32, AskingLeavesNothingBehind) {
+    const testing::TempFolder root;
+    EXPECT_TRUE(FolderIsWritable(root.text()));
+    EXPECT_TRUE(testing::EntryNames(root.text()).empty());
+    EXPECT_FALSE(FolderIsWritable(root.Child(u"missing")));
+}
+
+}  // namespace
+}  // namespace brennik
