@@ -7,7 +7,9 @@
 //   mouse-up to the window gone, with an opener that ends at once, against the bare spawn to
 //   the opener's end;
 //   window gone to the process ended (after a click, and after closing from the frame).
-// Usage: brennik_panel_bench PANEL BARE-WINDOW OPENER [ROUNDS]   (DISPLAY must be set)
+// Usage: brennik_panel_bench PANEL BARE-WINDOW OPENER [ROUNDS [SCENARIOS]]
+//   SCENARIOS: a comma-separated choice of startup, captions, big, click (all by default).
+//   DISPLAY must be set.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -229,11 +231,23 @@ double MedianOf(const std::vector<Samples>& runs, const std::string& name) {
     return Median(values);
 }
 
-// One line: what is measured, the floor's and the subject's medians, and the budget.
-void Ratio(const char* what, double floor, double subject, double budget, const char* unit) {
+double MinimumOf(const std::vector<Samples>& runs, const std::string& name) {
+    double least = 0;
+    for (const Samples& run : runs) {
+        least = least == 0 ? run.at(name) : std::min(least, run.at(name));
+    }
+    return least;
+}
+
+// One line: the floor's and the program's medians, their ratio against the budget, and the
+// ratio of the fastest runs (less troubled by other work on the machine).
+void Ratio(const char* what, const Pairing& pairing, const std::string& name, double budget) {
+    const double floor = MedianOf(pairing.floor, name);
+    const double subject = MedianOf(pairing.subject, name);
     const double ratio = floor > 0 ? subject / floor : 0;
-    std::printf("%-52s %9.2f %s %9.2f %s  %5.2fx  (at most %.2fx)  %s\n", what, floor, unit,
-                subject, unit, ratio, budget, ratio <= budget ? "ok" : "OVER");
+    const double fastest = MinimumOf(pairing.subject, name) / MinimumOf(pairing.floor, name);
+    std::printf("%-52s %8.2f ms %8.2f ms  %5.2fx  (at most %.2fx)  %-4s  fastest %5.2fx\n", what,
+                floor, subject, ratio, budget, ratio <= budget ? "ok" : "OVER", fastest);
 }
 void Difference(const char* what, double floor, double subject, double budget, const char* unit) {
     std::printf("%-52s %9.2f %s %9.2f %s  %+5.2f %s (at most +%.2f)  %s\n", what, floor, unit,
@@ -252,7 +266,36 @@ void Limit(const char* what, const std::vector<Samples>& runs, const std::string
                 worst <= budget ? "ok" : "OVER");
 }
 
-int Run(const fs::path& panel, const fs::path& bare, const fs::path& opener, int rounds) {
+void ReportStartup(const Pairing& startup) {
+    Ratio("start-up to a mapped window: bare Qt / panel", startup, "map", 1.05);
+    Ratio("start-up to the first frame: bare Qt / panel", startup, "frame", 1.05);
+    Difference("peak memory: bare Qt / panel", MedianOf(startup.floor, "rss"),
+               MedianOf(startup.subject, "rss"), 2.0, "MB");
+    std::printf("window gone to process ended, closed from the frame (median, worst):\n");
+    Limit("  panel", startup.subject, "exit", 50, "ms");
+    Limit("  bare Qt window", startup.floor, "exit", 50, "ms");
+}
+
+// A settings file against the 4 KB one.
+void ReportFile(const Pairing& pairing, const char* name) {
+    const std::string prefix = std::string("4 KB file / ") + name + ": ";
+    Ratio((prefix + "mapped").c_str(), pairing, "map", 1.05);
+    Ratio((prefix + "first frame").c_str(), pairing, "frame", 1.05);
+    Difference((prefix + "peak memory").c_str(), MedianOf(pairing.floor, "rss"),
+               MedianOf(pairing.subject, "rss"), 2.0, "MB");
+}
+
+void ReportClick(const Pairing& click, const char* route) {
+    const std::string suffix = std::string(" (") + route + ")";
+    Ratio(("bare spawn / mouse-up, to the opener's start" + suffix).c_str(), click, "start", 1.5);
+    Ratio(("opener's end / mouse-up to the window gone" + suffix).c_str(), click, "gone", 2.0);
+    Limit(("  window gone to process ended (median, worst)" + suffix).c_str(), click.subject,
+          "exit", 50, "ms");
+}
+
+// Runs the scenarios named in only (all when empty): startup, captions, big, click.
+int Run(const fs::path& panel, const fs::path& bare, const fs::path& opener, int rounds,
+        const std::string& only) {
     const fs::path root = fs::temp_directory_path() /
                           ("brennik-panel-bench-" + std::to_string(std::random_device()()));
     Bench bench(root, opener);
@@ -260,73 +303,67 @@ int Run(const fs::path& panel, const fs::path& bare, const fs::path& opener, int
         std::fprintf(stderr, "cannot open the display\n");
         return 1;
     }
-    const fs::path bareCopy = Stage(root, "bare", bare, "");
+    auto wanted = [&](const char* name) {
+        return only.empty() ||
+               ("," + only + ",").find(std::string(",") + name + ",") != std::string::npos;
+    };
     const fs::path small = Stage(root, "small", panel, PanelFile(u"/tmp/book.xls"));
-    const fs::path fallback = Stage(root, "fallback", panel, PanelFile(u"/tmp/report.pdf"));
-    const fs::path longCaptions = Stage(root, "long", panel, LongCaptionFile());
-    const fs::path big =
-        Stage(root, "big", panel, PanelFile(u"/tmp/book.xls"), std::size_t{100} << 20);
-
     std::printf("%d rounds each, medians; floor first, then the program\n", rounds);
     bool ok = true;
-    Pairing startup;
-    ok = ok && Alternate(
-                   rounds, [&] { return bench.StartAndClose(bareCopy); },
-                   [&] { return bench.StartAndClose(small); }, startup);
-    Pairing captions;
-    ok = ok && Alternate(
-                   rounds, [&] { return bench.StartAndClose(small); },
-                   [&] { return bench.StartAndClose(longCaptions); }, captions);
-    Pairing bigFile;
-    ok = ok && Alternate(
-                   rounds, [&] { return bench.StartAndClose(small); },
-                   [&] { return bench.StartAndClose(big); }, bigFile);
-    Pairing click;
-    ok = ok && Alternate(
-                   rounds, [&] { return bench.SpawnOpener(); },
-                   [&] { return bench.StartAndClick(small); }, click);
-    Pairing clickFallback;
-    ok = ok && Alternate(
-                   rounds, [&] { return bench.SpawnOpener(); },
-                   [&] { return bench.StartAndClick(fallback); }, clickFallback);
+    if (wanted("startup")) {
+        const fs::path bareCopy = Stage(root, "bare", bare, "");
+        Pairing startup;
+        ok = ok && Alternate(
+                       rounds, [&] { return bench.StartAndClose(bareCopy); },
+                       [&] { return bench.StartAndClose(small); }, startup);
+        if (ok) {
+            ReportStartup(startup);
+        }
+    }
+    if (wanted("captions")) {
+        const fs::path longCaptions = Stage(root, "long", panel, LongCaptionFile());
+        Pairing captions;
+        ok = ok && Alternate(
+                       rounds, [&] { return bench.StartAndClose(small); },
+                       [&] { return bench.StartAndClose(longCaptions); }, captions);
+        if (ok) {
+            ReportFile(captions, "40 captions of 1,000 chars");
+        }
+    }
+    if (wanted("big")) {
+        const fs::path big =
+            Stage(root, "big", panel, PanelFile(u"/tmp/book.xls"), std::size_t{100} << 20);
+        Pairing bigFile;
+        ok = ok && Alternate(
+                       rounds, [&] { return bench.StartAndClose(small); },
+                       [&] { return bench.StartAndClose(big); }, bigFile);
+        if (ok) {
+            ReportFile(bigFile, "100 MB file");
+        }
+    }
+    if (wanted("click")) {
+        const fs::path fallback = Stage(root, "fallback", panel, PanelFile(u"/tmp/report.pdf"));
+        Pairing click;
+        ok = ok && Alternate(
+                       rounds, [&] { return bench.SpawnOpener(); },
+                       [&] { return bench.StartAndClick(small); }, click);
+        if (ok) {
+            ReportClick(click, "xls, the verdict");
+        }
+        Pairing clickFallback;
+        ok = ok && Alternate(
+                       rounds, [&] { return bench.SpawnOpener(); },
+                       [&] { return bench.StartAndClick(fallback); }, clickFallback);
+        if (ok) {
+            ReportClick(clickFallback, "pdf, until the end");
+        }
+    }
     std::error_code ignored;
     fs::remove_all(root, ignored);
     if (!ok) {
         std::fprintf(stderr, "a run failed (no window, no opener, or no end in time)\n");
         return 1;
     }
-
-    Ratio("start-up to a mapped window: bare Qt / panel", MedianOf(startup.floor, "map"),
-          MedianOf(startup.subject, "map"), 1.05, "ms");
-    Difference("peak memory: bare Qt / panel", MedianOf(startup.floor, "rss"),
-               MedianOf(startup.subject, "rss"), 2.0, "MB");
-    Ratio("start-up to the first frame: bare Qt / panel", MedianOf(startup.floor, "frame"),
-          MedianOf(startup.subject, "frame"), 1.05, "ms");
-    Ratio("start-up, 4 KB file / 40 captions of 1,000 chars", MedianOf(captions.floor, "map"),
-          MedianOf(captions.subject, "map"), 1.05, "ms");
-    Ratio("first frame, 4 KB file / 40 captions of 1,000 chars", MedianOf(captions.floor, "frame"),
-          MedianOf(captions.subject, "frame"), 1.05, "ms");
-    Difference("peak memory, 4 KB file / 40 long captions", MedianOf(captions.floor, "rss"),
-               MedianOf(captions.subject, "rss"), 2.0, "MB");
-    Ratio("start-up, 4 KB file / 100 MB file", MedianOf(bigFile.floor, "map"),
-          MedianOf(bigFile.subject, "map"), 1.05, "ms");
-    Ratio("first frame, 4 KB file / 100 MB file", MedianOf(bigFile.floor, "frame"),
-          MedianOf(bigFile.subject, "frame"), 1.05, "ms");
-    Difference("peak memory, 4 KB file / 100 MB file", MedianOf(bigFile.floor, "rss"),
-               MedianOf(bigFile.subject, "rss"), 2.0, "MB");
-    Ratio("to the opener's start: bare spawn / mouse-up (xls)", MedianOf(click.floor, "start"),
-          MedianOf(click.subject, "start"), 1.5, "ms");
-    Ratio("to the end: opener's end / window gone (xls)", MedianOf(click.floor, "gone"),
-          MedianOf(click.subject, "gone"), 2.0, "ms");
-    Ratio("to the opener's start: bare spawn / mouse-up (pdf)",
-          MedianOf(clickFallback.floor, "start"), MedianOf(clickFallback.subject, "start"), 1.5,
-          "ms");
-    Ratio("to the end: opener's end / window gone (pdf)", MedianOf(clickFallback.floor, "gone"),
-          MedianOf(clickFallback.subject, "gone"), 2.0, "ms");
-    std::printf("window gone to process ended (median, worst):\n");
-    Limit("  after a click", click.subject, "exit", 50, "ms");
-    Limit("  closed from the frame", startup.subject, "exit", 50, "ms");
-    Limit("  bare Qt window closed from the frame", startup.floor, "exit", 50, "ms");
     return 0;
 }
 
@@ -334,10 +371,11 @@ int Run(const fs::path& panel, const fs::path& bare, const fs::path& opener, int
 }  // namespace brennik::bench
 
 int main(int argc, char* argv[]) {
-    if (argc < 4 || argc > 5) {
-        std::fprintf(stderr, "usage: %s PANEL BARE-WINDOW OPENER [ROUNDS]\n", argv[0]);
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr, "usage: %s PANEL BARE-WINDOW OPENER [ROUNDS [SCENARIOS]]\n", argv[0]);
         return 2;
     }
-    const int rounds = argc == 5 ? std::atoi(argv[4]) : 15;
-    return brennik::bench::Run(argv[1], argv[2], argv[3], rounds > 0 ? rounds : 15);
+    const int rounds = argc >= 5 ? std::atoi(argv[4]) : 15;
+    return brennik::bench::Run(argv[1], argv[2], argv[3], rounds > 0 ? rounds : 15,
+                               argc == 6 ? argv[5] : "");
 }
