@@ -63,17 +63,30 @@ std::optional<Child::End> Child::Wait(std::int64_t deadlineNs) {
     return End{at, WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
-// The high-water mark of the process's own memory: unlike the rusage of wait4, it does not
-// take in the memory of the process that started it.
-long Child::PeakRssKb() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+namespace {
+
+// The number of KB on the line of file that begins with key.
+long FieldKb(const std::string& file, const std::string& key) {
+    std::ifstream in(file);
     std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
         }
     }
     return 0;
+}
+
+}  // namespace
+
+// The high-water mark of the process's own memory: unlike the rusage of wait4, it does not
+// take in the memory of the process that started it.
+long Child::PeakRssKb() const {
+    return FieldKb("/proc/" + std::to_string(pid_) + "/status", "VmHWM:");
+}
+
+long Child::ResidentKb() const {
+    return FieldKb("/proc/" + std::to_string(pid_) + "/smaps_rollup", "Rss:");
 }
 
 std::vector<std::string> EnvironmentWith(const std::filesystem::path& firstOnPath,

@@ -21,8 +21,11 @@ public:
     bool started() const { return pid_ > 0; }
     std::int64_t startedAt() const { return startedAt_; }
 
-    // Its peak resident memory so far (VmHWM), in KB; 0 when unknown.
+    // Its peak resident memory so far (the kernel's VmHWM), in KB; 0 when unknown. The
+    // kernel counts it per thread in batches, so it may run behind by some hundred KB.
     long PeakRssKb() const;
+    // Its resident memory now, page by page (smaps_rollup), in KB; 0 when unknown.
+    long ResidentKb() const;
 
     struct End {
         std::int64_t at;      // when the wait returned

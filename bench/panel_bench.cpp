@@ -55,25 +55,33 @@ std::string PanelFile(const std::u16string& path0) {
     return bytes;
 }
 
-// 40 records whose captions are 1,000 characters each: the kanji of code page 932 in their
-// order, each caption going on where the one before it stopped, so hardly a glyph repeats.
-std::string LongCaptionFile() {
-    std::u16string kanji;
-    for (unsigned lead = 0x88; lead <= 0x9F; ++lead) {
-        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-            const std::u16string c =
-                codepage::FromCp932(std::string{static_cast<char>(lead), static_cast<char>(trail)});
-            if (c.size() == 1 && c[0] >= 0x4E00 && c[0] <= 0x9FFF) {
-                kanji += c;
+// 40 records whose captions are 1,000 characters each. Sentences: a Japanese title of some
+// fifty characters over and over, as long names are. Distinct: the kanji of code page 932
+// in their order, each caption going on where the one before it stopped, so that hardly a
+// glyph repeats (every glyph's metrics must be loaded once).
+std::string LongCaptionFile(bool distinct) {
+    std::u16string text;
+    if (distinct) {
+        for (unsigned lead = 0x88; lead <= 0x9F; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                const std::u16string c = codepage::FromCp932(
+                    std::string{static_cast<char>(lead), static_cast<char>(trail)});
+                if (c.size() == 1 && c[0] >= 0x4E00 && c[0] <= 0x9FFF) {
+                    text += c;
+                }
             }
         }
+    } else {
+        text =
+            u"業務報告書の作成手順と確認事項について第二版改訂案（営業部・経理部合同会議資料）"
+            u"2024年度上半期の実績と下半期の見通し、";
     }
     std::string bytes;
     std::size_t next = 0;
     for (int i = 0; i < 40; ++i) {
         std::u16string caption;
         while (caption.size() < 1000) {
-            caption += kanji[next++ % kanji.size()];
+            caption += text[next++ % text.size()];
         }
         const std::string n = std::to_string(i);
         bytes += "\"" + n + "\",\"" + Cp932(caption) + "\",\"" + "/tmp/x" + n + ".xls\"\r\n";
@@ -141,12 +149,14 @@ public:
         x_.Drain();
         Child child(program, environment_);
         const auto mapped = x_.WaitMapped(NowNs() + kPatience);
-        const auto frame = mapped ? x_.Ping(mapped->window, NowNs() + kPatience) : std::nullopt;
+        const auto frame =
+            mapped ? x_.WaitDrawn(mapped->window, NowNs() + kPatience) : std::nullopt;
         if (!child.started() || !frame) {
             return std::nullopt;
         }
         Settle();
         const double peakMb = static_cast<double>(child.PeakRssKb()) / 1024.0;
+        const double residentMb = static_cast<double>(child.ResidentKb()) / 1024.0;
         x_.Close(mapped->window);
         const auto gone = x_.WaitGone(mapped->window, NowNs() + kPatience);
         const auto end = child.Wait(NowNs() + kPatience);
@@ -156,6 +166,7 @@ public:
         return Samples{{"map", Ms(mapped->at - child.startedAt())},
                        {"frame", Ms(*frame - child.startedAt())},
                        {"rss", peakMb},
+                       {"resident", residentMb},
                        {"exit", Ms(end->at - *gone)}};
     }
 
@@ -269,8 +280,10 @@ void Limit(const char* what, const std::vector<Samples>& runs, const std::string
 void ReportStartup(const Pairing& startup) {
     Ratio("start-up to a mapped window: bare Qt / panel", startup, "map", 1.05);
     Ratio("start-up to the first frame: bare Qt / panel", startup, "frame", 1.05);
-    Difference("peak memory: bare Qt / panel", MedianOf(startup.floor, "rss"),
+    Difference("peak memory (VmHWM): bare Qt / panel", MedianOf(startup.floor, "rss"),
                MedianOf(startup.subject, "rss"), 2.0, "MB");
+    Difference("resident memory once settled (smaps)", MedianOf(startup.floor, "resident"),
+               MedianOf(startup.subject, "resident"), 2.0, "MB");
     std::printf("window gone to process ended, closed from the frame (median, worst):\n");
     Limit("  panel", startup.subject, "exit", 50, "ms");
     Limit("  bare Qt window", startup.floor, "exit", 50, "ms");
@@ -283,6 +296,8 @@ void ReportFile(const Pairing& pairing, const char* name) {
     Ratio((prefix + "first frame").c_str(), pairing, "frame", 1.05);
     Difference((prefix + "peak memory").c_str(), MedianOf(pairing.floor, "rss"),
                MedianOf(pairing.subject, "rss"), 2.0, "MB");
+    Difference((prefix + "resident memory").c_str(), MedianOf(pairing.floor, "resident"),
+               MedianOf(pairing.subject, "resident"), 2.0, "MB");
 }
 
 void ReportClick(const Pairing& click, const char* route) {
@@ -321,13 +336,16 @@ int Run(const fs::path& panel, const fs::path& bare, const fs::path& opener, int
         }
     }
     if (wanted("captions")) {
-        const fs::path longCaptions = Stage(root, "long", panel, LongCaptionFile());
-        Pairing captions;
-        ok = ok && Alternate(
-                       rounds, [&] { return bench.StartAndClose(small); },
-                       [&] { return bench.StartAndClose(longCaptions); }, captions);
-        if (ok) {
-            ReportFile(captions, "40 captions of 1,000 chars");
+        for (const bool distinct : {false, true}) {
+            const fs::path longCaptions =
+                Stage(root, distinct ? "distinct" : "long", panel, LongCaptionFile(distinct));
+            Pairing captions;
+            ok = ok && Alternate(
+                           rounds, [&] { return bench.StartAndClose(small); },
+                           [&] { return bench.StartAndClose(longCaptions); }, captions);
+            if (ok) {
+                ReportFile(captions, distinct ? "40 x 1,000 distinct kanji" : "40 x 1,000 chars");
+            }
         }
     }
     if (wanted("big")) {

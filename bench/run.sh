@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 rounds=${2:-15}
 
+tools/install-deps.sh bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j 6 --target brennik brennik_store_bench brennik_launcher_bench \
     brennik_bare_window brennik_bench_opener brennik_panel_bench >/dev/null

@@ -1,6 +1,7 @@
 #include "x_session.h"
 
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <time.h>
 
@@ -19,8 +20,14 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
         return;
     }
     root_ = XDefaultRootWindow(display_);
-    // Structure notifications of the root bring the answers to _NET_WM_PING.
-    XSelectInput(display_, root_, SubstructureNotifyMask | StructureNotifyMask);
+    XSelectInput(display_, root_, SubstructureNotifyMask);
+    int errors = 0;
+    int major = 1;
+    int minor = 1;
+    if (XDamageQueryExtension(display_, &damageEvents_, &errors) == 0 ||
+        XDamageQueryVersion(display_, &major, &minor) == 0) {
+        damageEvents_ = -1;
+    }
     XSync(display_, False);
 }
 
@@ -40,7 +47,23 @@ bool XSession::NextEvent(XEvent& event, std::int64_t deadlineNs) {
         poll(&watched, 1, static_cast<int>(left / 1000000 + 1));
     }
     XNextEvent(display_, &event);
+    Note(event);
     return true;
+}
+
+void XSession::Note(const XEvent& event) {
+    if (event.type == CreateNotify && event.xcreatewindow.parent == root_ &&
+        !event.xcreatewindow.override_redirect) {
+        const Window window = event.xcreatewindow.window;
+        watched_[window].damage = XDamageCreate(display_, window, XDamageReportNonEmpty);
+        XFlush(display_);
+    } else if (event.type == damageEvents_ + XDamageNotify) {
+        const auto found =
+            watched_.find(reinterpret_cast<const XDamageNotifyEvent&>(event).drawable);
+        if (found != watched_.end() && !found->second.drawn) {
+            found->second.drawn = NowNs();
+        }
+    }
 }
 
 std::optional<XSession::Mapped> XSession::WaitMapped(std::int64_t deadlineNs) {
@@ -92,18 +115,11 @@ void XSession::SendProtocol(Window window, const char* protocol, long argument) 
     XFlush(display_);
 }
 
-std::optional<std::int64_t> XSession::Ping(Window window, std::int64_t deadlineNs) {
-    const auto ping = static_cast<long>(XInternAtom(display_, "_NET_WM_PING", False));
-    SendProtocol(window, "_NET_WM_PING", static_cast<long>(window));
+std::optional<std::int64_t> XSession::WaitDrawn(Window window, std::int64_t deadlineNs) {
     XEvent event;
-    while (NextEvent(event, deadlineNs)) {
-        if (event.type == ClientMessage && event.xclient.window == root_ &&
-            event.xclient.data.l[0] == ping &&
-            event.xclient.data.l[2] == static_cast<long>(window)) {
-            return NowNs();
-        }
+    while (!watched_[window].drawn && NextEvent(event, deadlineNs)) {
     }
-    return std::nullopt;
+    return watched_[window].drawn;
 }
 
 void XSession::Close(Window window) {
@@ -116,6 +132,8 @@ void XSession::Drain() {
     while (XPending(display_) > 0) {
         XNextEvent(display_, &event);
     }
+    // The windows of programs that have ended are gone, and their damage objects with them.
+    watched_.clear();
 }
 
 }  // namespace brennik::bench
