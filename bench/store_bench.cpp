@@ -4,38 +4,39 @@
 // 100 MB without a field end, which is refused after the first few MB.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
-#include <system_error>
 
 #include "codepage.h"
 #include "native_path.h"
 #include "slots.h"
-#include "store_fakes.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_file.h"
+#include "support/settings_folder.h"
 
 namespace {
 
+using brennik::test::SettingsFolder;
+
 // 40 records as the panel writes them, with code page 932 captions and paths.
 std::string PanelFile() {
-    std::string bytes;
+    brennik::test::SlotRecords records;
     for (int i = 0; i < brennik::kSlotCount; ++i) {
         const std::string n = std::to_string(i);
-        const std::u16string number(n.begin(), n.end());
-        const std::u16string caption = u"月次報告書①～第" + number + u"版";
-        const std::u16string path = u"C:\\Users\\髙橋\\Documents\\業務資料\\" + caption + u".xls";
-        bytes += "\"" + n + "\",\"" + *brennik::codepage::ToCp932(caption) + "\",\"" +
-                 *brennik::codepage::ToCp932(path) + "\"\r\n";
+        const std::u16string caption =
+            u"月次報告書①～第" + std::u16string(n.begin(), n.end()) + u"版";
+        records[static_cast<std::size_t>(i)] = {
+            caption, u"C:\\Users\\髙橋\\Documents\\業務資料\\" + caption + u".xls"};
     }
-    return bytes;
+    return brennik::test::SettingsBytes(records);
 }
 
-// bytes, then junk bytes of random values, or of 'a' alone when they must hold no field end.
-void WriteFile(const std::filesystem::path& path, const std::string& bytes, std::size_t junk,
-               bool fieldEnds = true) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
+// Adds junk bytes of random values to the file at path, or of 'a' alone when they must hold
+// no field end.
+void AppendJunk(const std::u16string& path, std::size_t junk, bool fieldEnds) {
+    std::ofstream file(brennik::NativePath(path), std::ios::binary | std::ios::app);
     std::mt19937 random(1);
     std::string block(1 << 20, 'a');
     for (std::size_t written = 0; written < junk; written += block.size()) {
@@ -48,35 +49,21 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes, std:
 }
 
 // The folders with their settings files, made once and removed at the end.
-class Files {
-public:
+struct Files {
     Files() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("brennik-bench-" + std::to_string(std::random_device()()));
-        for (const char* name : {"small", "junk", "endless", "save"}) {
-            std::filesystem::create_directories(root_ / name);
-        }
         const std::string panel = PanelFile();
-        WriteFile(Settings("small"), panel, 0);
-        WriteFile(Settings("junk"), panel, std::size_t{100} << 20);
-        WriteFile(Settings("endless"), "\"0\",\"", std::size_t{100} << 20, false);
-        WriteFile(Settings("save"), panel, 0);
-    }
-    Files(const Files&) = delete;
-    Files& operator=(const Files&) = delete;
-    ~Files() {
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
-    }
-    std::u16string Folder(const char* name) const {
-        return brennik::TextFromNativePath(root_ / name);
+        small.Write(panel);
+        junk.Write(panel);
+        AppendJunk(junk.path(), std::size_t{100} << 20, true);
+        endless.Write("\"0\",\"");
+        AppendJunk(endless.path(), std::size_t{100} << 20, false);
+        save.Write(panel);
     }
 
-private:
-    std::filesystem::path Settings(const char* name) const {
-        return root_ / name / brennik::NativePath(u"設定.txt");
-    }
-    std::filesystem::path root_;
+    SettingsFolder small;
+    SettingsFolder junk;
+    SettingsFolder endless;
+    SettingsFolder save;
 };
 
 const Files& TheFiles() {
@@ -84,21 +71,21 @@ const Files& TheFiles() {
     return files;
 }
 
-using brennik::testing::FakeButtons;
+using brennik::test::FakeButtons;
 
-// Loads the settings file in folder before a benchmark that needs it; false, with the
+// Loads the settings file at path before a benchmark that needs it; false, with the
 // benchmark marked as failed, when it cannot be loaded.
-bool LoadBefore(benchmark::State& state, const std::u16string& folder, brennik::Module1& table,
+bool LoadBefore(benchmark::State& state, const std::u16string& path, brennik::Module1& table,
                 FakeButtons& buttons) {
-    if (!brennik::LoadSlots(table, buttons, brennik::SettingsPathIn(folder)).ok()) {
+    if (!brennik::LoadSlots(table, buttons, path).ok()) {
         state.SkipWithError("load failed");
         return false;
     }
     return true;
 }
 
-void Load(benchmark::State& state, const char* name) {
-    const std::u16string path = brennik::SettingsPathIn(TheFiles().Folder(name));
+void Load(benchmark::State& state, const SettingsFolder& settings) {
+    const std::u16string& path = settings.path();
     brennik::Module1 table;
     FakeButtons buttons;
     for (auto _ : state) {
@@ -111,15 +98,15 @@ void Load(benchmark::State& state, const char* name) {
 }
 
 void BM_LoadSlots_4KB(benchmark::State& state) {
-    Load(state, "small");
+    Load(state, TheFiles().small);
 }
 void BM_LoadSlots_100MB_JunkAfterRecord40(benchmark::State& state) {
-    Load(state, "junk");
+    Load(state, TheFiles().junk);
 }
 
 // The refusal of a file that is not settings: a field that never ends.
 void BM_LoadSlots_100MB_NoFieldEnd(benchmark::State& state) {
-    const std::u16string path = brennik::SettingsPathIn(TheFiles().Folder("endless"));
+    const std::u16string& path = TheFiles().endless.path();
     brennik::Module1 table;
     FakeButtons buttons;
     for (auto _ : state) {
@@ -131,10 +118,9 @@ void BM_LoadSlots_100MB_NoFieldEnd(benchmark::State& state) {
 }
 
 void BM_SaveSlots(benchmark::State& state) {
-    const std::u16string folder = TheFiles().Folder("save");
     brennik::Module1 table;
     FakeButtons buttons;
-    if (!LoadBefore(state, folder, table, buttons)) {
+    if (!LoadBefore(state, TheFiles().save.path(), table, buttons)) {
         return;
     }
     for (auto _ : state) {
@@ -147,14 +133,13 @@ void BM_SaveSlots(benchmark::State& state) {
 }
 
 void BM_RegisterDroppedFile(benchmark::State& state) {
-    const std::u16string folder = TheFiles().Folder("save");
     brennik::Module1 table;
     FakeButtons buttons;
-    if (!LoadBefore(state, folder, table, buttons)) {
+    if (!LoadBefore(state, TheFiles().save.path(), table, buttons)) {
         return;
     }
-    const brennik::testing::FakeMarker editMode(u"2");
-    const brennik::testing::FakeDrop drop(true, {u"docs/報告書①.xls"});
+    const brennik::test::FakeMarker editMode(u"2");
+    const brennik::test::FakeDrop drop(true, {u"docs/報告書①.xls"});
     for (auto _ : state) {
         if (!brennik::RegisterDroppedFile(table, buttons, editMode, 12, drop).ok()) {
             state.SkipWithError("drop failed");

@@ -17,6 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Without a build type of its own the build makes the program as users get it: optimised,
+# and (src/window/win32) without debug information.
+set(CMAKE_BUILD_TYPE_INIT Release)
 
 # Test programs run under Wine: ctest, and GoogleTest's discovery when it runs
 # before the tests (the build itself never starts a Windows program).

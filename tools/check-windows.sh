@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
-# Cross-builds store, launcher, platform and their tests with mingw-w64 (the program's
-# resource script is compiled with windres into a test that reads it back), runs every
-# test program under Wine in a throwaway prefix, and compares the code page 932 tables of
-# the Win32 and iconv backends.
+# Cross-builds the Windows program brennik.exe (the Win32 window) and every test with
+# mingw-w64, checks that the program is a GUI program needing only Windows' own DLLs, packs
+# the zip for Windows users, runs the test programs under Wine, and compares the code page
+# 932 tables of the Win32 and iconv backends:
+#   - the layers' tests and the COM stand-ins in a throwaway prefix without a display;
+#   - the Win32 window's tests (programs named *_display_test) in a second prefix with
+#     Wine's X11 driver on a private Xvfb, once at 96 and once at 144 dpi (BRENNIK_TEST_DPI
+#     tells them which);
+#   - brennik.exe end to end (tests/e2e-wine/run.sh: its own prefix and Xvfb, xdotool),
+#     each case counted as one test.
 # Usage: tools/check-windows.sh BUILD-DIR
 # Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output,
-# plus any step that failed on its own (registering the COM stand-ins, the comparison).
+# plus any step that failed on its own (the program's check, the zip, registering the COM
+# stand-ins, the display, the comparison).
 #
 # The COM tests' stand-in servers are registered by
 #   tests/windows/com/register.sh PREFIX BUILD-DIR
 # after the prefix has booted (WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES are exported); every
-# .reg file in tests/windows/com/ is also applied with "wine regedit /S". Every GoogleTest
-# program of the build is then run.
+# .reg file in tests/windows/com/ is also applied with "wine regedit /S". Both prefixes come
+# from tools/wine-prefix.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${1:?usage: tools/check-windows.sh BUILD-DIR}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
-jobs=$(nproc)
+jobs=${BRENNIK_JOBS:-$(nproc)}
 start=$(date +%s%N)
 
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres g++ wine wineserver winepath; do
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump \
+    g++ wine wineserver winepath Xvfb iconv; do
     command -v "$tool" >/dev/null || {
         echo "windows: $tool is missing (tools/install-deps.sh test installs it)"
         exit 1
@@ -39,8 +47,8 @@ elapsed() {  # seconds since the start, one decimal
 
 echo "windows: configure and build ($build)"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIK_WINDOW=OFF -DBRENNIK_BENCH=OFF \
-    -DBRENNIK_WERROR=ON >"$build/configure.log"
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIK_WINDOW=ON -DBRENNIK_BENCH=OFF -DBRENNIK_WERROR=ON \
+    >"$build/configure.log"
 cmake --build "$build" -j "$jobs" >"$build/build.log" || {
     tail -n 40 "$build/build.log"
     exit 1
@@ -48,27 +56,182 @@ cmake --build "$build" -j "$jobs" >"$build/build.log" || {
 echo "windows: built after $(elapsed) s"
 
 failed_steps=0
+logs=$build/wine-logs
+rm -rf "$logs"
+mkdir -p "$logs"
 
-# A throwaway Wine prefix, booted without a display.
-export WINEPREFIX
-WINEPREFIX=$(mktemp -d /tmp/brennik-wine.XXXXXX)
+# The program: a GUI program (no console) that loads nothing but Windows' own DLLs, so it
+# runs from a folder of its own (the C runtime is msvcrt.dll, part of Windows).
+program=$build/src/window/brennik.exe
+allowed='^(advapi32|comctl32|gdi32|kernel32|msvcrt|ole32|oleaut32|shell32|user32)\.dll$'
+if [ -f "$program" ]; then
+    x86_64-w64-mingw32-objdump -p "$program" >"$logs/brennik-objdump.txt"
+    others=$(sed -n 's/^\tDLL Name: //p' "$logs/brennik-objdump.txt" | tr '[:upper:]' '[:lower:]' |
+        grep -Ev "$allowed" | tr '\n' ' ' || true)
+    if ! grep -q 'Subsystem.*(Windows GUI)' "$logs/brennik-objdump.txt"; then
+        echo "windows: brennik.exe is not a GUI program"
+        failed_steps=$((failed_steps + 1))
+    elif [ -n "$others" ]; then
+        echo "windows: brennik.exe needs DLLs that are not Windows' own: $others"
+        failed_steps=$((failed_steps + 1))
+    else
+        echo "windows: brennik.exe: a GUI program, $(stat -c %s "$program") bytes" \
+            "(with debug information), needing only Windows' own DLLs"
+    fi
+else
+    echo "windows: brennik.exe was not built"
+    failed_steps=$((failed_steps + 1))
+fi
+
+# The zip for Windows users holds the program and its read-me.
+zip=$build/brennik-1.00-win64.zip
+if cmake --build "$build" --target brennik_zip >>"$build/build.log" 2>&1 &&
+    LC_ALL=C.UTF-8 cmake -E tar tf "$zip" >"$logs/zip-contents.txt" 2>&1 &&
+    grep -qx 'brennik-1.00-win64/brennik.exe' "$logs/zip-contents.txt" &&
+    grep -qx 'brennik-1.00-win64/はじめにお読みください.txt' "$logs/zip-contents.txt"; then
+    echo "windows: $(basename "$zip"): $(stat -c %s "$zip") bytes, the program and its read-me"
+else
+    echo "windows: $(basename "$zip") was not made as it should be, see $logs/zip-contents.txt"
+    failed_steps=$((failed_steps + 1))
+fi
+
+# Throwaway prefixes, booted side by side: one without a display, and one that draws for
+# each DPI the window's tests run at, each on an X server of its own (a prefix's DPI holds
+# for the programs started in it), so that those runs go alongside the others.
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-full=$WINEPREFIX/full-disk
+dpis=(96 144)
+headless=$(mktemp -d /tmp/brennik-wine.XXXXXX)
+declare -A drawing xvfb
+for dpi in "${dpis[@]}"; do
+    drawing[$dpi]=$(mktemp -d "/tmp/brennik-wine-$dpi-dpi.XXXXXX")
+done
+full=$headless/full-disk
 cleanup() {
-    wineserver -k 2>/dev/null || true
+    local dpi
+    WINEPREFIX=$headless wineserver -k 2>/dev/null || true
+    for dpi in "${dpis[@]}"; do
+        WINEPREFIX=${drawing[$dpi]} wineserver -k 2>/dev/null || true
+        if [ -n "${xvfb[$dpi]:-}" ]; then
+            kill "${xvfb[$dpi]}" 2>/dev/null || true
+            wait "${xvfb[$dpi]}" 2>/dev/null || true
+        fi
+        rm -rf "${drawing[$dpi]}"
+    done
     if mountpoint -q "$full" 2>/dev/null; then
         umount "$full" || true
     fi
-    rm -rf "$WINEPREFIX"
+    rm -rf "$headless"
 }
 trap cleanup EXIT
-wine wineboot -i >"$build/wineboot.log" 2>&1
-wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >>"$build/wineboot.log" 2>&1
-# Out-of-process COM activation hangs in a server that has only just booted the prefix.
-wineserver -k
-wineserver -w
-echo "windows: prefix ready after $(elapsed) s"
+booting=()
+for dpi in "${dpis[@]}"; do
+    tools/wine-prefix.sh "${drawing[$dpi]}" x11 "$build/wineboot-$dpi-dpi.log" &
+    booting+=($!)
+done
+tools/wine-prefix.sh "$headless" null "$build/wineboot.log"
+for job in "${booting[@]}"; do
+    wait "$job" || {
+        echo "windows: a prefix that draws did not boot, see $build/wineboot-*-dpi.log"
+        failed_steps=$((failed_steps + 1))
+    }
+done
+echo "windows: prefixes ready after $(elapsed) s"
+
+# Every GoogleTest program of the build, outside GoogleTest's own tree; those that draw are
+# named *_display_test.
+mapfile -t programs < <(find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' \
+    -not -path "$build/googletest/*" -print0 | xargs -0 -r grep -l -a -- '--gtest_list_tests' |
+    sort)
+[ "${#programs[@]}" -gt 0 ] || {
+    echo "windows: no test program found in $build"
+    failed_steps=$((failed_steps + 1))
+}
+headless_programs=()
+drawing_programs=()
+for program in "${programs[@]}"; do
+    if [[ $program == *_display_test.exe ]]; then
+        drawing_programs+=("$program")
+    else
+        headless_programs+=("$program")
+    fi
+done
+
+# run_program PROGRAM LABEL: one GoogleTest program in the current prefix; its output in
+# LABEL.log, its exit status in LABEL.status. Output goes to files: programs started inside
+# Wine keep a pipe open after the test has ended. Each program takes seconds; one that
+# hangs (a dialog nobody answers, say) is stopped after two minutes, so the step stays
+# within CI's time.
+run_program() {
+    local program=$1 label=$2 status=0
+    (cd "$(dirname "$program")" && timeout 120 wine "$program" --gtest_color=no \
+        >"$logs/$label.log" 2>&1 </dev/null) || status=$?
+    echo "$status" >"$logs/$label.status"
+}
+
+passed=0
+failed=0
+# count_program LABEL: adds the cases of a program's run to the counts and says how it went.
+count_program() {
+    local label=$1 log=$logs/$1.log.txt status ok bad skipped
+    status=$(cat "$logs/$label.status" 2>/dev/null || echo 1)
+    tr -d '\r' <"$logs/$label.log" >"$log" 2>/dev/null || : >"$log"
+    ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log" | tail -n 1)
+    bad=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log" | tail -n 1)
+    skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log" | tail -n 1)
+    ok=${ok:-0}
+    bad=${bad:-0}
+    if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
+        bad=1  # crashed, hung or never reached its summary
+        echo "windows: $label ended with status $status before its summary"
+    fi
+    passed=$((passed + ok))
+    failed=$((failed + bad))
+    echo "windows: $label: $ok passed, $bad failed${skipped:+, $skipped skipped}"
+    if [ "$bad" -ne 0 ]; then
+        grep -E '^\[  FAILED  \]|Failure$' "$log" | head -n 40 | sed 's/^/   | /'
+        echo "   | full output: $log"
+    fi
+}
+
+# The window's tests, for each DPI in its own prefix on a private Xvfb, in the background.
+# Wine's "managed" windows wait about 2 s for a window manager when they close; there is
+# none, so the test programs' windows are not managed.
+drawing_jobs=()
+if [ "${#drawing_programs[@]}" -gt 0 ]; then
+    for dpi in "${dpis[@]}"; do
+        Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
+            3>"$logs/xvfb-$dpi-dpi.display" 2>"$logs/xvfb-$dpi-dpi.log" &
+        xvfb[$dpi]=$!
+    done
+    for dpi in "${dpis[@]}"; do
+        for _ in $(seq 100); do
+            [ -s "$logs/xvfb-$dpi-dpi.display" ] && break
+            sleep 0.1
+        done
+        if [ ! -s "$logs/xvfb-$dpi-dpi.display" ]; then
+            echo "windows: Xvfb did not start, see $logs/xvfb-$dpi-dpi.log"
+            failed_steps=$((failed_steps + 1))
+            continue
+        fi
+        (
+            export WINEPREFIX=${drawing[$dpi]} BRENNIK_TEST_DPI=$dpi
+            DISPLAY=:$(head -n 1 "$logs/xvfb-$dpi-dpi.display")
+            export DISPLAY
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+                >>"$logs/wine-reg-$dpi-dpi.log" 2>&1
+            for program in "${drawing_programs[@]}"; do
+                wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$program")\\X11 Driver" \
+                    /v Managed /d N /f >>"$logs/wine-reg-$dpi-dpi.log" 2>&1
+                run_program "$program" "$(basename "$program" .exe)-$dpi-dpi"
+            done
+        ) &
+        drawing_jobs+=($!)
+    done
+fi
+
+# The other tests in the prefix without a display.
+export WINEPREFIX=$headless
 
 # A full disk for the tests of a failed write: a 64 KiB tmpfs as drive T:, where mounting
 # is allowed (root); the tests that need it are skipped elsewhere.
@@ -93,52 +256,42 @@ for reg in "$com"/*.reg; do
     }
 done
 
-# Every GoogleTest program of the build, outside GoogleTest's own tree. Output goes to
-# files: programs started inside Wine keep a pipe open after the test has ended. Each
-# program takes a few seconds at most; one that hangs (a dialog Wine cannot show without
-# a display, say) is stopped after two minutes, so the step stays within CI's time.
-mapfile -t programs < <(find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' \
-    -not -path "$build/googletest/*" -print0 | xargs -0 -r grep -l -a -- '--gtest_list_tests' |
-    sort)
-logs=$build/wine-logs
-rm -rf "$logs"
-mkdir -p "$logs"
-passed=0
-failed=0
-for program in "${programs[@]}"; do
-    name=$(basename "$program" .exe)
-    log=$logs/$name.log
-    status=0
-    (cd "$(dirname "$program")" && timeout 120 wine "$program" --gtest_color=no \
-        >"$log" 2>&1 </dev/null) || status=$?
-    tr -d '\r' <"$log" >"$log.txt"
-    ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log.txt" | tail -n 1)
-    bad=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log.txt" | tail -n 1)
-    skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log.txt" | tail -n 1)
-    ok=${ok:-0}
-    bad=${bad:-0}
-    if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
-        bad=1  # crashed, hung or never reached its summary
-        echo "windows: $name ended with status $status before its summary"
-    fi
-    passed=$((passed + ok))
-    failed=$((failed + bad))
-    echo "windows: $name: $ok passed, $bad failed${skipped:+, $skipped skipped}"
-    if [ "$bad" -ne 0 ]; then
-        grep -E '^\[  FAILED  \]|Failure$' "$log.txt" | head -n 40 | sed 's/^/   | /'
-        echo "   | full output: $log.txt"
-    fi
+for program in "${headless_programs[@]}"; do
+    label=$(basename "$program" .exe)
+    run_program "$program" "$label"
+    count_program "$label"
 done
-[ "${#programs[@]}" -gt 0 ] || {
-    echo "windows: no test program found in $build"
-    failed_steps=$((failed_steps + 1))
-}
 
 if tools/compare-cp932.sh "$build" "$logs" >"$logs/cp932-compare.log" 2>&1; then
     echo "windows: $(tail -n 1 "$logs/cp932-compare.log")"
 else
     echo "windows: code page 932 differs between the Win32 and the iconv backend:"
     tail -n 20 "$logs/cp932-compare.log" | sed 's/^/   | /'
+    failed_steps=$((failed_steps + 1))
+fi
+echo "windows: headless tests done after $(elapsed) s"
+
+for job in "${drawing_jobs[@]}"; do
+    wait "$job" || true
+done
+for dpi in "${dpis[@]}"; do
+    [ -s "$logs/xvfb-$dpi-dpi.display" ] || continue
+    for program in "${drawing_programs[@]}"; do
+        count_program "$(basename "$program" .exe)-$dpi-dpi"
+    done
+done
+[ "${#drawing_jobs[@]}" -eq 0 ] || echo "windows: window tests done after $(elapsed) s"
+
+# End to end: brennik.exe under Wine's X11 driver on a private Xvfb display, in a prefix of its
+# own (tests/e2e-wine/run.sh); each case counts as one test.
+tests/e2e-wine/run.sh "$build" >"$logs/wine-e2e.log" 2>&1 </dev/null
+tr -d '\r' <"$logs/wine-e2e.log" | grep -v -E '^[0-9]+ passed, [0-9]+ failed$' | sed 's/^/windows: /'
+counts=$(tr -d '\r' <"$logs/wine-e2e.log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
+if [[ $counts =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+    passed=$((passed + BASH_REMATCH[1]))
+    failed=$((failed + BASH_REMATCH[2]))
+else
+    echo "windows: the end-to-end run reported no count, see $logs/wine-e2e.log"
     failed_steps=$((failed_steps + 1))
 fi
 

@@ -3,38 +3,25 @@
 // record the slot shows, and a save after a swap writes 40 records numbered 0 to 39:
 // the two swapped slots with their captions and paths exchanged, every other slot as
 // the file held it.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fuzz_check.h"
-#include "native_path.h"
 #include "slot_file.h"
 #include "slot_number.h"
 #include "slots.h"
-#include "store_fakes.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_folder.h"
 
 namespace {
 
-// One folder for the whole run, in the temporary folder the environment names.
-const std::u16string& Folder() {
-    static const std::u16string folder = [] {
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("brennik-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return brennik::TextFromNativePath(path);
-    }();
-    return folder;
-}
-
-void WriteFile(const std::u16string& path, const std::uint8_t* data, std::size_t size) {
-    std::ofstream file(brennik::NativePath(path), std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+// One settings folder for the whole run, in the temporary folder the environment names.
+const brennik::test::SettingsFolder& Settings() {
+    static const brennik::test::SettingsFolder settings;
+    return settings;
 }
 
 // The record each slot shows: of the records the file holds, the last that names it;
@@ -55,11 +42,11 @@ std::optional<std::size_t> RecordOf(const brennik::Module1& table, int slot) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::u16string path = brennik::SettingsPathIn(Folder());
-    WriteFile(path, data, size);
+    const std::u16string& path = Settings().path();
+    Settings().Write(std::string_view(reinterpret_cast<const char*>(data), size));
 
     brennik::Module1 table;
-    brennik::testing::FakeButtons buttons;
+    brennik::test::FakeButtons buttons;
     Check(brennik::LoadSlots(table, buttons, path).ok());
     for (int slot = 0; slot < brennik::kSlotCount; ++slot) {
         const std::optional<std::size_t> record = RecordOf(table, slot);
@@ -70,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const brennik::Module1 loaded = table;
     const auto index = static_cast<std::int16_t>(size % brennik::kSlotCount);
-    const brennik::testing::FakeMarker editMode(u"2");
-    const brennik::testing::FakeDrop drop(true, {u"docs/報告①.xls", u"other.txt"});
+    const brennik::test::FakeMarker editMode(u"2");
+    const brennik::test::FakeDrop drop(true, {u"docs/報告①.xls", u"other.txt"});
     if (brennik::RegisterDroppedFile(table, buttons, editMode, index, drop).ok()) {
         Check(buttons.Caption(index) == u"報告①");
         brennik::Module1 after;
@@ -94,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     brennik::SwapSlots(table, buttons, index, other);
     if (brennik::SaveSlots(table, buttons).ok()) {
         brennik::Module1 saved;
-        brennik::testing::FakeButtons shown;
+        brennik::test::FakeButtons shown;
         Check(brennik::LoadSlots(saved, shown, path).ok());
         for (int i = 0; i < brennik::kSlotCount; ++i) {
             const auto slot = static_cast<std::size_t>(i);

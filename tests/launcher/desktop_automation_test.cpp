@@ -23,7 +23,7 @@
 #include "launch_slot.h"
 #include "poll_waiter.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -571,4 +571,4 @@ TEST_F(DesktopAutomation, StandInsAnswerOnlyTheirOwnMembers) {
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

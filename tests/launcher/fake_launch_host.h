@@ -10,7 +10,7 @@
 #include "launch_slot.h"
 #include "recording_automation.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // The window as the launcher sees it: a stay-open box to set, and a record of what the
 // launcher asked for. It notes how many automation calls had been made when the program
@@ -50,4 +50,4 @@ inline void LaunchPath(const std::u16string& path, platform::AutomationClient& c
     LaunchSlot(table, index, client, host);
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

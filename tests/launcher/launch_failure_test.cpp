@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "expected_calls.h"
 #include "fake_launch_host.h"
 #include "launch_slot.h"
 #include "open_steps.h"
 #include "recording_automation.h"
+#include "support/expected_calls.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 using platform::OpenStep;
@@ -199,4 +199,4 @@ TEST(LaunchFailure, AFailedSpreadsheetLeavesTheNextRunAt5000AndOff) {
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "expected_calls.h"
 #include "fake_launch_host.h"
 #include "launch_failure.h"
 #include "launch_slot.h"
 #include "recording_automation.h"
+#include "support/expected_calls.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 constexpr std::int16_t kSlot = 7;
@@ -216,4 +216,4 @@ TEST(LaunchSlot, SecondSpreadsheetStartsFromTheSettingsTheFirstLeft) {
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

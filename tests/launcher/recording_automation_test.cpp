@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_calls.h"
+#include "support/expected_calls.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 using platform::RecordingAutomationClient;
@@ -106,4 +106,4 @@ TEST(RecordingAutomationClient, DescribesACallReadably) {
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

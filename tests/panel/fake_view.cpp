@@ -4,7 +4,7 @@
 
 #include "recording_automation.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 using platform::Readable;
 
 std::u16string FakeView::Command1Caption(int index) const {
@@ -54,4 +54,4 @@ void FakeView::ShowMessage(const std::u16string& message) {
     messages.push_back(message);
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -8,7 +8,7 @@
 #include "module1.h"
 #include "view.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // A window as the behaviour layer sees it: it keeps what it is told to show and writes
 // down every call, reads of slot captions included, in order.
@@ -35,4 +35,4 @@ public:
     mutable std::vector<std::string> log;
 };
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

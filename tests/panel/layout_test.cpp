@@ -15,11 +15,9 @@ void PrintTo(const TwipsRect& rect, std::ostream* out) {
 
 namespace {
 
-TEST(Layout, SlotButtonsFollowTheGridRule) {
+TEST(Layout, SlotButtonsShareOneLook) {
     for (int i = 0; i < 40; ++i) {
         const ControlLayout& slot = Command1Layout(i);
-        EXPECT_EQ(slot.rect, (TwipsRect{240 + 1440 * (i / 8), 120 + 480 * (i % 8), 1335, 375}))
-            << "slot " << i;
         EXPECT_EQ(slot.name, ControlName::Command1);
         EXPECT_EQ(slot.index, i);
         EXPECT_EQ(slot.kind, ControlKind::SlotButton);
@@ -51,17 +49,56 @@ TEST_P(Places, StandWhereTheyBelong) {
     EXPECT_EQ(GetParam().control.rect, GetParam().rect);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, Places,
-    ::testing::Values(PlaceCase{"Slot7BottomLeft", Command1Layout(7), {240, 3480, 1335, 375}},
-                      PlaceCase{
-                          "Slot8TopOfSecondColumn", Command1Layout(8), {1680, 120, 1335, 375}},
-                      PlaceCase{"Slot39BottomRight", Command1Layout(39), {6000, 3480, 1335, 375}},
-                      PlaceCase{"Command2", Command2Layout(), {4560, 3960, 1335, 375}},
-                      PlaceCase{"Command3", Command3Layout(), {6000, 3960, 1335, 375}},
-                      PlaceCase{"Label1", Label1Layout(), {240, 3960, 3735, 375}},
-                      PlaceCase{"Check1", Check1Layout(), {4200, 3960, 255, 255}}),
-    [](const auto& row) { return std::string(row.param.name); });
+// Slot numbers run down each column and on to the top of the next; the bottom band below.
+const PlaceCase kPlaces[] = {
+    {"Slot0TopLeft", Command1Layout(0), {240, 120, 1335, 375}},
+    {"Slot1", Command1Layout(1), {240, 600, 1335, 375}},
+    {"Slot2", Command1Layout(2), {240, 1080, 1335, 375}},
+    {"Slot3", Command1Layout(3), {240, 1560, 1335, 375}},
+    {"Slot4", Command1Layout(4), {240, 2040, 1335, 375}},
+    {"Slot5", Command1Layout(5), {240, 2520, 1335, 375}},
+    {"Slot6", Command1Layout(6), {240, 3000, 1335, 375}},
+    {"Slot7BottomLeft", Command1Layout(7), {240, 3480, 1335, 375}},
+    {"Slot8TopOfSecondColumn", Command1Layout(8), {1680, 120, 1335, 375}},
+    {"Slot9", Command1Layout(9), {1680, 600, 1335, 375}},
+    {"Slot10", Command1Layout(10), {1680, 1080, 1335, 375}},
+    {"Slot11", Command1Layout(11), {1680, 1560, 1335, 375}},
+    {"Slot12", Command1Layout(12), {1680, 2040, 1335, 375}},
+    {"Slot13", Command1Layout(13), {1680, 2520, 1335, 375}},
+    {"Slot14", Command1Layout(14), {1680, 3000, 1335, 375}},
+    {"Slot15", Command1Layout(15), {1680, 3480, 1335, 375}},
+    {"Slot16", Command1Layout(16), {3120, 120, 1335, 375}},
+    {"Slot17", Command1Layout(17), {3120, 600, 1335, 375}},
+    {"Slot18", Command1Layout(18), {3120, 1080, 1335, 375}},
+    {"Slot19", Command1Layout(19), {3120, 1560, 1335, 375}},
+    {"Slot20", Command1Layout(20), {3120, 2040, 1335, 375}},
+    {"Slot21", Command1Layout(21), {3120, 2520, 1335, 375}},
+    {"Slot22", Command1Layout(22), {3120, 3000, 1335, 375}},
+    {"Slot23", Command1Layout(23), {3120, 3480, 1335, 375}},
+    {"Slot24", Command1Layout(24), {4560, 120, 1335, 375}},
+    {"Slot25", Command1Layout(25), {4560, 600, 1335, 375}},
+    {"Slot26", Command1Layout(26), {4560, 1080, 1335, 375}},
+    {"Slot27", Command1Layout(27), {4560, 1560, 1335, 375}},
+    {"Slot28", Command1Layout(28), {4560, 2040, 1335, 375}},
+    {"Slot29", Command1Layout(29), {4560, 2520, 1335, 375}},
+    {"Slot30", Command1Layout(30), {4560, 3000, 1335, 375}},
+    {"Slot31", Command1Layout(31), {4560, 3480, 1335, 375}},
+    {"Slot32", Command1Layout(32), {6000, 120, 1335, 375}},
+    {"Slot33", Command1Layout(33), {6000, 600, 1335, 375}},
+    {"Slot34", Command1Layout(34), {6000, 1080, 1335, 375}},
+    {"Slot35", Command1Layout(35), {6000, 1560, 1335, 375}},
+    {"Slot36", Command1Layout(36), {6000, 2040, 1335, 375}},
+    {"Slot37", Command1Layout(37), {6000, 2520, 1335, 375}},
+    {"Slot38", Command1Layout(38), {6000, 3000, 1335, 375}},
+    {"Slot39BottomRight", Command1Layout(39), {6000, 3480, 1335, 375}},
+    {"Command2", Command2Layout(), {4560, 3960, 1335, 375}},
+    {"Command3", Command3Layout(), {6000, 3960, 1335, 375}},
+    {"Label1", Label1Layout(), {240, 3960, 3735, 375}},
+    {"Check1", Check1Layout(), {4200, 3960, 255, 255}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layout, Places, ::testing::ValuesIn(kPlaces),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Layout, Form1) {
     const FormLayout& form = Form1Layout();

@@ -8,7 +8,7 @@
 
 #include "panel_rig.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 struct LookCase {
@@ -60,13 +60,13 @@ bool IsSlotCaption(const std::string& entry) {
 TEST(Command2Order, EnteringChangesMarkerCaptionFontColour) {
     PanelRig rig({});
     rig.behaviour.Form_Load();
-    const std::string file = rig.FileBytes();
+    const std::string file = rig.settings.Bytes();
     rig.view.log.clear();
     rig.behaviour.Command2_Click();
     EXPECT_EQ(rig.view.log, (std::vector<std::string>{
                                 "Label1 \"2\"", "Command2 caption \"\\u767B\\u9332\"",
                                 "Command2 font 9.000000", "Command2 background 0x00C0FFFF"}));
-    EXPECT_EQ(rig.FileBytes(), file);
+    EXPECT_EQ(rig.settings.Bytes(), file);
 }
 
 // Leaving: marker, caption, colour (the font size stays), then the save, which works
@@ -82,7 +82,7 @@ TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
     ASSERT_GT(rig.view.log.size(), look.size());
     EXPECT_EQ(std::vector<std::string>(rig.view.log.begin(), rig.view.log.begin() + 3), look);
     EXPECT_TRUE(std::all_of(rig.view.log.begin() + 3, rig.view.log.end(), IsSlotCaption));
-    EXPECT_EQ(rig.FileBytes(), SettingsBytes({}));
+    EXPECT_EQ(rig.settings.Bytes(), SettingsBytes({}));
 }
 
 // A save that fails on the way out: normal mode already shows, then the message.
@@ -90,7 +90,7 @@ TEST(Command2Order, FailedSaveOnLeavingComesAfterTheLook) {
     PanelRig rig({});
     rig.behaviour.Form_Load();
     rig.behaviour.Command2_Click();
-    Block(rig.settingsPath);
+    rig.settings.Block();
     rig.view.log.clear();
     rig.behaviour.Command2_Click();
     ASSERT_GE(rig.view.log.size(), 4u);
@@ -98,7 +98,6 @@ TEST(Command2Order, FailedSaveOnLeavingComesAfterTheLook) {
     EXPECT_EQ(rig.view.log.back(), "message");
     EXPECT_EQ(rig.view.messages.size(), 1u);
     EXPECT_FALSE(rig.behaviour.EditMode());
-    Unblock(rig.settingsPath);
 }
 
 // Command3: the save first, then the end.
@@ -110,8 +109,8 @@ TEST(Command3Order, SavesThenEnds) {
     ASSERT_FALSE(rig.view.log.empty());
     EXPECT_EQ(rig.view.log.back(), "end");
     EXPECT_TRUE(std::all_of(rig.view.log.begin(), rig.view.log.end() - 1, IsSlotCaption));
-    EXPECT_EQ(rig.FileBytes(), SettingsBytes({}));
+    EXPECT_EQ(rig.settings.Bytes(), SettingsBytes({}));
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "expected_calls.h"
 #include "panel_rig.h"
-#include "store_fakes.h"
+#include "support/expected_calls.h"
+#include "support/fake_window_parts.h"
+#include "support/sample_records.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 using panel::Form1Behaviour;
@@ -66,28 +67,12 @@ RecordedCall Notepad(const std::u16string& path) {
 // Slot index -> caption, for the slots that show one.
 using Captions = std::map<int, std::u16string>;
 
-SlotRecords Sample() {
-    SlotRecords records{};
-    records[3] = {u"売上", Doc(u"sales.txt")};
-    records[5] = {u"メモ", Doc(u"memo.txt")};
-    records[7] = {u"議事録", Doc(u"minutes.txt")};
-    return records;
-}
 const Captions kSampleCaptions = {{3, u"売上"}, {5, u"メモ"}, {7, u"議事録"}};
 
 // The file another program writes while the panel runs (FileChange::Rewritten).
 SlotRecords Changed() {
-    SlotRecords records = Sample();
-    records[5] = {u"新メモ", Doc(u"new-memo.txt")};
-    records[9] = {u"追加", Doc(u"added.txt")};
-    return records;
-}
-
-SlotRecords With(SlotRecords records, std::initializer_list<std::pair<int, SlotRecord>> changes) {
-    for (const auto& [slot, record] : changes) {
-        records[static_cast<std::size_t>(slot)] = record;
-    }
-    return records;
+    return With(SampleRecords(),
+                {{5, {u"新メモ", Doc(u"new-memo.txt")}}, {9, {u"追加", Doc(u"added.txt")}}});
 }
 
 struct GestureCase {
@@ -125,7 +110,7 @@ class Gestures : public ::testing::TestWithParam<GestureCase> {};
 
 TEST_P(Gestures, ChangeCaptionsFileAndLauncherAsTheModeSays) {
     const GestureCase& row = GetParam();
-    PanelRig rig(Sample());
+    PanelRig rig(SampleRecords());
     rig.behaviour.Form_Load();
     if (row.mode == Mode::Edit) {
         rig.behaviour.Command2_Click();
@@ -136,18 +121,18 @@ TEST_P(Gestures, ChangeCaptionsFileAndLauncherAsTheModeSays) {
     }
     ASSERT_EQ(Shown(rig.view), kSampleCaptions);
     if (row.change == FileChange::Rewritten) {
-        WriteBytes(rig.settingsPath, UnsavedBytes(Changed()));
+        rig.settings.WriteUnsaved(Changed());
     } else if (row.change == FileChange::Blocked) {
-        Block(rig.settingsPath);
+        rig.settings.Block();
     }
-    const std::string before = rig.FileBytes();
+    const std::string before = rig.settings.Bytes();
 
     for (const Gesture& gesture : row.gestures) {
         gesture(rig.behaviour);
     }
 
     EXPECT_EQ(Shown(rig.view), row.after);
-    EXPECT_EQ(rig.FileBytes(), row.file ? SettingsBytes(*row.file) : before);
+    EXPECT_EQ(rig.settings.Bytes(), row.file ? SettingsBytes(*row.file) : before);
     EXPECT_EQ(rig.client.calls(), row.calls);
     EXPECT_EQ(rig.behaviour.Ended(), row.ended);
     EXPECT_EQ(rig.view.ends, row.ended ? 1 : 0);
@@ -158,7 +143,6 @@ TEST_P(Gestures, ChangeCaptionsFileAndLauncherAsTheModeSays) {
     for (const std::u16string& message : rig.view.messages) {
         EXPECT_FALSE(message.empty());
     }
-    Unblock(rig.settingsPath);
 }
 
 const Captions kSwapped37 = {{3, u"議事録"}, {5, u"メモ"}, {7, u"売上"}};
@@ -262,7 +246,7 @@ const GestureCase kGestures[] = {
      .mode = Mode::Normal,
      .gestures = {ClickCommand3()},
      .after = kSampleCaptions,
-     .file = Sample(),
+     .file = SampleRecords(),
      .ended = true,
      .endMode = Mode::Normal},
     {.name = "NormalCommand3WithAnUnwritableFileDoesNotEnd",
@@ -330,7 +314,8 @@ const GestureCase kGestures[] = {
      .mode = Mode::Edit,
      .gestures = {Release(3, Slot(5)), ClickCommand3()},
      .after = {{3, u"メモ"}, {5, u"売上"}, {7, u"議事録"}},
-     .file = With(Sample(), {{3, {u"メモ", Doc(u"memo.txt")}}, {5, {u"売上", Doc(u"sales.txt")}}}),
+     .file = With(SampleRecords(),
+                  {{3, {u"メモ", Doc(u"memo.txt")}}, {5, {u"売上", Doc(u"sales.txt")}}}),
      .ended = true,
      .endMode = Mode::Edit},
 
@@ -339,14 +324,14 @@ const GestureCase kGestures[] = {
      .mode = Mode::Edit,
      .gestures = {Drop(12, {Doc(u"report.final.xls")})},
      .after = {{3, u"売上"}, {5, u"メモ"}, {7, u"議事録"}, {12, u"report.final"}},
-     .file = With(Sample(), {{12, {u"report.final", Doc(u"report.final.xls")}}}),
+     .file = With(SampleRecords(), {{12, {u"report.final", Doc(u"report.final.xls")}}}),
      .ended = false,
      .endMode = Mode::Edit},
     {.name = "EditOfSeveralDroppedFilesTheFirstCounts",
      .mode = Mode::Edit,
      .gestures = {Drop(12, {Doc(u"first.txt"), Doc(u"second.txt")})},
      .after = {{3, u"売上"}, {5, u"メモ"}, {7, u"議事録"}, {12, u"first"}},
-     .file = With(Sample(), {{12, {u"first", Doc(u"first.txt")}}}),
+     .file = With(SampleRecords(), {{12, {u"first", Doc(u"first.txt")}}}),
      .ended = false,
      .endMode = Mode::Edit},
     {.name = "EditDropWithoutFilesChangesNothing",
@@ -367,7 +352,7 @@ const GestureCase kGestures[] = {
      .mode = Mode::Edit,
      .gestures = {Release(3, Slot(7)), Drop(12, {Doc(u"plan.doc")})},
      .after = {{3, u"議事録"}, {5, u"メモ"}, {7, u"売上"}, {12, u"plan"}},
-     .file = With(Sample(), {{12, {u"plan", Doc(u"plan.doc")}}}),
+     .file = With(SampleRecords(), {{12, {u"plan", Doc(u"plan.doc")}}}),
      .ended = false,
      .endMode = Mode::Edit},
 
@@ -446,7 +431,7 @@ const GestureCase kGestures[] = {
      .mode = Mode::Edit,
      .gestures = {Paste(12, {Doc(u"report.final.xls"), Doc(u"second.txt")})},
      .after = {{3, u"売上"}, {5, u"メモ"}, {7, u"議事録"}, {12, u"report.final"}},
-     .file = With(Sample(), {{12, {u"report.final", Doc(u"report.final.xls")}}}),
+     .file = With(SampleRecords(), {{12, {u"report.final", Doc(u"report.final.xls")}}}),
      .ended = false,
      .endMode = Mode::Edit},
     {.name = "EditPastedTextChangesNothing",
@@ -462,7 +447,7 @@ const GestureCase kGestures[] = {
      .gestures = {ClickCommand3(), ClickCommand2(), ClickCommand3(), Release(3, Slot(7)),
                   Release(5, ReleaseTarget::DiscardArea()), Drop(12, {Doc(u"later.txt")})},
      .after = kSampleCaptions,
-     .file = Sample(),
+     .file = SampleRecords(),
      .ended = true,
      .endMode = Mode::Edit},
     {.name = "EndedByOpeningNothingAnswers",
@@ -495,7 +480,7 @@ class KeyFocus : public ::testing::TestWithParam<FocusCase> {};
 // The focus follows a slot that moved; every other key leaves it where it was.
 TEST_P(KeyFocus, FollowsTheMovedSlot) {
     const FocusCase& row = GetParam();
-    PanelRig rig(Sample());
+    PanelRig rig(SampleRecords());
     rig.behaviour.Form_Load();
     if (row.mode == Mode::Edit) {
         rig.behaviour.Command2_Click();
@@ -520,4 +505,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

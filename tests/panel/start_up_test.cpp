@@ -6,8 +6,9 @@
 #include <string>
 
 #include "panel_rig.h"
+#include "support/sample_records.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 enum class FileAtStart { Present, Missing, Blocked };
@@ -36,14 +37,14 @@ TEST_P(StartUp, LoadsTheSlotsOnly) {
     const StartCase& row = GetParam();
     PanelRig rig(Weekly());
     if (row.file == FileAtStart::Missing) {
-        Unblock(rig.settingsPath);
+        rig.settings.Remove();
     } else if (row.file == FileAtStart::Blocked) {
-        Block(rig.settingsPath);
+        rig.settings.Block();
     }
     rig.behaviour.Form_Load();
     EXPECT_EQ(rig.view.command1[5], row.caption5);
     if (row.bytes) {
-        EXPECT_EQ(rig.FileBytes(), *row.bytes);
+        EXPECT_EQ(rig.settings.Bytes(), *row.bytes);
     }
     EXPECT_EQ(rig.view.messages.size(), row.messages);
     // The load puts captions and says what failed; the mode and the window stay as created.
@@ -53,7 +54,6 @@ TEST_P(StartUp, LoadsTheSlotsOnly) {
     EXPECT_FALSE(rig.behaviour.EditMode());
     EXPECT_FALSE(rig.behaviour.Ended());
     EXPECT_TRUE(rig.client.calls().empty());
-    Unblock(rig.settingsPath);
 }
 
 const StartCase kStarts[] = {
@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Panel, StartUp, ::testing::ValuesIn(kStarts),
 TEST(StartUp, KeepsThePathsOfTheFile) {
     PanelRig rig(Weekly());
     rig.behaviour.Form_Load();
-    EXPECT_EQ(rig.table.SettingsPath, rig.settingsPath);
+    EXPECT_EQ(rig.table.SettingsPath, rig.settings.path());
     EXPECT_EQ(rig.table.SlotPath[5], Doc(u"weekly.doc"));
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -1,7 +1,6 @@
 // A write made to fail must leave the previous file whole. The failures are made in a
 // child process: a file-size limit that stops the write part-way, or a user without
 // the right to write in the folder.
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,38 +14,32 @@
 
 #include "file_replace.h"
 #include "native_path.h"
-#include "temp_folder.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace brennik {
 namespace {
 
-using testing::EntryNames;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::EntryNames;
+using test::kCannotPrepare;
+using test::ReadBytes;
+using test::WriteBytes;
 
 constexpr int kReplaced = 0;
 constexpr int kFailedNamingFile = 10;
 constexpr int kFailedOtherwise = 11;
-constexpr int kCannotPrepare = 12;
 
 // Runs prepare, then ReplaceFileContents, in a child; returns its exit code.
 int ReplaceInChild(const std::u16string& path, const std::string& bytes,
                    const std::function<bool()>& prepare) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (!prepare()) {
-            ::_exit(kCannotPrepare);
-        }
+    return test::ExitCodeInChild(prepare, [&] {
         const Status status = ReplaceFileContents(path, bytes);
         if (status.ok()) {
-            ::_exit(kReplaced);
+            return kReplaced;
         }
-        ::_exit(status.message().find(path) != std::u16string::npos ? kFailedNamingFile
-                                                                    : kFailedOtherwise);
-    }
-    int result = 0;
-    ::waitpid(child, &result, 0);
-    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+        return status.message().find(path) != std::u16string::npos ? kFailedNamingFile
+                                                                   : kFailedOtherwise;
+    });
 }
 
 bool LimitFileSize(rlim_t bytes) {
@@ -58,14 +51,13 @@ bool LimitFileSize(rlim_t bytes) {
 // Gives up root's rights, or takes away the folder's write permission from anyone else.
 bool BecomeUnableToWrite(const std::filesystem::path& folder) {
     if (::geteuid() == 0) {
-        constexpr gid_t kNobody = 65534;
-        return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        return test::BecomeNobody();
     }
     return ::chmod(folder.c_str(), 0555) == 0;
 }
 
 TEST(ReplaceFileContentsPosix, AWriteStoppedPartWayLeavesTheOldBytes) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     const std::string old = "\"0\",\"old\",\"\"\r\n";
     WriteBytes(path, old);
@@ -104,7 +96,7 @@ void PrintTo(const Denied& row, std::ostream* out) {
 class DeniedWrite : public ::testing::TestWithParam<Denied> {};
 
 TEST_P(DeniedWrite, IsReportedAndLeavesTheOldBytes) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, "old");
     const int result =
@@ -126,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(ReplaceFileContentsPosix, DeniedWrite,
                          });
 
 TEST(ReplaceFileContentsPosix, TemporaryFilesOfEndedProcessesAreRemovedAndOthersStay) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, "old");
     const pid_t child = ::fork();
@@ -149,7 +141,7 @@ TEST(ReplaceFileContentsPosix, TemporaryFilesOfEndedProcessesAreRemovedAndOthers
 }
 
 TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, "old");
     ::chmod(NativePath(path).c_str(), 0640);

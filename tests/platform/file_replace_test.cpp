@@ -5,17 +5,17 @@
 #include <filesystem>
 
 #include "native_path.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace brennik {
 namespace {
 
-using testing::EntryNames;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::EntryNames;
+using test::ReadBytes;
+using test::WriteBytes;
 
 TEST(ReplaceFileContents, CreatesAMissingFileWithExactlyTheBytes) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     const std::string bytes("\"0\",\"\x82\xA0\",\"\"\r\n\0\xFF", 16);
     ASSERT_TRUE(ReplaceFileContents(path, bytes).ok());
@@ -24,7 +24,7 @@ TEST(ReplaceFileContents, CreatesAMissingFileWithExactlyTheBytes) {
 }
 
 TEST(ReplaceFileContents, ReplacesALongerFileAndLeavesNoTemporaryFile) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, std::string(10000, 'x'));
     ASSERT_TRUE(ReplaceFileContents(path, "short\r\n").ok());
@@ -33,7 +33,7 @@ TEST(ReplaceFileContents, ReplacesALongerFileAndLeavesNoTemporaryFile) {
 }
 
 TEST(ReplaceFileContents, FailsInAMissingFolderNamingTheFile) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string path = folder.Child(u"無い") + u"/設定.txt";
     const Status status = ReplaceFileContents(path, "x");
     ASSERT_FALSE(status.ok());
@@ -42,7 +42,7 @@ TEST(ReplaceFileContents, FailsInAMissingFolderNamingTheFile) {
 }
 
 TEST(ReplaceFileContents, AFolderInThePlaceOfTheFileStaysAndNothingIsLeftBehind) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     std::filesystem::create_directory(NativePath(path));
     WriteBytes(path + u"/inside.txt", "kept");

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace brennik {
 namespace {
@@ -16,11 +16,11 @@ TEST(NativePath, TextsComeBackUnchanged) {
 }
 
 TEST(NativePath, ReachesAFileWithAJapaneseName) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定①.txt");
-    testing::WriteBytes(path, "x");
+    test::WriteBytes(path, "x");
     EXPECT_TRUE(std::filesystem::exists(folder.path() / NativePath(u"設定①.txt")));
-    EXPECT_EQ(testing::ReadBytes(path), "x");
+    EXPECT_EQ(test::ReadBytes(path), "x");
 }
 
 }  // namespace

@@ -5,38 +5,35 @@
 #include "app_folder.h"
 #include "native_path.h"
 #include "slots.h"
-#include "store_fakes.h"
-#include "temp_folder.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_file.h"
+#include "support/settings_folder.h"
 
 namespace brennik {
 namespace {
 
-using testing::ReadBytes;
-using testing::Record;
-using testing::WriteBytes;
+using test::Record;
 
 class LoadSlotsTest : public ::testing::Test {
 protected:
     LoadSlotsTest() : buttons(u"before") {}
 
-    std::u16string SettingsFile() const { return SettingsPathIn(folder.text()); }
-    void WriteFile(const std::string& bytes) { WriteBytes(SettingsFile(), bytes); }
-    Status Load() { return LoadSlots(table, buttons, SettingsPathIn(folder.text())); }
+    Status Load() { return LoadSlots(table, buttons, SettingsPathIn(settings.folder().text())); }
 
-    testing::TempFolder folder;
+    test::SettingsFolder settings;
     Module1 table;
-    testing::FakeButtons buttons;
+    test::FakeButtons buttons;
 };
 
 TEST_F(LoadSlotsTest, ComposesTheSettingsPathFromTheFolder) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     ASSERT_TRUE(Load().ok());
-    EXPECT_EQ(table.SettingsPath, folder.text() + PathSeparator() + u"設定.txt");
+    EXPECT_EQ(table.SettingsPath, settings.folder().text() + PathSeparator() + u"設定.txt");
     EXPECT_EQ(table.LastSlot, 39);
 }
 
 TEST_F(LoadSlotsTest, AFileThePanelWrotePutsRecordIOnButtonI) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     ASSERT_TRUE(Load().ok());
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string n = std::to_string(i);
@@ -49,7 +46,7 @@ TEST_F(LoadSlotsTest, TheSlotNumberChoosesTheButtonAndThePathStaysAtItsPosition)
     for (int i = 1; i < kSlotCount; ++i) {
         bytes += Record(i == 7 ? "0" : std::to_string(i), "c" + std::to_string(i), "");
     }
-    WriteFile(bytes);
+    settings.Write(bytes);
     ASSERT_TRUE(Load().ok());
     EXPECT_EQ(buttons.Caption(7), u"seven");
     EXPECT_EQ(buttons.Caption(0), u"c7");
@@ -61,23 +58,23 @@ TEST_F(LoadSlotsTest, TheLaterOfTwoRecordsWithOneNumberWinsAndUnnamedButtonsKeep
     for (int i = 0; i < kSlotCount; ++i) {
         bytes += Record(i == 5 ? "3" : std::to_string(i), "c" + std::to_string(i), "");
     }
-    WriteFile(bytes);
+    settings.Write(bytes);
     ASSERT_TRUE(Load().ok());
     EXPECT_EQ(buttons.Caption(3), u"c5");
     EXPECT_EQ(buttons.Caption(5), u"before");
 }
 
 TEST_F(LoadSlotsTest, AnEmptyCaptionEmptiesItsButton) {
-    WriteFile(Record("0", "", "C:\\x.txt"));
+    settings.Write(Record("0", "", "C:\\x.txt"));
     ASSERT_TRUE(Load().ok());
     EXPECT_EQ(buttons.Caption(0), u"");
 }
 
 TEST_F(LoadSlotsTest, RecordsWithUnusableSlotNumbersAreSkippedAndTheRestPlaced) {
-    WriteFile(Record("abc", "a", "") + Record("40", "b", "") + Record("-1", "c", "") +
-              Record("99999", "d", "") + Record("", "e", "") + Record(" 6 ", "six", "") +
-              Record("8.5", "eight", "") + Record("1e1", "f", "") +
-              Record("6.5", "six and a half", ""));
+    settings.Write(Record("abc", "a", "") + Record("40", "b", "") + Record("-1", "c", "") +
+                   Record("99999", "d", "") + Record("", "e", "") + Record(" 6 ", "six", "") +
+                   Record("8.5", "eight", "") + Record("1e1", "f", "") +
+                   Record("6.5", "six and a half", ""));
     ASSERT_TRUE(Load().ok());
     EXPECT_EQ(buttons.Caption(0), u"before");
     EXPECT_EQ(buttons.Caption(1), u"before");
@@ -89,47 +86,43 @@ TEST_F(LoadSlotsTest, RecordsWithUnusableSlotNumbersAreSkippedAndTheRestPlaced) 
 }
 
 TEST_F(LoadSlotsTest, AnUnreadableFileLeavesButtonsAndTableAsTheyWere) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     ASSERT_TRUE(Load().ok());
-    std::filesystem::remove(NativePath(SettingsFile()));
+    settings.Remove();
     buttons.SetCaption(2, u"shown");
     const Status status = Load();
     ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.message().find(SettingsFile()), std::u16string::npos);
+    EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
     EXPECT_EQ(buttons.Caption(2), u"shown");
     EXPECT_EQ(table.SlotCaption[2], u"c2");
     EXPECT_EQ(table.SlotPath[2], u"p2");
 }
 
 TEST_F(LoadSlotsTest, AFileChangedMeanwhileIsReadAfresh) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     ASSERT_TRUE(Load().ok());
-    WriteFile(Record("0", "changed", "C:\\new.txt"));
+    settings.Write(Record("0", "changed", "C:\\new.txt"));
     ASSERT_TRUE(Load().ok());
     EXPECT_EQ(buttons.Caption(0), u"changed");
     EXPECT_EQ(table.SlotPath[0], u"C:\\new.txt");
 }
 
 TEST_F(LoadSlotsTest, AtStartUpAMissingFileIsCreatedWithFortyEmptyRecords) {
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, SettingsPathIn(folder.text())).ok());
-    std::string expected;
-    for (int i = 0; i < kSlotCount; ++i) {
-        expected += "\"" + std::to_string(i) + "\",\"\",\"\"\r\n";
-    }
-    EXPECT_EQ(ReadBytes(SettingsFile()), expected);
-    EXPECT_EQ(buttons.captions, testing::FakeButtons().captions);
-    EXPECT_EQ(table.SettingsPath, SettingsFile());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, SettingsPathIn(settings.folder().text())).ok());
+    EXPECT_EQ(settings.Bytes(), test::FileOf({}, {}));
+    EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
+    EXPECT_EQ(table.SettingsPath, settings.path());
 }
 
 TEST_F(LoadSlotsTest, AtStartUpAnExistingFileIsLoadedAsItIs) {
-    WriteFile(testing::NumberedFile());
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, SettingsPathIn(folder.text())).ok());
-    EXPECT_EQ(ReadBytes(SettingsFile()), testing::NumberedFile());
+    settings.Write(test::NumberedFile());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, SettingsPathIn(settings.folder().text())).ok());
+    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
     EXPECT_EQ(buttons.Caption(39), u"c39");
 }
 
 TEST_F(LoadSlotsTest, AtStartUpAFileThatCannotBeCreatedIsReported) {
-    const std::u16string missingFolder = folder.Child(u"無い");
+    const std::u16string missingFolder = settings.folder().Child(u"無い");
     const Status status = LoadSlotsAtStartup(table, buttons, SettingsPathIn(missingFolder));
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.kind(), ErrorKind::NotFound);

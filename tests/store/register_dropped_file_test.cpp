@@ -7,17 +7,16 @@
 #include "dropped_caption.h"
 #include "slot_file.h"
 #include "slots.h"
-#include "store_fakes.h"
-#include "temp_folder.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_file.h"
+#include "support/settings_folder.h"
 
 namespace brennik {
 namespace {
 
-using testing::FakeDrop;
-using testing::FakeMarker;
-using testing::ReadBytes;
-using testing::Record;
-using testing::WriteBytes;
+using test::FakeDrop;
+using test::FakeMarker;
+using test::Record;
 
 struct CaptionCase {
     const char* name;
@@ -56,13 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
 class RegisterDroppedFileTest : public ::testing::Test {
 protected:
     RegisterDroppedFileTest() : buttons(u"before") {
-        WriteFile(testing::NumberedFile());
-        table.SettingsPath = SettingsFile();
+        settings.Write(test::NumberedFile());
+        table.SettingsPath = settings.path();
     }
 
-    std::u16string SettingsFile() const { return SettingsPathIn(folder.text()); }
-    void WriteFile(const std::string& bytes) { WriteBytes(SettingsFile(), bytes); }
-    std::string FileBytes() const { return ReadBytes(SettingsFile()); }
     // A path in a folder, with the system's separator.
     static std::u16string PathOf(const std::u16string& name) {
         return std::u16string(u"docs") + PathSeparator() + u"sub" + PathSeparator() + name;
@@ -73,9 +69,9 @@ protected:
                                    FakeDrop(offersFiles, paths));
     }
 
-    testing::TempFolder folder;
+    test::SettingsFolder settings;
     Module1 table;
-    testing::FakeButtons buttons;
+    test::FakeButtons buttons;
 };
 
 TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) {
@@ -86,7 +82,7 @@ TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) 
     EXPECT_EQ(table.SlotCaption[12], u"報告①");
     EXPECT_EQ(table.SlotPath[12], path);
     Module1 read;
-    read.SettingsPath = SettingsFile();
+    read.SettingsPath = settings.path();
     ASSERT_TRUE(ReadSlotFile(read).ok());
     EXPECT_EQ(read.SlotCaption[12], u"報告①");
     EXPECT_EQ(read.SlotPath[12], path);
@@ -98,7 +94,7 @@ TEST_F(RegisterDroppedFileTest, NothingChangesInNormalModeOrWithoutFiles) {
     ASSERT_TRUE(Drop(3, {PathOf(u"a.txt")}, u"2", false).ok());
     ASSERT_TRUE(Drop(3, {}).ok());
     EXPECT_EQ(buttons.Caption(3), u"before");
-    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
     EXPECT_EQ(table.LastSlot, 39);
 }
 
@@ -108,13 +104,13 @@ TEST_F(RegisterDroppedFileTest, TheRecordChosenIsTheOneTheSlotShows) {
     for (int i = 2; i < kSlotCount; ++i) {
         bytes += Record(std::to_string(i), "c" + std::to_string(i), "p" + std::to_string(i));
     }
-    WriteFile(bytes);
+    settings.Write(bytes);
     ASSERT_TRUE(Drop(12, {PathOf(u"new.txt")}).ok());
     const std::string expected = Record("12", "first", "x") + Record("12", "second", "y");
-    EXPECT_EQ(FileBytes().substr(0, expected.size()), expected);
-    EXPECT_NE(FileBytes().find(Record("12", "new", testing::AsciiBytes(PathOf(u"new.txt")))),
+    EXPECT_EQ(settings.Bytes().substr(0, expected.size()), expected);
+    EXPECT_NE(settings.Bytes().find(Record("12", "new", test::AsciiBytes(PathOf(u"new.txt")))),
               std::string::npos);
-    EXPECT_EQ(FileBytes().find("c12"), std::string::npos);
+    EXPECT_EQ(settings.Bytes().find("c12"), std::string::npos);
     EXPECT_FALSE(table.ChangedInPanel[12]);
 }
 
@@ -123,14 +119,14 @@ TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheFileIsRewrittenAsRe
     for (int i = 1; i < kSlotCount; ++i) {
         bytes += Record(i == 5 ? "x" : std::to_string(i + 100), "c", "");
     }
-    WriteFile(bytes + "junk after the last record\r\n");
+    settings.Write(bytes + "junk after the last record\r\n");
     ASSERT_TRUE(Drop(5, {PathOf(u"memo.txt")}).ok());
     EXPECT_EQ(buttons.Caption(5), u"memo");
     std::string expected = Record("07 ", "a", "b");  // blanks before a field are not read
     for (int i = 1; i < kSlotCount; ++i) {
         expected += Record(i == 5 ? "x" : std::to_string(i + 100), "c", "");
     }
-    EXPECT_EQ(FileBytes(), expected);
+    EXPECT_EQ(settings.Bytes(), expected);
 }
 
 TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
@@ -138,14 +134,14 @@ TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
     for (int i = 1; i < kSlotCount; ++i) {
         bytes += Record(std::to_string(i + 100), "c", "");
     }
-    WriteFile(bytes);
+    settings.Write(bytes);
     ASSERT_TRUE(Drop(6, {PathOf(u"six.txt")}).ok());
-    EXPECT_EQ(FileBytes().substr(0, FileBytes().find("\r\n") + 2),
-              Record(" 6.5 ", "six", testing::AsciiBytes(PathOf(u"six.txt"))));
+    EXPECT_EQ(settings.Bytes().substr(0, settings.Bytes().find("\r\n") + 2),
+              Record(" 6.5 ", "six", test::AsciiBytes(PathOf(u"six.txt"))));
 }
 
 TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheDropReplacesWhatTheSlotShowsAndTheSwapWaits) {
-    ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(folder.text())).ok());
+    ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(settings.folder().text())).ok());
     SwapSlots(table, buttons, 3, 7);
     ASSERT_TRUE(Drop(3, {PathOf(u"new.txt")}).ok());
     EXPECT_EQ(buttons.Caption(3), u"new");
@@ -156,19 +152,6 @@ TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheDropReplacesWhatTheSlotShow
     EXPECT_EQ(table.SlotPath[7], u"p7");
     EXPECT_FALSE(table.ChangedInPanel[3]);
     EXPECT_TRUE(table.ChangedInPanel[7]);
-}
-
-TEST_F(RegisterDroppedFileTest, ANameWithoutExtensionIsTakenWhole) {
-    ASSERT_TRUE(Drop(1, {PathOf(u"readme")}).ok());
-    EXPECT_EQ(buttons.Caption(1), u"readme");
-    EXPECT_EQ(table.SlotCaption[1], u"readme");
-}
-
-TEST_F(RegisterDroppedFileTest, ANameWhoseOnlyDotIsItsFirstCharacterIsTakenWhole) {
-    ASSERT_TRUE(Drop(1, {PathOf(u".profile")}).ok());
-    EXPECT_EQ(buttons.Caption(1), u".profile");
-    EXPECT_EQ(table.SlotCaption[1], u".profile");
-    EXPECT_EQ(table.SlotPath[1], PathOf(u".profile"));
 }
 
 struct Unstorable {
@@ -189,7 +172,7 @@ TEST_P(UnstorableDrop, IsReportedAndChangesNeitherButtonNorFile) {
     ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(path), std::u16string::npos);
     EXPECT_EQ(buttons.Caption(9), u"before");
-    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,12 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Unstorable>& row) { return std::string(row.param.name); });
 
 TEST_F(RegisterDroppedFileTest, AMissingFileIsReportedAfterTheButtonShowsTheCaption) {
-    table.SettingsPath = folder.Child(u"無い.txt");
+    table.SettingsPath = settings.folder().Child(u"無い.txt");
     const Status status = Drop(2, {PathOf(u"a.txt")});
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_EQ(buttons.Caption(2), u"a");
-    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
 }  // namespace

@@ -4,25 +4,23 @@
 
 #include "native_path.h"
 #include "slots.h"
-#include "store_fakes.h"
-#include "temp_folder.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_file.h"
+#include "support/settings_folder.h"
 
 namespace brennik {
 namespace {
 
-using testing::ReadBytes;
-using testing::Record;
-using testing::WriteBytes;
+using test::Record;
 
 class SaveSlotsTest : public ::testing::Test {
 protected:
-    std::u16string SettingsFile() const { return SettingsPathIn(folder.text()); }
-    void WriteFile(const std::string& bytes) { WriteBytes(SettingsFile(), bytes); }
-    std::string FileBytes() const { return ReadBytes(SettingsFile()); }
-    void Load() { ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(folder.text())).ok()); }
+    void Load() {
+        ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(settings.folder().text())).ok());
+    }
     // Record i of the saved file.
     std::string SavedRecord(int i) const {
-        const std::string bytes = FileBytes();
+        const std::string bytes = settings.Bytes();
         std::size_t start = 0;
         for (int k = 0; k < i; ++k) {
             start = bytes.find("\r\n", start) + 2;
@@ -30,20 +28,20 @@ protected:
         return bytes.substr(start, bytes.find("\r\n", start) + 2 - start);
     }
 
-    testing::TempFolder folder;
+    test::SettingsFolder settings;
     Module1 table;
-    testing::FakeButtons buttons;
+    test::FakeButtons buttons;
 };
 
 TEST_F(SaveSlotsTest, ASaveRightAfterALoadRewritesTheFileUnchanged) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     Load();
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
 TEST_F(SaveSlotsTest, SwappedCaptionsTakeTheirPathsAlong) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     Load();
     SwapSlots(table, buttons, 3, 7);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
@@ -62,7 +60,7 @@ TEST_F(SaveSlotsTest, AClearedSlotIsSavedWithoutAPathAndEmptyRecordsKeepTheirOwn
     paths[20] = "first empty";
     captions[30] = "";
     paths[30] = "second empty";
-    WriteFile(testing::FileOf(captions, paths));
+    settings.Write(test::FileOf(captions, paths));
     Load();
     ClearSlot(table, buttons, 2);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
@@ -74,7 +72,7 @@ TEST_F(SaveSlotsTest, AClearedSlotIsSavedWithoutAPathAndEmptyRecordsKeepTheirOwn
 // A slot whose record lost its slot number finds it again by the caption it shows,
 // compared exactly: the same length and characters, case included, nothing trimmed.
 TEST_F(SaveSlotsTest, ARecordWithoutANumberIsFoundOnlyByExactlyTheCaption) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     Load();
     std::string bytes = Record("x", "c0", "found") + Record("x", "C1", "") +
                         Record("x", "c2 ", "") + Record("x", " c3", "") +
@@ -82,7 +80,7 @@ TEST_F(SaveSlotsTest, ARecordWithoutANumberIsFoundOnlyByExactlyTheCaption) {
                                "\x82\x83"
                                "4",
                                "");  // a full-width c
-    WriteFile(bytes + testing::NumberedFile().substr(testing::NumberedFile().find("\"5\"")));
+    settings.Write(bytes + test::NumberedFile().substr(test::NumberedFile().find("\"5\"")));
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(SavedRecord(0), Record("0", "c0", "found"));
     for (int i = 1; i < 5; ++i) {
@@ -97,23 +95,23 @@ TEST_F(SaveSlotsTest, EachRecordIsSavedAtThePositionOfItsSlotNumber) {
         const std::string n = std::to_string(39 - i);
         bytes += Record(n, "c" + n, "p" + n);
     }
-    WriteFile(bytes);
+    settings.Write(bytes);
     Load();
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
     EXPECT_EQ(table.SlotId[0], u"0");
     EXPECT_EQ(table.SlotId[39], u"39");
 }
 
 TEST_F(SaveSlotsTest, AFileWithMoreThanFortyRecordsIsSavedWithForty) {
-    WriteFile(testing::NumberedFile() + Record("40", "x", "y") + Record("41", "z", "w"));
+    settings.Write(test::NumberedFile() + Record("40", "x", "y") + Record("41", "z", "w"));
     Load();
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
 TEST_F(SaveSlotsTest, NothingIsLeftOverFromAnEarlierSave) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     Load();
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(table.NewPath[4], u"p4");
@@ -124,7 +122,7 @@ TEST_F(SaveSlotsTest, NothingIsLeftOverFromAnEarlierSave) {
 }
 
 TEST_F(SaveSlotsTest, TheTableKeepsTheRecordsFromBeforeTheSave) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     Load();
     SwapSlots(table, buttons, 0, 1);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
@@ -134,15 +132,15 @@ TEST_F(SaveSlotsTest, TheTableKeepsTheRecordsFromBeforeTheSave) {
 }
 
 TEST_F(SaveSlotsTest, AFileThatVanishedIsReportedAndNotCreated) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     Load();
-    std::filesystem::remove(NativePath(SettingsFile()));
+    settings.Remove();
     SwapSlots(table, buttons, 0, 1);
     const Status status = SaveSlots(table, buttons);
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.kind(), ErrorKind::NotFound);
-    EXPECT_NE(status.message().find(SettingsFile()), std::u16string::npos);
-    EXPECT_FALSE(std::filesystem::exists(NativePath(SettingsFile())));
+    EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
+    EXPECT_FALSE(std::filesystem::exists(NativePath(settings.path())));
     EXPECT_EQ(buttons.Caption(0), u"c1") << "the buttons keep what they show";
     EXPECT_TRUE(table.ChangedInPanel[0]) << "the swap waits for the next save";
 }

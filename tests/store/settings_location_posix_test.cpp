@@ -1,9 +1,7 @@
 // Where a run finds its settings file, seen by an unprivileged user (root may write every
 // folder): a copy of a probe program in a folder of its own reports the file its start-up
 // uses and starts as the panel does, with HOME and XDG_CONFIG_HOME of the test's choosing.
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,18 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "store_fakes.h"
-#include "temp_folder.h"
+#include "support/child_process.h"
+#include "support/settings_file.h"
+#include "support/temp_folder.h"
 
 namespace brennik {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::WriteBytes;
-
-constexpr uid_t kNobody = 65534;
-constexpr int kCannotPrepare = 120;
+using test::kCannotPrepare;
+using test::kNobody;
+using test::ReadBytes;
+using test::WriteBytes;
 
 enum class Where { Beside, XdgConfig, HomeConfig, Named };
 enum class Xdg { Set, Unset, Relative };
@@ -72,15 +70,10 @@ bool GiveToNobody(const fs::path& path) {
 // Starts the probe as an unprivileged user with exactly the environment given; its exit code.
 int RunProbe(const fs::path& program, const std::vector<std::string>& arguments,
              const std::vector<std::string>& environment, const fs::path& folder) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(folder.c_str()) != 0) {
-            ::_exit(kCannotPrepare);
-        }
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-            ::_exit(kCannotPrepare);
-        }
+    const auto prepare = [&folder] {
+        return ::chdir(folder.c_str()) == 0 && (::geteuid() != 0 || test::BecomeNobody());
+    };
+    return test::ExitCodeInChild(prepare, [&] {
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -92,11 +85,8 @@ int RunProbe(const fs::path& program, const std::vector<std::string>& arguments,
         }
         envp.push_back(nullptr);
         ::execve(program.c_str(), argv.data(), envp.data());
-        ::_exit(kCannotPrepare);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return kCannotPrepare;
+    });
 }
 
 mode_t ModeOf(const fs::path& path) {
@@ -108,7 +98,7 @@ class SettingsLocation : public ::testing::TestWithParam<LocationCase> {};
 
 TEST_P(SettingsLocation, StartUpUsesTheFileTheRuleNamesAndCreatesOnlyThat) {
     const LocationCase& row = GetParam();
-    const testing::TempFolder root;
+    const test::TempFolder root;
     const RunFolders run{root.path() / "プログラム", root.path() / "home", root.path() / "作業",
                          root.path() / "home" / "xdg 設定"};
     fs::create_directories(run.app);
@@ -116,7 +106,7 @@ TEST_P(SettingsLocation, StartUpUsesTheFileTheRuleNamesAndCreatesOnlyThat) {
     fs::create_directories(run.work);
     const fs::path program = run.app / "brennik";
     fs::copy_file(BRENNIK_SETTINGS_PROBE, program);
-    const std::string kept = testing::NumberedFile();
+    const std::string kept = test::NumberedFile();
     if (row.fileBeside) {
         WriteBytes(run.Expected(Where::Beside).u16string(), kept);
     }
@@ -150,7 +140,7 @@ TEST_P(SettingsLocation, StartUpUsesTheFileTheRuleNamesAndCreatesOnlyThat) {
     if (row.fileBeside && row.expected == Where::Beside) {
         EXPECT_EQ(bytes, kept) << "the file beside the program is read, not replaced";
     } else {
-        EXPECT_EQ(bytes, testing::FileOf({}, {})) << "a new file of 40 empty records";
+        EXPECT_EQ(bytes, test::FileOf({}, {})) << "a new file of 40 empty records";
     }
     for (const Where other : {Where::Beside, Where::XdgConfig, Where::HomeConfig, Where::Named}) {
         if (other != row.expected && !(other == Where::Beside && row.fileBeside)) {
@@ -179,14 +169,14 @@ INSTANTIATE_TEST_SUITE_P(Rule, SettingsLocation, ::testing::ValuesIn(kLocations)
 
 // An installed panel's second start finds the file the first one made and keeps its slots.
 TEST(SettingsLocationAgain, AFileInTheSettingsFolderIsReadNotReplaced) {
-    const testing::TempFolder root;
+    const test::TempFolder root;
     const fs::path app = root.path() / "bin";
     const fs::path config = root.path() / "config";
     fs::create_directories(app);
     fs::create_directories(config / "brennik");
     fs::copy_file(BRENNIK_SETTINGS_PROBE, app / "brennik");
     const fs::path file = config / "brennik" / "設定.txt";
-    WriteBytes(file.u16string(), testing::NumberedFile());
+    WriteBytes(file.u16string(), test::NumberedFile());
     ASSERT_TRUE(GiveToNobody(root.path()) && GiveToNobody(config) &&
                 GiveToNobody(config / "brennik") && GiveToNobody(file));
     if (::geteuid() != 0) {
@@ -201,13 +191,13 @@ TEST(SettingsLocationAgain, AFileInTheSettingsFolderIsReadNotReplaced) {
     }
     ASSERT_EQ(exit, 0);
     EXPECT_EQ(ReadBytes((root.path() / "report.txt").u16string()), file.string() + "\nok\n");
-    EXPECT_EQ(ReadBytes(file.u16string()), testing::NumberedFile());
+    EXPECT_EQ(ReadBytes(file.u16string()), test::NumberedFile());
 }
 
 // A settings folder that cannot be made is reported with the folder and the reason; the
 // start-up then goes on with empty slots.
 TEST(SettingsLocationAgain, ASettingsFolderThatCannotBeMadeIsReported) {
-    const testing::TempFolder root;
+    const test::TempFolder root;
     const fs::path app = root.path() / "bin";
     const fs::path home = root.path() / "home";
     fs::create_directories(app);

@@ -10,13 +10,13 @@
 #include "app_folder.h"
 #include "native_path.h"
 #include "slots.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "user_folders.h"
 
 namespace brennik {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 TEST(LocateSettingsFile, AFolderThatCannotBeWrittenSendsTheFileToTheUserFolder) {
     const TempFolder root;
@@ -37,7 +37,7 @@ TEST(LocateSettingsFile, AWritableFolderKeepsTheFileBesideTheProgramAndIsLeftAsI
     EXPECT_TRUE(FolderIsWritable(root.text()));
     EXPECT_EQ(LocateSettingsFile(std::nullopt, root.text(), root.Child(u"user")),
               SettingsPathIn(root.text()));
-    EXPECT_TRUE(testing::EntryNames(root.text()).empty()) << "looking created something";
+    EXPECT_TRUE(test::EntryNames(root.text()).empty()) << "looking created something";
 }
 
 TEST(LocateSettingsFile, ANamedFileIsUsedAsItStandsAndMadeAbsolute) {
@@ -58,7 +58,7 @@ TEST(CreateFolders, MakesTheMissingFoldersAndAcceptsThoseThatExist) {
 
 TEST(CreateFolders, AFileInTheWayIsReportedWithTheFolder) {
     const TempFolder root;
-    testing::WriteBytes(root.Child(u"file"), "x");
+    test::WriteBytes(root.Child(u"file"), "x");
     const Status made = CreateFolders(root.Child(u"file") + PathSeparator() + u"below");
     ASSERT_FALSE(made.ok());
     EXPECT_NE(made.message().find(root.Child(u"file")), std::u16string::npos) << "names a folder";

@@ -9,8 +9,8 @@
 #include "native_path.h"
 #include "settings_location.h"
 #include "slots.h"
-#include "store_fakes.h"
-#include "temp_folder.h"
+#include "support/fake_window_parts.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -38,12 +38,12 @@ int Probe(const std::vector<std::u16string>& arguments) {
     std::string report = Utf8(path) + "\n";
     if (start) {
         brennik::Module1 table;
-        brennik::testing::FakeButtons buttons;
+        brennik::test::FakeButtons buttons;
         const brennik::Status started = brennik::LoadSlotsAtStartup(table, buttons, path);
         report += started ? std::string("ok") : Utf8(started.message());
         report += "\n";
     }
-    brennik::testing::WriteBytes(arguments[0], report);
+    brennik::test::WriteBytes(arguments[0], report);
     return 0;
 }
 

@@ -9,29 +9,25 @@
 #include "native_path.h"
 #include "slot_number.h"
 #include "slots.h"
-#include "store_fakes.h"
-#include "temp_folder.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_file.h"
+#include "support/settings_folder.h"
 
 namespace brennik {
 namespace {
 
-using testing::ReadBytes;
-using testing::Record;
-using testing::WriteBytes;
+using test::Record;
 
 class SlotFile : public ::testing::Test {
 protected:
-    SlotFile() { table.SettingsPath = SettingsPathIn(folder.text()); }
+    SlotFile() { table.SettingsPath = settings.path(); }
 
-    void WriteFile(const std::string& bytes) { WriteBytes(table.SettingsPath, bytes); }
-    std::string FileBytes() const { return ReadBytes(table.SettingsPath); }
-
-    testing::TempFolder folder;
+    test::SettingsFolder settings;
     Module1 table;
 };
 
 TEST_F(SlotFile, ReadsTheFortyRecordsInOrder) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     ASSERT_TRUE(ReadSlotFile(table).ok());
     for (int i = 0; i < kSlotCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -43,14 +39,14 @@ TEST_F(SlotFile, ReadsTheFortyRecordsInOrder) {
 }
 
 TEST_F(SlotFile, ExtraRecordsAreNotRead) {
-    WriteFile(testing::NumberedFile() + Record("0", "extra", "x") + "junk\r\n");
+    settings.Write(test::NumberedFile() + Record("0", "extra", "x") + "junk\r\n");
     ASSERT_TRUE(ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotCaption[0], u"c0");
     EXPECT_EQ(table.SlotCaption[39], u"c39");
 }
 
 TEST_F(SlotFile, MissingRecordsOfAShortFileReadAsEmptyWithTheirPositionAsNumber) {
-    WriteFile(Record("7", "a", "b") + "\"8\",\"only caption\"");
+    settings.Write(Record("7", "a", "b") + "\"8\",\"only caption\"");
     table.SlotCaption[5] = u"old";
     ASSERT_TRUE(ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotId[0], u"7");
@@ -63,7 +59,7 @@ TEST_F(SlotFile, MissingRecordsOfAShortFileReadAsEmptyWithTheirPositionAsNumber)
 }
 
 TEST_F(SlotFile, AnEmptyFileReadsAsFortyEmptyRecords) {
-    WriteFile("");
+    settings.Write("");
     ASSERT_TRUE(ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotId[0], u"0");
     EXPECT_EQ(table.SlotId[39], u"39");
@@ -71,7 +67,7 @@ TEST_F(SlotFile, AnEmptyFileReadsAsFortyEmptyRecords) {
 }
 
 TEST_F(SlotFile, JapaneseTextsAreReadFromCodePage932) {
-    WriteFile(
+    settings.Write(
         Record("0", "\x95\xF1\x8D\x90\x87\x40\x81\x60", "C:\\\x8F\x91\x97\xDE\\\xFB\xFC.xls"));
     ASSERT_TRUE(ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotCaption[0], u"報告①～");
@@ -88,7 +84,7 @@ TEST_F(SlotFile, AMissingFileIsReportedAndTheTableKeepsItsTexts) {
 }
 
 TEST_F(SlotFile, AFolderInThePlaceOfTheFileIsReported) {
-    std::filesystem::create_directory(NativePath(table.SettingsPath));
+    settings.Block();
     table.SlotCaption[3] = u"kept";
     EXPECT_EQ(ReadSlotFile(table).kind(), ErrorKind::NotAFile);
     EXPECT_EQ(table.SlotCaption[3], u"kept");
@@ -109,9 +105,9 @@ TEST_F(SlotFile, WritesFortyRecordsByteForByte) {
         Record("0", "\x95\xF1\x8D\x90\x87\x40\x81\x60", "C:\\\x8F\x91\x97\xDE\\\xFB\xFC.xls") +
         Record("1", "a,b", " c ");
     for (int i = 2; i < kSlotCount; ++i) {
-        expected += "\"" + std::to_string(i) + "\",\"\",\"\"\r\n";
+        expected += Record(std::to_string(i), "", "");
     }
-    EXPECT_EQ(FileBytes(), expected);
+    EXPECT_EQ(settings.Bytes(), expected);
 }
 
 TEST_F(SlotFile, WhatIsWrittenReadsBackUnchanged) {
@@ -134,10 +130,10 @@ TEST_F(SlotFile, WhatIsWrittenReadsBackUnchanged) {
 TEST_F(SlotFile, BytesThatAreNotCodePage932SurviveAReadAndAWrite) {
     const std::string odd =
         Record("0", "\x81\x20\xFF", "\x80\xA0\xFD") + Record("1", "\x82", "a\x85\x40");
-    WriteFile(odd + testing::NumberedFile().substr(testing::NumberedFile().find("\"2\"")));
+    settings.Write(odd + test::NumberedFile().substr(test::NumberedFile().find("\"2\"")));
     ASSERT_TRUE(ReadSlotFile(table).ok());
     ASSERT_TRUE(WriteSlotFile(table, table.SlotCaption, table.SlotPath).ok());
-    EXPECT_EQ(FileBytes().substr(0, odd.size()), odd);
+    EXPECT_EQ(settings.Bytes().substr(0, odd.size()), odd);
 }
 
 // The panel's own file in another encoding with its byte-order mark, as editors on
@@ -211,7 +207,7 @@ std::u16string RecordsText(const std::u16string& caption5 = u"c5") {
 class MarkedFile : public SlotFile, public ::testing::WithParamInterface<MarkedCase> {
 protected:
     void WriteMarked(const std::u16string& text) {
-        WriteFile(GetParam().mark + GetParam().encode(text));
+        settings.Write(GetParam().mark + GetParam().encode(text));
     }
 };
 
@@ -227,22 +223,22 @@ TEST_P(MarkedFile, IsReadInItsEncoding) {
 
 TEST_P(MarkedFile, IsSavedBackInCodePage932) {
     WriteMarked(RecordsText());
-    testing::FakeButtons buttons;
+    test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(FileBytes(), *codepage::ToCp932(RecordsText()));
+    EXPECT_EQ(settings.Bytes(), *codepage::ToCp932(RecordsText()));
 }
 
 TEST_P(MarkedFile, ACharacterCodePage932LacksIsNamedAndTheFileKeepsItsBytes) {
     WriteMarked(RecordsText(u"café"));
-    const std::string before = FileBytes();
-    testing::FakeButtons buttons;
+    const std::string before = settings.Bytes();
+    test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
     EXPECT_EQ(buttons.Caption(5), u"café");
     const Status status = SaveSlots(table, buttons);
     ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(u"「é」"), std::u16string::npos);
-    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(settings.Bytes(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotFile, MarkedFile,
@@ -273,14 +269,14 @@ TEST_P(MalformedSequence, ReadsAsAReplacementCharacterThatNoSaveWrites) {
     const std::size_t marker = text.find(u"<>");
     const std::string bytes = GetParam().mark + GetParam().encode(text.substr(0, marker)) +
                               GetParam().caption + GetParam().encode(text.substr(marker + 2));
-    WriteFile(bytes);
-    testing::FakeButtons buttons;
+    settings.Write(bytes);
+    test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
     EXPECT_EQ(buttons.Caption(5), u"a\uFFFDb");
     EXPECT_EQ(buttons.Caption(6), u"c6");
     SwapSlots(table, buttons, 0, 1);
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::CannotStore);
-    EXPECT_EQ(FileBytes(), bytes);
+    EXPECT_EQ(settings.Bytes(), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotFile, MalformedSequence,
@@ -301,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(SlotFile, MalformedSequence,
 // longest Windows path), and the 120 fields within the first few MB.
 TEST_F(SlotFile, AFieldOfTheLongestWindowsPathIsRead) {
     const std::string longest(32767, 'a');
-    WriteFile(Record("0", "c", longest) + Record("1", "\x82\xA0" + std::string(32765, 'b'), ""));
+    settings.Write(Record("0", "c", longest) +
+                   Record("1", "\x82\xA0" + std::string(32765, 'b'), ""));
     ASSERT_TRUE(ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotPath[0].size(), 32767u);
     EXPECT_EQ(table.SlotCaption[1].size(), 32766u);
@@ -319,20 +316,20 @@ void PrintTo(const OverLimit& row, std::ostream* out) {
 class FileOverTheLimits : public SlotFile, public ::testing::WithParamInterface<OverLimit> {};
 
 TEST_P(FileOverTheLimits, IsNotReadAsSettingsAndNothingOverwritesIt) {
-    WriteFile(GetParam().bytes);
+    settings.Write(GetParam().bytes);
     table.SlotCaption[3] = u"kept";
     const Status status = ReadSlotFile(table);
     ASSERT_EQ(status.kind(), ErrorKind::TooLarge);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_EQ(table.SlotCaption[3], u"kept");
-    testing::FakeButtons buttons(u"shown");
+    test::FakeButtons buttons(u"shown");
     EXPECT_EQ(LoadSlots(table, buttons, table.SettingsPath).kind(), ErrorKind::TooLarge);
     EXPECT_EQ(buttons.Caption(0), u"shown");
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::TooLarge);
-    const Status dropped = RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 0,
-                                               testing::FakeDrop(true, {u"new.txt"}));
+    const Status dropped = RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), 0,
+                                               test::FakeDrop(true, {u"new.txt"}));
     EXPECT_EQ(dropped.kind(), ErrorKind::TooLarge);
-    EXPECT_TRUE(FileBytes() == GetParam().bytes) << "the file was overwritten";
+    EXPECT_TRUE(settings.Bytes() == GetParam().bytes) << "the file was overwritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -357,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OverLimit>& row) { return std::string(row.param.name); });
 
 TEST_F(SlotFile, AnyAmountAfterTheFortiethRecordIsNotRead) {
-    WriteFile(testing::NumberedFile() + std::string(6 << 20, 'x'));
+    settings.Write(test::NumberedFile() + std::string(6 << 20, 'x'));
     ASSERT_TRUE(ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotPath[39], u"p39");
 }
@@ -374,7 +371,7 @@ void PrintTo(const Unwritable& row, std::ostream* out) {
 class UnwritableText : public SlotFile, public ::testing::WithParamInterface<Unwritable> {};
 
 TEST_P(UnwritableText, IsRefusedAndTheFileKeepsItsBytes) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     ASSERT_TRUE(ReadSlotFile(table).ok());
     SlotTexts captions = table.SlotCaption;
     captions[9] = GetParam().caption;
@@ -382,7 +379,7 @@ TEST_P(UnwritableText, IsRefusedAndTheFileKeepsItsBytes) {
     ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_NE(status.message().find(GetParam().caption), std::u16string::npos);
-    EXPECT_EQ(FileBytes(), testing::NumberedFile());
+    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotFile, UnwritableText,
@@ -394,13 +391,13 @@ INSTANTIATE_TEST_SUITE_P(SlotFile, UnwritableText,
                          });
 
 TEST_F(SlotFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
-    WriteFile(testing::NumberedFile());
+    settings.Write(test::NumberedFile());
     ASSERT_TRUE(ReadSlotFile(table).ok());
-    table.SettingsPath = folder.Child(u"無いフォルダー") + PathSeparator() + u"設定.txt";
+    table.SettingsPath = settings.folder().Child(u"無いフォルダー") + PathSeparator() + u"設定.txt";
     const Status status = WriteSlotFile(table, table.SlotCaption, table.SlotPath);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
-    EXPECT_EQ(ReadBytes(SettingsPathIn(folder.text())), testing::NumberedFile());
+    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
 }  // namespace

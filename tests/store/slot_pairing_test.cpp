@@ -12,14 +12,15 @@
 #include "app_folder.h"
 #include "codepage.h"
 #include "slots.h"
-#include "store_fakes.h"
-#include "temp_folder.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_file.h"
+#include "support/temp_folder.h"
 
 namespace brennik {
 namespace {
 
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::WriteBytes;
 
 // A record of slot number slot; "/" in a path stands for the system's separator.
 struct Rec {
@@ -117,7 +118,7 @@ std::string Cp932(const std::u16string& text) {
 
 std::string RecordBytes(const std::string& number, const std::u16string& caption,
                         const std::u16string& path) {
-    return testing::Record(number, Cp932(caption), Cp932(WithSeparators(path)));
+    return test::Record(number, Cp932(caption), Cp932(WithSeparators(path)));
 }
 
 // 40 records as the panel writes them: those given, the rest empty.
@@ -189,10 +190,9 @@ protected:
                 ClearSlot(table, buttons, a);
                 break;
             case Do::Drop:
-                ASSERT_TRUE(
-                    RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), a,
-                                        testing::FakeDrop(true, {WithSeparators(step.path)}))
-                        .ok());
+                ASSERT_TRUE(RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), a,
+                                                test::FakeDrop(true, {WithSeparators(step.path)}))
+                                .ok());
                 break;
             case Do::Save:
                 ASSERT_TRUE(SaveSlots(table, buttons).ok());
@@ -209,9 +209,9 @@ protected:
         }
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     Module1 table;
-    testing::FakeButtons buttons;
+    test::FakeButtons buttons;
 };
 
 TEST_P(SlotPairing, TheFileAfterTheGesturesHoldsWhatTheUserAndOtherProgramsPutThere) {
@@ -223,7 +223,7 @@ TEST_P(SlotPairing, TheFileAfterTheGesturesHoldsWhatTheUserAndOtherProgramsPutTh
         ASSERT_NO_FATAL_FAILURE(Run(row.steps[i]));
     }
     EXPECT_EQ(ReadBytes(SettingsFile()), FileBytes(row.after));
-    testing::FakeButtons expected;
+    test::FakeButtons expected;
     for (const Rec& r : row.after) {
         expected.SetCaption(r.slot, r.caption);
     }

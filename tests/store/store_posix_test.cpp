@@ -4,12 +4,10 @@
 // process as the user nobody (root reads and writes everything); what could hang runs in
 // a child that an alarm ends.
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,49 +15,28 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <ostream>
 
 #include "native_path.h"
 #include "slot_file.h"
 #include "slots.h"
-#include "store_fakes.h"
-#include "temp_folder.h"
+#include "support/child_process.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_file.h"
+#include "support/temp_folder.h"
 
 namespace brennik {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::EntryNames;
-using testing::ReadBytes;
-using testing::WriteBytes;
-
-constexpr int kAsExpected = 0;
-constexpr int kNotAsExpected = 10;
-constexpr int kCannotPrepare = 12;
-constexpr uid_t kNobody = 65534;
-
-// Runs check in a child process and returns its exit code; -1 when it did not end by
-// itself within a minute (a hang) or ended by a signal.
-int RunInChild(const std::function<bool()>& prepare, const std::function<bool()>& check) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(60);
-        if (!prepare()) {
-            ::_exit(kCannotPrepare);
-        }
-        ::_exit(check() ? kAsExpected : kNotAsExpected);
-    }
-    int result = 0;
-    ::waitpid(child, &result, 0);
-    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-}
-
-// Becomes the user nobody, in the group nobody and the given supplementary groups.
-bool BecomeNobody(std::vector<gid_t> groups = {}) {
-    return ::geteuid() == 0 && ::setgroups(groups.size(), groups.data()) == 0 &&
-           ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
-}
+using test::BecomeNobody;
+using test::CheckInChild;
+using test::EntryNames;
+using test::kAsExpected;
+using test::kCannotPrepare;
+using test::kNobody;
+using test::ReadBytes;
+using test::WriteBytes;
 
 bool Nothing() {
     return true;
@@ -68,7 +45,7 @@ bool Nothing() {
 // Loads the file, swaps slots 0 and 1 and saves.
 Status SwapAndSave(const std::u16string& file) {
     Module1 table;
-    testing::FakeButtons buttons;
+    test::FakeButtons buttons;
     if (Status loaded = LoadSlots(table, buttons, file); !loaded) {
         return loaded;
     }
@@ -78,10 +55,10 @@ Status SwapAndSave(const std::u16string& file) {
 
 // NumberedFile with records 0 and 1 exchanged, as SwapAndSave writes it.
 std::string SwappedFile() {
-    std::string bytes = testing::NumberedFile();
-    const std::string zero = testing::Record("0", "c0", "p0");
-    const std::string one = testing::Record("1", "c1", "p1");
-    return testing::Record("0", "c1", "p1") + testing::Record("1", "c0", "p0") +
+    std::string bytes = test::NumberedFile();
+    const std::string zero = test::Record("0", "c0", "p0");
+    const std::string one = test::Record("1", "c1", "p1");
+    return test::Record("0", "c1", "p1") + test::Record("1", "c0", "p0") +
            bytes.substr(zero.size() + one.size());
 }
 
@@ -92,20 +69,20 @@ struct stat StatOf(const std::u16string& path) {
 }
 
 TEST(StorePosix, AnUnreadableFileIsReportedWithTheReasonAndTheButtonsKeepTheirCaptions) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
-    WriteBytes(file, testing::NumberedFile());
+    WriteBytes(file, test::NumberedFile());
     ::chmod(NativePath(file).c_str(), 0);
     const int result =
-        RunInChild([] { return BecomeNobody(); },
-                   [&] {
-                       Module1 table;
-                       testing::FakeButtons buttons(u"shown");
-                       const Status status = LoadSlots(table, buttons, file);
-                       return status.kind() == ErrorKind::Denied &&
-                              status.message().find(file) != std::u16string::npos &&
-                              buttons.captions == testing::FakeButtons(u"shown").captions;
-                   });
+        CheckInChild([] { return BecomeNobody(); },
+                     [&] {
+                         Module1 table;
+                         test::FakeButtons buttons(u"shown");
+                         const Status status = LoadSlots(table, buttons, file);
+                         return status.kind() == ErrorKind::Denied &&
+                                status.message().find(file) != std::u16string::npos &&
+                                buttons.captions == test::FakeButtons(u"shown").captions;
+                     });
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
     }
@@ -113,22 +90,23 @@ TEST(StorePosix, AnUnreadableFileIsReportedWithTheReasonAndTheButtonsKeepTheirCa
 }
 
 TEST(StorePosix, ASaveIntoAFolderThatCannotBeWrittenNamesTheFolderAndKeepsTheFile) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
-    WriteBytes(file, testing::NumberedFile());
+    WriteBytes(file, test::NumberedFile());
     ::chmod(NativePath(file).c_str(), 0666);  // the file may be written, its folder not
-    const int result = RunInChild([] { return BecomeNobody(); },
-                                  [&] {
-                                      const Status status = SwapAndSave(file);
-                                      return status.kind() == ErrorKind::Denied &&
-                                             status.message().find(u"フォルダー「" + folder.text() +
-                                                                   u"」") != std::u16string::npos;
-                                  });
+    const int result =
+        CheckInChild([] { return BecomeNobody(); },
+                     [&] {
+                         const Status status = SwapAndSave(file);
+                         return status.kind() == ErrorKind::Denied &&
+                                status.message().find(u"フォルダー「" + folder.text() + u"」") !=
+                                    std::u16string::npos;
+                     });
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
     }
     EXPECT_EQ(result, kAsExpected);
-    EXPECT_EQ(ReadBytes(file), testing::NumberedFile());
+    EXPECT_EQ(ReadBytes(file), test::NumberedFile());
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
 
@@ -165,18 +143,18 @@ bool MakeLinkToDevice(const std::u16string& path) {
 class NotARegularFile : public ::testing::TestWithParam<NotAFile> {};
 
 TEST_P(NotARegularFile, IsRefusedAtOnceByEveryOperationAndStaysAsItWas) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
     ASSERT_TRUE(GetParam().make(file));
     const struct stat before = StatOf(file);
-    const int result = RunInChild(Nothing, [&] {
+    const int result = CheckInChild(Nothing, [&] {
         Module1 table;
-        testing::FakeButtons buttons(u"shown");
+        test::FakeButtons buttons(u"shown");
         const Status startup = LoadSlotsAtStartup(table, buttons, file);
         const Status load = LoadSlots(table, buttons, file);
         const Status save = SaveSlots(table, buttons);
-        const Status drop = RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 3,
-                                                testing::FakeDrop(true, {u"new.txt"}));
+        const Status drop = RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), 3,
+                                                test::FakeDrop(true, {u"new.txt"}));
         for (const Status* status : {&startup, &load, &save, &drop}) {
             if (status->kind() != ErrorKind::NotAFile) {
                 return false;
@@ -217,7 +195,7 @@ protected:
                fs::read_symlink(NativePath(link)) == NativePath(u"../データ/設定.txt");
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     std::u16string app;
     std::u16string data;
     std::u16string link;
@@ -225,7 +203,7 @@ protected:
 };
 
 TEST_F(LinkedSettings, ASaveReplacesTheTargetAndKeepsTheLink) {
-    WriteBytes(target, testing::NumberedFile());
+    WriteBytes(target, test::NumberedFile());
     ASSERT_TRUE(SwapAndSave(link).ok());
     EXPECT_TRUE(LinkIntact());
     EXPECT_EQ(ReadBytes(target), SwappedFile());
@@ -235,7 +213,7 @@ TEST_F(LinkedSettings, ASaveReplacesTheTargetAndKeepsTheLink) {
 
 TEST_F(LinkedSettings, ADanglingLinkIsReportedAtStartUpAndNoFileTakesItsPlace) {
     Module1 table;
-    testing::FakeButtons buttons(u"shown");
+    test::FakeButtons buttons(u"shown");
     const Status status = LoadSlotsAtStartup(table, buttons, link);
     ASSERT_EQ(status.kind(), ErrorKind::DanglingLink);
     EXPECT_NE(status.message().find(link), std::u16string::npos);
@@ -245,15 +223,15 @@ TEST_F(LinkedSettings, ADanglingLinkIsReportedAtStartUpAndNoFileTakesItsPlace) {
 }
 
 TEST_F(LinkedSettings, ASaveAfterTheTargetVanishedCreatesNothing) {
-    WriteBytes(target, testing::NumberedFile());
+    WriteBytes(target, test::NumberedFile());
     Module1 table;
-    testing::FakeButtons buttons;
+    test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, link).ok());
     fs::remove(NativePath(target));
     SwapSlots(table, buttons, 0, 1);
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::DanglingLink);
-    EXPECT_EQ(RegisterDroppedFile(table, buttons, testing::FakeMarker(u"2"), 3,
-                                  testing::FakeDrop(true, {u"new.txt"}))
+    EXPECT_EQ(RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), 3,
+                                  test::FakeDrop(true, {u"new.txt"}))
                   .kind(),
               ErrorKind::DanglingLink);
     EXPECT_TRUE(LinkIntact());
@@ -264,9 +242,9 @@ TEST(StorePosix, ASaveByAnotherUserKeepsOwnerGroupAndMode) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can make a file of another owner";
     }
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
-    WriteBytes(file, testing::NumberedFile());
+    WriteBytes(file, test::NumberedFile());
     ASSERT_EQ(::chown(NativePath(file).c_str(), kNobody, kNobody), 0);
     ASSERT_EQ(::chmod(NativePath(file).c_str(), 0640), 0);
     ASSERT_TRUE(SwapAndSave(file).ok());
@@ -280,35 +258,35 @@ TEST(StorePosix, ASaveByAnotherUserKeepsOwnerGroupAndMode) {
 // A shared folder: the file and the folder belong to root and may be written by the
 // group nobody; a member of that group cannot give the new file root as its owner.
 TEST(StorePosix, ASaveThatWouldTakeTheFileFromItsOwnerIsRefused) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
-    WriteBytes(file, testing::NumberedFile());
+    WriteBytes(file, test::NumberedFile());
     ASSERT_EQ(::chown(NativePath(file).c_str(), 0, kNobody), 0);
     ASSERT_EQ(::chmod(NativePath(file).c_str(), 0664), 0);
     ASSERT_EQ(::chown(folder.path().c_str(), 0, kNobody), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0775), 0);
-    const int result = RunInChild([] { return BecomeNobody({kNobody}); },
-                                  [&] {
-                                      const Status status = SwapAndSave(file);
-                                      return status.kind() == ErrorKind::OwnerNotKept &&
-                                             status.message().find(file) != std::u16string::npos;
-                                  });
+    const int result = CheckInChild([] { return BecomeNobody({kNobody}); },
+                                    [&] {
+                                        const Status status = SwapAndSave(file);
+                                        return status.kind() == ErrorKind::OwnerNotKept &&
+                                               status.message().find(file) != std::u16string::npos;
+                                    });
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
     }
     EXPECT_EQ(result, kAsExpected);
     EXPECT_EQ(StatOf(file).st_uid, 0u);
-    EXPECT_EQ(ReadBytes(file), testing::NumberedFile());
+    EXPECT_EQ(ReadBytes(file), test::NumberedFile());
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
 
 // A save killed while it writes (by the file-size limit's signal) leaves the old file
 // whole and its temporary file beside it; the next start removes the temporary file.
 TEST(StorePosix, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextStart) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
-    WriteBytes(file, testing::NumberedFile());
-    const int result = RunInChild(
+    WriteBytes(file, test::NumberedFile());
+    const int result = CheckInChild(
         [] {
             const rlimit limit{100, 100};
             std::signal(SIGXFSZ, SIG_DFL);
@@ -316,10 +294,10 @@ TEST(StorePosix, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextStart) {
         },
         [&] { return SwapAndSave(file).ok(); });
     ASSERT_EQ(result, -1) << "the save was not killed";
-    EXPECT_EQ(ReadBytes(file), testing::NumberedFile());
+    EXPECT_EQ(ReadBytes(file), test::NumberedFile());
     ASSERT_EQ(EntryNames(folder.text()).size(), 2u);
     Module1 table;
-    testing::FakeButtons buttons;
+    test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
     EXPECT_EQ(buttons.Caption(1), u"c1");

@@ -8,21 +8,25 @@
 #include "colour_button.h"
 #include "mime_dropped_data.h"
 #include "slot_button.h"
-#include "test_folder.h"
+#include "support/sample_records.h"
 #include "test_panel.h"
 
 using brennik::test::ClickCommand2;
+using brennik::test::Doc;
 using brennik::test::DropOn;
-using brennik::test::Records;
+using brennik::test::QBytes;
+using brennik::test::SampleRecords;
+using brennik::test::SettingsBytes;
+using brennik::test::SlotRecords;
 using brennik::test::StartShown;
 using brennik::test::TestPanel;
+using brennik::test::With;
 
 namespace {
 
-Records SampleRecords() {
-    Records records{};
-    records[12] = {u"古い", u"/srv/docs/old.txt"};
-    return records;
+// The sample slots and slot 12, where the drops land.
+SlotRecords DropRecords() {
+    return With(SampleRecords(), {{12, {u"古い", Doc(u"old.txt")}}});
 }
 
 enum class Content { OneFile, SeveralFiles, TextOnly, RemoteUrl, FileAmongRemote };
@@ -67,11 +71,11 @@ private slots:
     void adaptorOffersLocalFilesOnly();
 
 private:
-    brennik::test::TestFolder folder_;
+    brennik::test::SettingsFolder folder_;
 };
 
 void Form1DropTest::init() {
-    folder_.WriteSettings(SampleRecords());
+    folder_.WriteRecords(DropRecords());
 }
 
 void Form1DropTest::dropOnSlot_data() {
@@ -103,12 +107,12 @@ void Form1DropTest::dropOnSlot() {
     const auto data = MakeData(content);
     QCOMPARE(DropOn(*panel.form.Command1(12), *data, Qt::CopyAction), Qt::CopyAction);
 
-    Records expected = SampleRecords();
+    SlotRecords expected = DropRecords();
     if (!caption.isEmpty()) {
         expected[12] = {caption.toStdU16String(), path.toStdU16String()};
     }
     QCOMPARE(panel.form.Command1(12)->text().toStdU16String(), expected[12].caption);
-    QCOMPARE(folder_.ReadSettingsBytes(), brennik::test::SettingsBytes(expected));
+    QCOMPARE(QBytes(folder_.Bytes()), QBytes(SettingsBytes(expected)));
     QVERIFY(panel.messages.messages.empty());
     QCOMPARE(panel.form.Label1()->text(), editMode ? QStringLiteral("2") : QString());
 }

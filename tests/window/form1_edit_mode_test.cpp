@@ -5,26 +5,18 @@
 
 #include "colour_button.h"
 #include "slot_button.h"
-#include "test_folder.h"
+#include "support/sample_records.h"
 #include "test_panel.h"
 
 using brennik::test::ClickCommand2;
 using brennik::test::DragSlot;
-using brennik::test::Records;
+using brennik::test::QBytes;
+using brennik::test::SampleRecords;
+using brennik::test::SettingsBytes;
+using brennik::test::SlotRecords;
 using brennik::test::StartShown;
 using brennik::test::TestPanel;
-
-namespace {
-
-Records SampleRecords() {
-    Records records{};
-    records[3] = {u"売上", u"/srv/docs/sales.xls"};
-    records[5] = {u"メモ", u"/srv/docs/memo.txt"};
-    records[7] = {u"議事録", u"/srv/docs/minutes.doc"};
-    return records;
-}
-
-}  // namespace
+using brennik::test::UnsavedBytes;
 
 class Form1EditModeTest : public QObject {
     Q_OBJECT
@@ -36,7 +28,7 @@ private slots:
     void command3SavesAndEnds();
 
 private:
-    brennik::test::TestFolder folder_;
+    brennik::test::SettingsFolder folder_;
 };
 
 void Form1EditModeTest::init() {
@@ -83,7 +75,7 @@ void Form1EditModeTest::command2States() {
     QVERIFY(!panel.form.Ended());
     // Only leaving edit mode saves.
     const bool saved = clicks >= 2;
-    QCOMPARE(folder_.ReadSettingsBytes() == brennik::test::UnsavedBytes(SampleRecords()), !saved);
+    QCOMPARE(folder_.Bytes() == UnsavedBytes(SampleRecords()), !saved);
 }
 
 void Form1EditModeTest::command3SavesAndEnds_data() {
@@ -96,14 +88,14 @@ void Form1EditModeTest::command3SavesAndEnds() {
     QFETCH(bool, editMode);
     TestPanel panel(folder_);
     StartShown(panel);
-    Records expected = SampleRecords();
+    SlotRecords expected = SampleRecords();
     if (editMode) {
         ClickCommand2(panel);
         DragSlot(panel, 3, 5);
         std::swap(expected[3], expected[5]);
     }
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
-    QCOMPARE(folder_.ReadSettingsBytes(), brennik::test::SettingsBytes(expected));
+    QCOMPARE(QBytes(folder_.Bytes()), QBytes(SettingsBytes(expected)));
     QVERIFY(panel.form.Ended());
     QVERIFY(!panel.form.isVisible());
     // Saved without switching the mode first.

@@ -11,27 +11,24 @@
 
 #include "colour_button.h"
 #include "slot_button.h"
-#include "test_folder.h"
+#include "support/sample_records.h"
 #include "test_panel.h"
 
 using brennik::test::Captions;
 using brennik::test::CentreInWindow;
 using brennik::test::ClickCommand2;
+using brennik::test::Doc;
 using brennik::test::DragSlot;
+using brennik::test::NotepadOn;
 using brennik::test::PressAndRelease;
-using brennik::test::Records;
+using brennik::test::QBytes;
+using brennik::test::SampleRecords;
+using brennik::test::SettingsBytes;
+using brennik::test::SlotRecords;
 using brennik::test::StartShown;
 using brennik::test::TestPanel;
 
 namespace {
-
-Records SampleRecords() {
-    Records records{};
-    records[3] = {u"売上", u"/srv/docs/sales.txt"};
-    records[5] = {u"メモ", u"/srv/docs/memo.txt"};
-    records[7] = {u"議事録", u"/srv/docs/minutes.txt"};
-    return records;
-}
 
 enum class Place { Label1, Command2, Command3, Check1, Background, OutsideWindow };
 
@@ -75,6 +72,7 @@ private slots:
     void normalModeRelease_data();
     void normalModeRelease();
     void stayOpenKeepsTheWindow();
+    void aFailedOpenIsReportedAndThePanelStays();
     void releaseOverOtherControls_data();
     void releaseOverOtherControls();
     void pressShowsTheDragCursor();
@@ -83,11 +81,11 @@ private slots:
     void endedWindowTakesNoDropOrKey();
 
 private:
-    brennik::test::TestFolder folder_;
+    brennik::test::SettingsFolder folder_;
 };
 
 void Form1EventsTest::init() {
-    folder_.WriteSettings(SampleRecords());
+    folder_.WriteRecords(SampleRecords());
 }
 
 void Form1EventsTest::normalModeRelease_data() {
@@ -109,8 +107,7 @@ void Form1EventsTest::normalModeRelease() {
     DragSlot(panel, pressed, released);
     QVERIFY(!panel.form.Command1(pressed)->Dragging());
     // The slot under the pointer at the release opens.
-    QCOMPARE(panel.client.Calls().size(), std::size_t{1});
-    QVERIFY(panel.client.Mentions(opened.toStdU16String()));
+    QCOMPARE(panel.client.calls(), NotepadOn(opened.toStdU16String()));
     QVERIFY(panel.form.Ended());  // the stay-open box is clear
     QVERIFY(!panel.form.isVisible());
     QCOMPARE(Captions(panel.form), before);
@@ -122,10 +119,31 @@ void Form1EventsTest::stayOpenKeepsTheWindow() {
     StartShown(panel);
     panel.form.Check1()->setChecked(true);
     ClickSlot(panel, 3);
-    QVERIFY(panel.client.Mentions(u"/srv/docs/sales.txt"));
+    QCOMPARE(panel.client.calls(), NotepadOn(Doc(u"sales.txt")));
     QVERIFY(!panel.form.Ended());
     QVERIFY(panel.form.isVisible());
     QCOMPARE(panel.form.Command1(3)->text(), QStringLiteral("売上"));
+}
+
+// A route that fails: the message box gets what failed, over the window, and the panel stays
+// although the stay-open box is clear.
+void Form1EventsTest::aFailedOpenIsReportedAndThePanelStays() {
+    TestPanel panel(folder_);
+    StartShown(panel);
+    panel.client.FailName(u"Notepad.exe", u"見つかりません。");
+    ClickSlot(panel, 5);
+    QCOMPARE(panel.client.calls(), NotepadOn(Doc(u"memo.txt")));
+    QCOMPARE(panel.messages.messages.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdU16String(panel.messages.messages.front()),
+             QStringLiteral("「/srv/docs/memo.txt」を開けませんでした。\n"
+                            "デスクトップの既定のアプリで開く操作に失敗しました。\n"
+                            "見つかりません。"));
+    QCOMPARE(panel.messages.windows.front(), &panel.form);
+    QVERIFY(!panel.form.Check1()->isChecked());
+    QVERIFY(!panel.form.Ended());
+    QVERIFY(panel.form.isVisible());
+    QVERIFY(panel.form.isEnabled());
+    QCOMPARE(panel.form.Command1(5)->text(), QStringLiteral("メモ"));
 }
 
 void Form1EventsTest::releaseOverOtherControls_data() {
@@ -158,7 +176,7 @@ void Form1EventsTest::releaseOverOtherControls() {
     if (clears) {
         expected[5].clear();
     }
-    const QByteArray file = folder_.ReadSettingsBytes();
+    const QByteArray file = QBytes(folder_.Bytes());
 
     PressAndRelease(panel.form, CentreInWindow(panel.form, *panel.form.Command1(5)),
                     PointOf(panel.form, place));
@@ -168,8 +186,8 @@ void Form1EventsTest::releaseOverOtherControls() {
     QCOMPARE(panel.form.Command2()->text(), command2);
     QVERIFY(!panel.form.Check1()->isChecked());
     QVERIFY(!panel.form.Ended());
-    QVERIFY(panel.client.Calls().empty());
-    QCOMPARE(folder_.ReadSettingsBytes(), file);
+    QVERIFY(panel.client.calls().empty());
+    QCOMPARE(QBytes(folder_.Bytes()), file);
     QVERIFY(!panel.form.Command1(5)->Dragging());
 }
 
@@ -183,7 +201,7 @@ void Form1EventsTest::pressShowsTheDragCursor() {
     QVERIFY(QGuiApplication::overrideCursor() != nullptr);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
     QTest::mouseMove(window, CentreInWindow(panel.form, *panel.form.Command1(20)));
-    QVERIFY(panel.client.Calls().empty());  // nothing reacts while the drag passes over
+    QVERIFY(panel.client.calls().empty());  // nothing reacts while the drag passes over
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QVERIFY(!panel.form.Command1(3)->Dragging());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -195,9 +213,9 @@ void Form1EventsTest::closingFromTheFrameSavesNothing() {
     EnterEditMode(panel);
     DragSlot(panel, 3, 7);
     QCOMPARE(panel.form.Command1(7)->text(), QStringLiteral("売上"));
-    const QByteArray file = folder_.ReadSettingsBytes();
+    const QByteArray file = QBytes(folder_.Bytes());
     QVERIFY(panel.form.close());
-    QCOMPARE(folder_.ReadSettingsBytes(), file);
+    QCOMPARE(QBytes(folder_.Bytes()), file);
 
     TestPanel next(folder_);
     next.form.Start();
@@ -212,15 +230,15 @@ void Form1EventsTest::endedWindowTakesNoInput() {
     QVERIFY(panel.form.Ended());
     QVERIFY(!panel.form.isVisible());
     QVERIFY(!panel.form.isEnabled());
-    Records changed = SampleRecords();
+    SlotRecords changed = SampleRecords();
     changed[0] = {u"後から", u"/srv/docs/later.txt"};
-    folder_.WriteSettings(changed);
+    folder_.WriteRecords(changed);
     ClickCommand2(panel);
     QCOMPARE(panel.form.Label1()->text(), QString());
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
     QTest::mouseClick(panel.form.Command1(5), Qt::LeftButton);
-    QCOMPARE(folder_.ReadSettingsBytes(), brennik::test::SettingsBytes(changed));
-    QVERIFY(panel.client.Calls().empty());
+    QCOMPARE(QBytes(folder_.Bytes()), QBytes(SettingsBytes(changed)));
+    QVERIFY(panel.client.calls().empty());
 }
 
 // Ended in edit mode: a file dropped afterwards is not registered, the keys press nothing.
@@ -230,7 +248,7 @@ void Form1EventsTest::endedWindowTakesNoDropOrKey() {
     EnterEditMode(panel);
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
     QVERIFY(panel.form.Ended());
-    const QByteArray saved = folder_.ReadSettingsBytes();
+    const QByteArray saved = QBytes(folder_.Bytes());
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/docs/later.txt"))});
     QCOMPARE(brennik::test::DropOn(*panel.form.Command1(12), data, Qt::CopyAction),
@@ -239,7 +257,7 @@ void Form1EventsTest::endedWindowTakesNoDropOrKey() {
     QTest::keyClick(panel.form.Command3(), Qt::Key_Space);
     QCOMPARE(panel.form.Command1(12)->text(), QString());
     QCOMPARE(panel.form.Label1()->text(), QStringLiteral("2"));
-    QCOMPARE(folder_.ReadSettingsBytes(), saved);
+    QCOMPARE(QBytes(folder_.Bytes()), saved);
     QVERIFY(panel.messages.messages.empty());
 }
 

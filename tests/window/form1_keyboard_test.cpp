@@ -13,24 +13,26 @@
 
 #include "colour_button.h"
 #include "slot_button.h"
-#include "test_folder.h"
+#include "support/sample_records.h"
 #include "test_panel.h"
 
 using brennik::test::Captions;
 using brennik::test::ClickCommand2;
-using brennik::test::Records;
+using brennik::test::Doc;
+using brennik::test::NotepadOn;
+using brennik::test::QBytes;
+using brennik::test::SampleRecords;
+using brennik::test::SettingsBytes;
+using brennik::test::SlotRecords;
 using brennik::test::StartShown;
 using brennik::test::TestPanel;
+using brennik::test::With;
 
 namespace {
 
-Records SampleRecords() {
-    Records records{};
-    records[3] = {u"売上", u"/srv/docs/sales.txt"};
-    records[5] = {u"メモ", u"/srv/docs/memo.txt"};
-    records[7] = {u"議事録", u"/srv/docs/minutes.txt"};
-    records[9] = {u"R&D", u"/srv/docs/research.txt"};
-    return records;
+// The sample slots and one whose caption holds a mnemonic's "&".
+SlotRecords KeyboardRecords() {
+    return With(SampleRecords(), {{9, {u"R&D", Doc(u"research.txt")}}});
 }
 
 // The panel shown and active, with the focus on slot button index.
@@ -79,11 +81,11 @@ private slots:
     void theModeStateDoesNotShow();
 
 private:
-    brennik::test::TestFolder folder_;
+    brennik::test::SettingsFolder folder_;
 };
 
 void Form1KeyboardTest::init() {
-    folder_.WriteSettings(SampleRecords());
+    folder_.WriteRecords(KeyboardRecords());
 }
 
 void Form1KeyboardTest::pressOpensTheFocusedSlot_data() {
@@ -98,8 +100,7 @@ void Form1KeyboardTest::pressOpensTheFocusedSlot() {
     TestPanel panel(folder_);
     FocusSlot(panel, 5);
     QTest::keyClick(panel.form.Command1(5), static_cast<Qt::Key>(key));
-    QCOMPARE(panel.client.Calls().size(), std::size_t{1});
-    QVERIFY(panel.client.Mentions(u"/srv/docs/memo.txt"));
+    QCOMPARE(panel.client.calls(), NotepadOn(Doc(u"memo.txt")));
     QVERIFY(panel.form.Ended());  // the stay-open box is clear
 }
 
@@ -107,7 +108,7 @@ void Form1KeyboardTest::pressOnAnEmptySlotOpensNothing() {
     TestPanel panel(folder_);
     FocusSlot(panel, 6);
     QTest::keyClick(panel.form.Command1(6), Qt::Key_Space);
-    QVERIFY(panel.client.Calls().empty());
+    QVERIFY(panel.client.calls().empty());
     QVERIFY(!panel.form.Ended());
 }
 
@@ -120,7 +121,7 @@ void Form1KeyboardTest::aMnemonicInACaptionOpensNothing() {
     QTest::keyClick(panel.form.windowHandle(), Qt::Key_D, Qt::AltModifier);
     QVERIFY(!panel.form.Command1(9)->isDown());  // a shortcut's click shows it held down first
     QTest::qWait(300);                           // and clicks a tenth of a second later
-    QVERIFY(panel.client.Calls().empty());
+    QVERIFY(panel.client.calls().empty());
     QVERIFY(!panel.form.Ended());
 }
 
@@ -133,8 +134,8 @@ void Form1KeyboardTest::pressActionOfAnAssistiveTechnologyOpens() {
     QVERIFY(actions != nullptr);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(panel.client.Calls().size(), std::size_t{1});
-    QVERIFY(panel.client.Mentions(u"/srv/docs/minutes.txt"));
+    QTRY_VERIFY(!panel.client.calls().empty());
+    QCOMPARE(panel.client.calls(), NotepadOn(Doc(u"minutes.txt")));
     QVERIFY(!panel.form.Ended());  // the stay-open box is ticked
 }
 
@@ -166,7 +167,7 @@ void Form1KeyboardTest::editKeys() {
     panel.form.Command1(from)->setFocus();
     const QString caption = panel.form.Command1(from)->text();
     const QString other = to >= 0 ? panel.form.Command1(to)->text() : QString();
-    const QByteArray file = folder_.ReadSettingsBytes();
+    const QByteArray file = QBytes(folder_.Bytes());
 
     QTest::keyClick(panel.form.Command1(from), static_cast<Qt::Key>(key),
                     Qt::KeyboardModifiers(modifiers));
@@ -178,10 +179,10 @@ void Form1KeyboardTest::editKeys() {
         QCOMPARE(panel.form.Command1(from)->text(), QString());
     }
     QCOMPARE(FocusedSlot(panel), focus);
-    QCOMPARE(folder_.ReadSettingsBytes(), file);  // reaches the file when edit mode is left
-    QVERIFY(panel.client.Calls().empty());
+    QCOMPARE(QBytes(folder_.Bytes()), file);  // reaches the file when edit mode is left
+    QVERIFY(panel.client.calls().empty());
     ClickCommand2(panel);
-    QCOMPARE(folder_.ReadSettingsBytes() != file, to != from);
+    QCOMPARE(QBytes(folder_.Bytes()) != file, to != from);
 }
 
 void Form1KeyboardTest::editKeysDoNothingInNormalMode_data() {
@@ -206,13 +207,13 @@ void Form1KeyboardTest::editKeysDoNothingInNormalMode() {
     TestPanel panel(folder_);
     FocusSlot(panel, 3);
     const auto before = Captions(panel.form);
-    const QByteArray file = folder_.ReadSettingsBytes();
+    const QByteArray file = QBytes(folder_.Bytes());
     QTest::keyClick(panel.form.Command1(3), static_cast<Qt::Key>(key),
                     Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Captions(panel.form), before);
     QCOMPARE(FocusedSlot(panel), focus);
-    QCOMPARE(folder_.ReadSettingsBytes(), file);
-    QVERIFY(panel.client.Calls().empty());
+    QCOMPARE(QBytes(folder_.Bytes()), file);
+    QVERIFY(panel.client.calls().empty());
 }
 
 void Form1KeyboardTest::pasteRegistersTheCopiedFile() {
@@ -226,9 +227,9 @@ void Form1KeyboardTest::pasteRegistersTheCopiedFile() {
     panel.form.Command1(12)->setFocus();
     QTest::keyClick(panel.form.Command1(12), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(panel.form.Command1(12)->text(), QStringLiteral("報告 2026"));
-    Records expected = SampleRecords();
+    SlotRecords expected = KeyboardRecords();
     expected[12] = {u"報告 2026", u"/srv/docs/報告 2026.xls"};
-    QCOMPARE(folder_.ReadSettingsBytes(), brennik::test::SettingsBytes(expected));
+    QCOMPARE(QBytes(folder_.Bytes()), QBytes(SettingsBytes(expected)));
 }
 
 void Form1KeyboardTest::pastedTextChangesNothing() {
@@ -238,10 +239,10 @@ void Form1KeyboardTest::pastedTextChangesNothing() {
     TestPanel panel(folder_);
     FocusSlot(panel, 12);
     ClickCommand2(panel);
-    const QByteArray file = folder_.ReadSettingsBytes();
+    const QByteArray file = QBytes(folder_.Bytes());
     QTest::keyClick(panel.form.Command1(12), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(panel.form.Command1(12)->text(), QString());
-    QCOMPARE(folder_.ReadSettingsBytes(), file);
+    QCOMPARE(QBytes(folder_.Bytes()), file);
 }
 
 void Form1KeyboardTest::namesStatesAndDescriptions() {

@@ -8,8 +8,9 @@
 #include <memory>
 
 #include "colour_button.h"
+#include "layout.h"
 #include "slot_button.h"
-#include "test_folder.h"
+#include "support/sample_records.h"
 #include "test_panel.h"
 
 using brennik::Form1;
@@ -24,21 +25,95 @@ QWidget* Control(const Form1& form, const QString& name) {
     return form.findChild<QWidget*>(name);
 }
 
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 QString SlotName(int index) {
     return QStringLiteral("Command1_%1").arg(index);
 }
 
-brennik::test::Records SampleRecords() {
-    brennik::test::Records records{};
-    records[0] = {u"売上集計", u"/srv/docs/sales.xls"};
-    records[7] = {u"議事録", u"/srv/docs/minutes.doc"};
-    records[8] = {u"メモ", u"/srv/docs/memo.txt"};
-    records[39] = {u"calc", u"/usr/bin/calc.exe"};
-    return records;
+QRect RectOf(const brennik::panel::TwipsRect& rect) {
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
+
+// The place of the named control in the layout table the window is built from.
+QRect TableTwips(const QString& name) {
+    if (name == QLatin1String("Form1")) {
+        return RectOf(brennik::panel::Form1Layout().client);
+    }
+    for (const brennik::panel::ControlLayout& control : brennik::panel::Form1Controls()) {
+        const QString controlName =
+            control.name == brennik::panel::ControlName::Command1
+                ? SlotName(control.index)
+                : QStringView(brennik::panel::NameText(control.name)).toString();
+        if (controlName == name) {
+            return RectOf(control.rect);
+        }
+    }
+    return {};
+}
+
+// Where each control stands: left, top, width and height in twips as the layout table gives
+// them, and in pixels at 96 dpi (device-independent pixels at any scale).
+struct Place {
+    const char* row;
+    const char* control;
+    QRect twips;
+    QRect pixels;
+};
+
+const Place kPlaces[] = {
+    {"Command1(0) top left", "Command1_0", {240, 120, 1335, 375}, {16, 8, 89, 25}},
+    {"Command1(1)", "Command1_1", {240, 600, 1335, 375}, {16, 40, 89, 25}},
+    {"Command1(2)", "Command1_2", {240, 1080, 1335, 375}, {16, 72, 89, 25}},
+    {"Command1(3)", "Command1_3", {240, 1560, 1335, 375}, {16, 104, 89, 25}},
+    {"Command1(4)", "Command1_4", {240, 2040, 1335, 375}, {16, 136, 89, 25}},
+    {"Command1(5)", "Command1_5", {240, 2520, 1335, 375}, {16, 168, 89, 25}},
+    {"Command1(6)", "Command1_6", {240, 3000, 1335, 375}, {16, 200, 89, 25}},
+    {"Command1(7) bottom left", "Command1_7", {240, 3480, 1335, 375}, {16, 232, 89, 25}},
+    {"Command1(8) top of column 2", "Command1_8", {1680, 120, 1335, 375}, {112, 8, 89, 25}},
+    {"Command1(9)", "Command1_9", {1680, 600, 1335, 375}, {112, 40, 89, 25}},
+    {"Command1(10)", "Command1_10", {1680, 1080, 1335, 375}, {112, 72, 89, 25}},
+    {"Command1(11)", "Command1_11", {1680, 1560, 1335, 375}, {112, 104, 89, 25}},
+    {"Command1(12)", "Command1_12", {1680, 2040, 1335, 375}, {112, 136, 89, 25}},
+    {"Command1(13)", "Command1_13", {1680, 2520, 1335, 375}, {112, 168, 89, 25}},
+    {"Command1(14)", "Command1_14", {1680, 3000, 1335, 375}, {112, 200, 89, 25}},
+    {"Command1(15)", "Command1_15", {1680, 3480, 1335, 375}, {112, 232, 89, 25}},
+    {"Command1(16)", "Command1_16", {3120, 120, 1335, 375}, {208, 8, 89, 25}},
+    {"Command1(17)", "Command1_17", {3120, 600, 1335, 375}, {208, 40, 89, 25}},
+    {"Command1(18)", "Command1_18", {3120, 1080, 1335, 375}, {208, 72, 89, 25}},
+    {"Command1(19)", "Command1_19", {3120, 1560, 1335, 375}, {208, 104, 89, 25}},
+    {"Command1(20)", "Command1_20", {3120, 2040, 1335, 375}, {208, 136, 89, 25}},
+    {"Command1(21)", "Command1_21", {3120, 2520, 1335, 375}, {208, 168, 89, 25}},
+    {"Command1(22)", "Command1_22", {3120, 3000, 1335, 375}, {208, 200, 89, 25}},
+    {"Command1(23)", "Command1_23", {3120, 3480, 1335, 375}, {208, 232, 89, 25}},
+    {"Command1(24)", "Command1_24", {4560, 120, 1335, 375}, {304, 8, 89, 25}},
+    {"Command1(25)", "Command1_25", {4560, 600, 1335, 375}, {304, 40, 89, 25}},
+    {"Command1(26)", "Command1_26", {4560, 1080, 1335, 375}, {304, 72, 89, 25}},
+    {"Command1(27)", "Command1_27", {4560, 1560, 1335, 375}, {304, 104, 89, 25}},
+    {"Command1(28)", "Command1_28", {4560, 2040, 1335, 375}, {304, 136, 89, 25}},
+    {"Command1(29)", "Command1_29", {4560, 2520, 1335, 375}, {304, 168, 89, 25}},
+    {"Command1(30)", "Command1_30", {4560, 3000, 1335, 375}, {304, 200, 89, 25}},
+    {"Command1(31)", "Command1_31", {4560, 3480, 1335, 375}, {304, 232, 89, 25}},
+    {"Command1(32)", "Command1_32", {6000, 120, 1335, 375}, {400, 8, 89, 25}},
+    {"Command1(33)", "Command1_33", {6000, 600, 1335, 375}, {400, 40, 89, 25}},
+    {"Command1(34)", "Command1_34", {6000, 1080, 1335, 375}, {400, 72, 89, 25}},
+    {"Command1(35)", "Command1_35", {6000, 1560, 1335, 375}, {400, 104, 89, 25}},
+    {"Command1(36)", "Command1_36", {6000, 2040, 1335, 375}, {400, 136, 89, 25}},
+    {"Command1(37)", "Command1_37", {6000, 2520, 1335, 375}, {400, 168, 89, 25}},
+    {"Command1(38)", "Command1_38", {6000, 3000, 1335, 375}, {400, 200, 89, 25}},
+    {"Command1(39) bottom right", "Command1_39", {6000, 3480, 1335, 375}, {400, 232, 89, 25}},
+    {"Command2", "Command2", {4560, 3960, 1335, 375}, {304, 264, 89, 25}},
+    {"Command3", "Command3", {6000, 3960, 1335, 375}, {400, 264, 89, 25}},
+    {"Label1", "Label1", {240, 3960, 3735, 375}, {16, 264, 249, 25}},
+    {"Check1", "Check1", {4200, 3960, 255, 255}, {280, 264, 17, 17}},
+    {"Form1 client area", "Form1", {0, 0, 7575, 4440}, {0, 0, 505, 296}},
+};
+
+// The sample slots and the corners of the grid.
+brennik::test::SlotRecords LayoutRecords() {
+    using brennik::test::Doc;
+    return brennik::test::With(brennik::test::SampleRecords(),
+                               {{0, {u"売上集計", Doc(u"sales.xls")}},
+                                {8, {u"週報", Doc(u"weekly.doc")}},
+                                {39, {u"calc", u"/usr/bin/calc.exe"}}});
 }
 
 }  // namespace
@@ -67,13 +142,13 @@ private slots:
     void scaleFactor();
 
 private:
-    brennik::test::TestFolder folder_;
+    brennik::test::SettingsFolder folder_;
     // Each test (each row of a table) looks at a panel of its own, started.
     std::unique_ptr<TestPanel> panel_;
 };
 
 void Form1LayoutTest::init() {
-    folder_.WriteSettings(SampleRecords());
+    folder_.WriteRecords(LayoutRecords());
     panel_ = std::make_unique<TestPanel>(folder_);
     panel_->form.Start();
 }
@@ -86,7 +161,7 @@ void Form1LayoutTest::window() {
     TestPanel& panel = *panel_;
     QVERIFY(QTest::qWaitForWindowExposed(&panel.form));
     QCOMPARE(panel.form.windowTitle(), QStringLiteral("Brennik"));
-    QCOMPARE(panel.form.size(), QSize(7575 / 15, 4440 / 15));
+    QCOMPARE(panel.form.size(), QSize(505, 296));
     QCOMPARE(panel.form.minimumSize(), panel.form.maximumSize());
     const QRect screen = panel.form.screen()->availableGeometry();
     // Centred on the screen, give or take the frame that the window system adds.
@@ -101,34 +176,26 @@ void Form1LayoutTest::window() {
 
 void Form1LayoutTest::geometry_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("expected");
-    for (int i = 0; i < 40; ++i) {
-        const int column = i / 8;
-        const int row = i % 8;
-        QTest::addRow("Command1(%d) column %d row %d", i, column, row)
-            << SlotName(i) << Twips(240 + 1440 * column, 120 + 480 * row, 1335, 375);
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("pixels");
+    for (const Place& place : kPlaces) {
+        QTest::newRow(place.row) << QString::fromLatin1(place.control) << place.twips
+                                 << place.pixels;
     }
-    QTest::newRow("slot 7 bottom left") << SlotName(7) << Twips(240, 3480, 1335, 375);
-    QTest::newRow("slot 8 top of second column") << SlotName(8) << Twips(1680, 120, 1335, 375);
-    QTest::newRow("slot 39 bottom right") << SlotName(39) << Twips(6000, 3480, 1335, 375);
-    QTest::newRow("slot 0 in pixels") << SlotName(0) << QRect(16, 8, 89, 25);
-    QTest::newRow("Command2") << QStringLiteral("Command2") << Twips(4560, 3960, 1335, 375);
-    QTest::newRow("Command3") << QStringLiteral("Command3") << Twips(6000, 3960, 1335, 375);
-    QTest::newRow("Label1") << QStringLiteral("Label1") << Twips(240, 3960, 3735, 375);
-    QTest::newRow("Check1") << QStringLiteral("Check1") << Twips(4200, 3960, 255, 255);
-    QTest::newRow("Form1 client area") << QStringLiteral("Form1") << QRect(0, 0, 505, 296);
 }
 
 void Form1LayoutTest::geometry() {
     QFETCH(QString, control);
-    QFETCH(QRect, expected);
+    QFETCH(QRect, twips);
+    QFETCH(QRect, pixels);
     TestPanel& panel = *panel_;
     QWidget* const widget = Control(panel.form, control);
     QVERIFY(widget != nullptr);
+    QCOMPARE(TableTwips(control), twips);
     if (control == QLatin1String("Form1")) {
-        QCOMPARE(widget->rect(), expected);
+        QCOMPARE(widget->rect(), pixels);
     } else {
-        QCOMPARE(widget->geometry(), expected);
+        QCOMPARE(widget->geometry(), pixels);
     }
 }
 
@@ -246,8 +313,9 @@ void Form1LayoutTest::captions_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("expected");
     QTest::newRow("slot 0 from the file") << SlotName(0) << QStringLiteral("売上集計");
+    QTest::newRow("slot 3 from the file") << SlotName(3) << QStringLiteral("売上");
     QTest::newRow("slot 7 from the file") << SlotName(7) << QStringLiteral("議事録");
-    QTest::newRow("slot 8 from the file") << SlotName(8) << QStringLiteral("メモ");
+    QTest::newRow("slot 8 from the file") << SlotName(8) << QStringLiteral("週報");
     QTest::newRow("slot 39 from the file") << SlotName(39) << QStringLiteral("calc");
     QTest::newRow("empty slot") << SlotName(1) << QString();
     QTest::newRow("Command2 empty") << QStringLiteral("Command2") << QString();

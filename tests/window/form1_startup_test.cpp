@@ -6,7 +6,6 @@
 
 #include "colour_button.h"
 #include "slot_button.h"
-#include "test_folder.h"
 #include "test_panel.h"
 
 using brennik::test::TestPanel;
@@ -19,13 +18,13 @@ private slots:
     void unreadableFileIsReported();
 
 private:
-    brennik::test::TestFolder folder_;
+    brennik::test::SettingsFolder folder_;
 };
 
 void Form1StartupTest::loadsBeforeShowing() {
-    brennik::test::Records records{};
+    brennik::test::SlotRecords records{};
     records[5] = {u"週報", u"/srv/docs/weekly.doc"};
-    folder_.WriteSettings(records);
+    folder_.WriteRecords(records);
     TestPanel panel(folder_);
     QVERIFY(panel.form.Command1(5)->text().isEmpty());  // created with empty captions
     QVERIFY(!panel.form.isVisible());
@@ -37,7 +36,7 @@ void Form1StartupTest::loadsBeforeShowing() {
 }
 
 void Form1StartupTest::startsInNormalModeEachTime() {
-    folder_.WriteSettings({});
+    folder_.WriteRecords({});
     {
         TestPanel first(folder_);
         first.form.Start();
@@ -53,7 +52,7 @@ void Form1StartupTest::startsInNormalModeEachTime() {
 }
 
 void Form1StartupTest::unreadableFileIsReported() {
-    folder_.BlockSettings();
+    folder_.Block();
     TestPanel panel(folder_);
     panel.form.Start();
     QVERIFY(panel.form.isVisible());
@@ -63,7 +62,7 @@ void Form1StartupTest::unreadableFileIsReported() {
     for (int i = 0; i < 40; ++i) {
         QVERIFY(panel.form.Command1(i)->text().isEmpty());
     }
-    folder_.RemoveSettings();
+    folder_.Remove();
 }
 
 QTEST_MAIN(Form1StartupTest)

@@ -5,89 +5,14 @@
 #include <QDropEvent>
 #include <QTest>
 #include <QWindow>
-#include <algorithm>
 
 #include "colour_button.h"
 #include "slot_button.h"
+#include "support/expected_calls.h"
 
 namespace brennik::test {
-namespace {
 
-std::u16string Describe(const platform::Value& value) {
-    if (const auto* text = std::get_if<std::u16string>(&value)) {
-        return *text;
-    }
-    return u"-";
-}
-
-}  // namespace
-
-platform::ObjectRef LoggingClient::NewObject() {
-    return platform::ObjectRef{++lastObject_};
-}
-
-Result<platform::ObjectRef> LoggingClient::CreateByClassId(const std::u16string& clsid,
-                                                           const std::u16string& /*iid*/) {
-    calls_.push_back(u"CreateByClassId " + clsid);
-    return NewObject();
-}
-
-Result<platform::ObjectRef> LoggingClient::CreateByProgId(const std::u16string& progId,
-                                                          const std::u16string& /*iid*/) {
-    calls_.push_back(u"CreateByProgId " + progId);
-    return NewObject();
-}
-
-Result<platform::Value> LoggingClient::GetProperty(platform::ObjectRef /*object*/,
-                                                   const std::u16string& name,
-                                                   platform::Locale /*locale*/) {
-    calls_.push_back(u"GetProperty " + name);
-    return platform::Value(NewObject());
-}
-
-Status LoggingClient::PutProperty(platform::ObjectRef /*object*/, const std::u16string& name,
-                                  const platform::Value& value, platform::Locale /*locale*/) {
-    calls_.push_back(u"PutProperty " + name + u" " + Describe(value));
-    return Status::Ok();
-}
-
-Result<platform::Value> LoggingClient::CallMethod(platform::ObjectRef /*object*/,
-                                                  const std::u16string& name,
-                                                  const std::vector<platform::Value>& arguments,
-                                                  platform::Locale /*locale*/) {
-    std::u16string call = u"CallMethod " + name;
-    for (const platform::Value& argument : arguments) {
-        call += u" " + Describe(argument);
-    }
-    calls_.push_back(call);
-    return platform::Value(NewObject());
-}
-
-void LoggingClient::Release(platform::ObjectRef /*object*/) {
-    calls_.push_back(u"Release");
-}
-
-void LoggingClient::SetBusyErrorSwitch(bool on) {
-    calls_.push_back(on ? u"SetBusyErrorSwitch on" : u"SetBusyErrorSwitch off");
-}
-
-void LoggingClient::SetBusyTimeout(std::int32_t /*milliseconds*/) {
-    calls_.push_back(u"SetBusyTimeout");
-}
-
-Status LoggingClient::StartProcess(const platform::ProcessStart& start) {
-    calls_.push_back(u"StartProcess " + start.program + u" " + start.argument.value_or(u"-"));
-    return Status::Ok();
-}
-
-bool LoggingClient::Mentions(const std::u16string& text) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&text](const std::u16string& call) {
-        return call.find(text) != std::u16string::npos;
-    });
-}
-
-TestPanel::TestPanel(const TestFolder& folder)
-    : form(table, client, messages, folder.SettingsPath()) {}
+TestPanel::TestPanel(const SettingsFolder& folder) : form(table, client, messages, folder.path()) {}
 
 void StartShown(TestPanel& panel) {
     panel.form.Start();
@@ -134,4 +59,24 @@ std::vector<std::u16string> Captions(const Form1& form) {
     return captions;
 }
 
+std::vector<platform::RecordedCall> NotepadOn(const std::u16string& path) {
+    return {Start(u"Notepad.exe", path)};
+}
+
+QByteArray QBytes(const std::string& bytes) {
+    return QByteArray::fromStdString(bytes);
+}
+
 }  // namespace brennik::test
+
+namespace brennik::platform {
+
+char* toString(const std::vector<RecordedCall>& calls) {
+    std::string text;
+    for (const RecordedCall& call : calls) {
+        text += "\n  " + Describe(call);
+    }
+    return qstrdup(calls.empty() ? "(no calls)" : text.c_str());
+}
+
+}  // namespace brennik::platform

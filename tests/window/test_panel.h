@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <Qt>
 #include <string>
 #include <vector>
 
-#include "automation.h"
 #include "form1.h"
 #include "message_sink.h"
 #include "module1.h"
-#include "test_folder.h"
+#include "recording_automation.h"
+#include "support/settings_folder.h"
 
 class QMimeData;
 class QWidget;
@@ -27,42 +28,12 @@ public:
     std::vector<const QWidget*> windows;  // the window each message was given with
 };
 
-// An automation client that succeeds at everything and writes each call as one line.
-class LoggingClient final : public platform::AutomationClient {
-public:
-    Result<platform::ObjectRef> CreateByClassId(const std::u16string& clsid,
-                                                const std::u16string& iid) override;
-    Result<platform::ObjectRef> CreateByProgId(const std::u16string& progId,
-                                               const std::u16string& iid) override;
-    Result<platform::Value> GetProperty(platform::ObjectRef object, const std::u16string& name,
-                                        platform::Locale locale) override;
-    Status PutProperty(platform::ObjectRef object, const std::u16string& name,
-                       const platform::Value& value, platform::Locale locale) override;
-    Result<platform::Value> CallMethod(platform::ObjectRef object, const std::u16string& name,
-                                       const std::vector<platform::Value>& arguments,
-                                       platform::Locale locale) override;
-    void Release(platform::ObjectRef object) override;
-    void SetBusyErrorSwitch(bool on) override;
-    void SetBusyTimeout(std::int32_t milliseconds) override;
-    Status StartProcess(const platform::ProcessStart& start) override;
-
-    // Whether any call so far carried text as one of its arguments.
-    bool Mentions(const std::u16string& text) const;
-    const std::vector<std::u16string>& Calls() const { return calls_; }
-
-private:
-    platform::ObjectRef NewObject();
-
-    std::vector<std::u16string> calls_;
-    std::uint32_t lastObject_ = 0;
-};
-
-// A panel with its own slot table, client and message record, on the settings file of
-// folder.
+// A panel with its own slot table, recording automation client and message record, on the
+// settings file of folder.
 struct TestPanel {
-    explicit TestPanel(const TestFolder& folder);
+    explicit TestPanel(const SettingsFolder& folder);
     Module1 table;
-    LoggingClient client;
+    platform::RecordingAutomationClient client;
     RecordingMessages messages;
     Form1 form;
 };
@@ -85,4 +56,17 @@ Qt::DropAction DropOn(QWidget& widget, const QMimeData& data, Qt::DropActions of
 // The forty captions on the slot buttons.
 std::vector<std::u16string> Captions(const Form1& form);
 
+// The calls that open a text file: Notepad started on its path.
+std::vector<platform::RecordedCall> NotepadOn(const std::u16string& path);
+
+// Bytes as QtTest compares and prints them.
+QByteArray QBytes(const std::string& bytes);
+
 }  // namespace brennik::test
+
+namespace brennik::platform {
+
+// Recorded calls as QCOMPARE prints them, one line each.
+char* toString(const std::vector<RecordedCall>& calls);
+
+}  // namespace brennik::platform

@@ -10,18 +10,18 @@
 
 #include "app_folder.h"
 #include "run_program.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using brennik::testing::Quoted;
-using brennik::testing::RunAndWait;
-using brennik::testing::TempFolder;
-using brennik::testing::ThisProgramsFolder;
+using brennik::test::Quoted;
+using brennik::test::RunAndWait;
+using brennik::test::TempFolder;
+using brennik::test::ThisProgramsFolder;
 
 std::u16string ReadUtf16File(const fs::path& file) {
-    const std::string bytes = brennik::testing::ReadBytes(file.u16string());
+    const std::string bytes = brennik::test::ReadBytes(file.u16string());
     std::u16string text(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto low = static_cast<unsigned char>(bytes[2 * i]);

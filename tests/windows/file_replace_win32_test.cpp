@@ -15,21 +15,21 @@
 #include <vector>
 
 #include "file_replace.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using brennik::ReplaceFileContents;
-using brennik::testing::TempFolder;
+using brennik::test::TempFolder;
 
 // The test support takes paths as texts in memory.
 std::string ReadFileBytes(const fs::path& file) {
-    return brennik::testing::ReadBytes(file.u16string());
+    return brennik::test::ReadBytes(file.u16string());
 }
 
 void WriteFileBytes(const fs::path& file, std::string_view bytes) {
-    brennik::testing::WriteBytes(file.u16string(), bytes);
+    brennik::test::WriteBytes(file.u16string(), bytes);
 }
 
 std::size_t CountEntries(const fs::path& folder) {

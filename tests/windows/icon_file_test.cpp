@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app_folder.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 std::vector<BYTE> IconFileBytes() {
     const std::u16string folder = brennik::ApplicationFolder();
-    const std::string bytes = brennik::testing::ReadBytes(folder + u"\\quadrants.ico");
+    const std::string bytes = brennik::test::ReadBytes(folder + u"\\quadrants.ico");
     return std::vector<BYTE>(bytes.begin(), bytes.end());
 }
 

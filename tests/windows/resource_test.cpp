@@ -1,5 +1,6 @@
-// The program's resource script, linked into this test program: its version record and
-// its icon, read back through the Win32 functions that Explorer uses.
+// The program's resource script, linked into this test program: its version record, its
+// icon and its manifest, read back through the Win32 functions that Explorer and the
+// loader use.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(ProgramResource, VersionTextsNameBrennik100) {
     EXPECT_EQ(StringValue(record, L"FileVersion"), L"1.00");
     EXPECT_EQ(StringValue(record, L"ProductVersion"), L"1.00");
     EXPECT_EQ(StringValue(record, L"ProductName"), L"Brennik");
-    EXPECT_EQ(StringValue(record, L"OriginalFilename"), L"Brennik.exe");
+    EXPECT_EQ(StringValue(record, L"OriginalFilename"), L"brennik.exe");
 }
 
 TEST(ProgramResource, IconGroupHoldsA32AndA16Image) {
@@ -89,6 +90,39 @@ TEST(ProgramResource, IconGroupHoldsA32AndA16Image) {
             DestroyIcon(static_cast<HICON>(icon));
         }
     }
+}
+
+std::string OwnManifest() {
+    HMODULE self = GetModuleHandleW(nullptr);
+    HRSRC manifest = FindResourceW(self, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    if (manifest == nullptr) {
+        return {};
+    }
+    const auto* text = static_cast<const char*>(LockResource(LoadResource(self, manifest)));
+    return text != nullptr ? std::string(text, SizeofResource(self, manifest)) : std::string();
+}
+
+TEST(ProgramResource, ManifestAsksForPerMonitorDpiAndCommonControls6) {
+    const std::string manifest = OwnManifest();
+    ASSERT_FALSE(manifest.empty());
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
+    EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+              std::string::npos);
+}
+
+// The loader read the manifest: the process draws at each monitor's own DPI.
+TEST(ProgramResource, ProcessIsPerMonitorDpiAware) {
+    using ThreadContext = DPI_AWARENESS_CONTEXT(WINAPI*)();
+    using AwarenessOf = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const auto context = reinterpret_cast<ThreadContext>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+    const auto awareness = reinterpret_cast<AwarenessOf>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(awareness, nullptr);
+    EXPECT_EQ(awareness(context()), DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace brennik::testing {
+namespace brennik::test {
 
 std::filesystem::path ThisProgramsFolder() {
     std::wstring name(32768, L'\0');
@@ -32,4 +32,4 @@ unsigned long RunAndWait(const std::filesystem::path& program, const std::wstrin
     return exitCode;
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // The folder of the running test program, found without the code under test.
 std::filesystem::path ThisProgramsFolder();
@@ -17,4 +17,4 @@ unsigned long RunAndWait(const std::filesystem::path& program, const std::wstrin
 // Quotes one argument for a command line whose arguments hold no quotation marks.
 std::wstring Quoted(const std::filesystem::path& argument);
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

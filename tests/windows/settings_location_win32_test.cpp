@@ -13,15 +13,16 @@
 
 #include "run_program.h"
 #include "slots.h"
-#include "store_fakes.h"
-#include "temp_folder.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_file.h"
+#include "support/temp_folder.h"
 #include "user_folders.h"
 
 namespace brennik {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
+using test::ReadBytes;
 
 // Sets an environment variable for the test's own process and what it starts, and puts
 // the old value back when it goes.
@@ -64,31 +65,31 @@ class SettingsLocationWin32 : public ::testing::TestWithParam<LocationCase> {};
 
 TEST_P(SettingsLocationWin32, StartUpUsesTheFileTheRuleNamesAndCreatesOnlyThat) {
     const LocationCase& row = GetParam();
-    const testing::TempFolder root;
+    const test::TempFolder root;
     const fs::path app = root.path() / u"プログラム";
     const fs::path work = root.path() / u"作業";
     const fs::path roaming = root.path() / u"Roaming";
     fs::create_directories(app);
     fs::create_directories(work);
-    fs::copy_file(testing::ThisProgramsFolder() / u"brennik_windows_settings_probe.exe",
+    fs::copy_file(test::ThisProgramsFolder() / u"brennik_windows_settings_probe.exe",
                   app / u"Brennik.exe");
-    const std::string kept = testing::NumberedFile();
+    const std::string kept = test::NumberedFile();
     if (row.fileBeside) {
-        testing::WriteBytes((app / u"設定.txt").u16string(), kept);
+        test::WriteBytes((app / u"設定.txt").u16string(), kept);
     }
     const ScopedVariable appData(L"APPDATA", roaming.wstring());
     const fs::path report = root.path() / u"report.txt";
-    std::wstring arguments = testing::Quoted(report) + L" --start";
+    std::wstring arguments = test::Quoted(report) + L" --start";
     if (row.named) {
         arguments += L" --settings mine.txt";
     }
 
-    ASSERT_EQ(testing::RunAndWait(app / u"Brennik.exe", arguments, work), 0u);
+    ASSERT_EQ(test::RunAndWait(app / u"Brennik.exe", arguments, work), 0u);
 
     const fs::path expected = row.named ? work / u"mine.txt" : app / u"設定.txt";
     EXPECT_EQ(ReadBytes(report.u16string()), Utf8(expected) + "\nok\n");
     EXPECT_EQ(ReadBytes(expected.u16string()),
-              row.fileBeside && !row.named ? kept : testing::FileOf({}, {}));
+              row.fileBeside && !row.named ? kept : test::FileOf({}, {}));
     EXPECT_FALSE(fs::exists(roaming)) << "nothing is made in the user's folder";
 }
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, SettingsLocationWin32, ::testing::ValuesIn(kLocat
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UserSettingsFolderWin32, IsBrennikInAppData) {
-    const testing::TempFolder root;
+    const test::TempFolder root;
     const ScopedVariable appData(L"APPDATA", (root.path() / u"ローミング").wstring() + L"\\");
     EXPECT_EQ(UserSettingsFolder(), (root.path() / u"ローミング" / u"Brennik").u16string());
 }
@@ -116,19 +117,19 @@ TEST(UserSettingsFolderWin32, WithoutAppDataIsTheShellsRoamingFolder) {
 }
 
 TEST(UserSettingsFolderWin32, TheFirstStartMakesTheFolderAndTheFile) {
-    const testing::TempFolder root;
+    const test::TempFolder root;
     const ScopedVariable appData(L"APPDATA", (root.path() / u"Roaming").wstring());
     const std::u16string file = SettingsPathIn(UserSettingsFolder());
     Module1 table;
-    testing::FakeButtons buttons;
+    test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());
-    EXPECT_EQ(ReadBytes(file), testing::FileOf({}, {}));
+    EXPECT_EQ(ReadBytes(file), test::FileOf({}, {}));
 }
 
 TEST(FolderIsWritableWin32, AskingLeavesNothingBehind) {
-    const testing::TempFolder root;
+    const test::TempFolder root;
     EXPECT_TRUE(FolderIsWritable(root.text()));
-    EXPECT_TRUE(testing::EntryNames(root.text()).empty());
+    EXPECT_TRUE(test::EntryNames(root.text()).empty());
     EXPECT_FALSE(FolderIsWritable(root.Child(u"missing")));
 }
 

@@ -1,5 +1,5 @@
 # The Windows resource of the program: brennik.rc with the icon that xpm2ico makes from
-# the two XPM images of the window. The tool runs on the machine that builds, so in a
+# the two XPM images of the window, and the program's manifest. The tool runs on the machine that builds, so in a
 # cross build it is compiled with the build machine's own C++ compiler.
 #   brennik_add_windows_resource(TARGET XPM32 XPM16)
 set(BRENNIK_RESOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -41,7 +41,7 @@ function(brennik_add_windows_resource target xpm32 xpm16)
     brennik_add_icon(${folder}/brennik.ico ${xpm32} ${xpm16})
     target_sources(${target} PRIVATE ${BRENNIK_RESOURCE_DIR}/brennik.rc ${folder}/brennik.ico)
     set_property(SOURCE ${BRENNIK_RESOURCE_DIR}/brennik.rc APPEND PROPERTY
-        OBJECT_DEPENDS ${folder}/brennik.ico)
+        OBJECT_DEPENDS ${folder}/brennik.ico ${BRENNIK_RESOURCE_DIR}/brennik.manifest)
     # windres and rc find "brennik.ico" on the include path.
     target_include_directories(${target} PRIVATE ${folder})
 endfunction()

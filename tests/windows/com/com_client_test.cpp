@@ -12,7 +12,7 @@
 #include "automation.h"
 #include "standin_fixture.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 using platform::kDefaultLocale;
@@ -203,4 +203,4 @@ TEST_F(ComClient, WorksInTheMultithreadedApartmentWithoutABusyFilter) {
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -16,7 +16,7 @@
 #include "module1.h"
 #include "standin_fixture.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 using Lines = std::vector<std::u16string>;
@@ -359,4 +359,4 @@ TEST_F(LaunchSlotOverCom, FallbackRunKeepsTheWindowFromInputUntilTheProgramHasEn
 }
 
 }  // namespace
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -2,7 +2,7 @@
 
 #include "standin/standin_control.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 void StandInTest::SetUp() {
     if (!standin::RunningUnderWine()) {
@@ -20,4 +20,4 @@ void StandInTest::TearDown() {
     orders_.reset();
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -7,9 +7,9 @@
 
 #include "automation.h"
 #include "standin_orders.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // A test against the stand-ins: its own folder and log, and the real COM client.
 class StandInTest : public ::testing::Test {
@@ -29,4 +29,4 @@ private:
     std::unique_ptr<platform::AutomationClient> client_;
 };
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

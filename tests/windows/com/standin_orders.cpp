@@ -7,9 +7,9 @@
 
 #include "standin/standin_control.h"
 #include "standin/standin_protocol.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 namespace {
 
 void SetText(const wchar_t* name, const std::wstring& value) {
@@ -111,4 +111,4 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::path(module).parent_path();
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // The orders a test gives the stand-in programs, for as long as the object lives: the log
 // file they write to (in a folder of the test's own), and what is to fail.
@@ -44,4 +44,4 @@ bool StandInsRegistered();
 // The folder of this test program (where the stand-ins and the probe are built).
 std::filesystem::path ProgramFolder();
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

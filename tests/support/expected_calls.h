@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recording_automation.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // Short forms of the calls a route is expected to make, for tables of expected sequences.
 
@@ -69,4 +70,4 @@ inline RecordedCall Start(std::u16string program, std::optional<std::u16string> 
     return call;
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

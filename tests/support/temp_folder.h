@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // A fresh folder in the system's temporary folder, removed with everything in it when
 // the object goes.
@@ -33,4 +33,4 @@ void WriteBytes(const std::u16string& path, std::string_view bytes);
 // The names of the entries in folder, sorted.
 std::vector<std::u16string> EntryNames(const std::u16string& folder);
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,7 +8,7 @@
 #include "app_folder.h"
 #include "native_path.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 TempFolder::TempFolder() {
     std::random_device random;
@@ -64,4 +64,4 @@ std::vector<std::u16string> EntryNames(const std::u16string& folder) {
     return names;
 }
 
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "module1.h"
 #include "window_parts.h"
 
-namespace brennik::testing {
+namespace brennik::test {
 
 // Slot buttons that only keep their captions.
 class FakeButtons : public SlotButtons {
@@ -45,18 +45,4 @@ private:
     std::vector<std::u16string> paths_;
 };
 
-// One record as the panel writes it: three quoted fields and CR LF.
-std::string Record(const std::string& id, const std::string& caption, const std::string& path);
-
-// 40 records as the panel writes them: slot number i, caption c<i>, path p<i>.
-std::string NumberedFile();
-
-// 40 records as the panel writes them, slot number i, with the given caption and path
-// bytes.
-std::string FileOf(const std::array<std::string, kSlotCount>& captions,
-                   const std::array<std::string, kSlotCount>& paths);
-
-// The bytes of an ASCII text, as the settings file holds them.
-std::string AsciiBytes(const std::u16string& text);
-
-}  // namespace brennik::testing
+}  // namespace brennik::test

@@ -1,0 +1,44 @@
+#include "accessible_texts.h"
+
+#include <string>
+
+#include "windows/wide_text.h"
+
+namespace brennik::win32 {
+namespace {
+
+void Annotate(IAccPropServices* properties, HWND control, const MSAAPROPID& property,
+              std::u16string_view text) {
+    if (properties == nullptr || control == nullptr) {
+        return;
+    }
+    const std::wstring wide = ToWide(text);
+    properties->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
+                               wide.c_str());
+}
+
+}  // namespace
+
+AnnotatedTexts::AnnotatedTexts() {
+    void* properties = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IAccPropServices, &properties))) {
+        properties_ = static_cast<IAccPropServices*>(properties);
+    }
+}
+
+AnnotatedTexts::~AnnotatedTexts() {
+    if (properties_ != nullptr) {
+        properties_->Release();
+    }
+}
+
+void AnnotatedTexts::SetName(HWND control, std::u16string_view name) {
+    Annotate(properties_, control, PROPID_ACC_NAME, name);
+}
+
+void AnnotatedTexts::SetDescription(HWND control, std::u16string_view description) {
+    Annotate(properties_, control, PROPID_ACC_DESCRIPTION, description);
+}
+
+}  // namespace brennik::win32

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "accessible_texts.h"
+#include "automation.h"
+#include "form1_behaviour.h"
+#include "gdi_object.h"
+#include "layout.h"
+#include "module1.h"
+#include "panel_drop_target.h"
+#include "panel_fonts.h"
+#include "release_target.h"
+#include "view.h"
+
+namespace brennik::win32 {
+
+class MessageSink;
+
+// The panel's one window in plain Win32: the controls of the layout table (40 owner-drawn
+// slot buttons, Command2, Command3, the discard area Label1 and the stay-open box Check1)
+// in the window's own DPI. It turns the window's events into calls of the behaviour layer
+// and shows what the layer tells its view. The slot table, the automation client, the message
+// sink and the accessible texts are handed to it and must outlive it; so must OLE on the
+// thread (file drops).
+class Form1 final : public panel::View, private DropSink {
+public:
+    Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
+          AccessibleTexts& accessible, std::u16string settingsPath);
+    ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // Start-up: the window and its controls are created hidden, the load step runs, then
+    // the window shows centred on the screen with the focus on slot button 0. False when
+    // Windows could not make the window.
+    bool Start(int show = SW_SHOWNORMAL);
+
+    // The window, nullptr before the start and once it has gone.
+    HWND Window() const { return window_; }
+    // The control at position in the layout table (its tab order); the slot buttons first.
+    HWND Control(std::size_t position) const { return controls_.at(position); }
+    HWND Command1(int index) const;
+    HWND Command2() const;
+    HWND Command3() const;
+    HWND Label1() const;
+    HWND Check1() const;
+    // The DPI the window is laid out for.
+    int Dpi() const { return dpi_; }
+    // Whether the program has been ended (Command3 or an opened slot).
+    bool Ended() const { return ended_; }
+    // The window's OLE drop target; nullptr when OLE could not register it.
+    IDropTarget* DropTarget() const { return dropTarget_; }
+
+    // The panel's keyboard navigation for a message of the thread's queue (Tab and the
+    // arrows between the controls, the keys of a button); true when it took the message.
+    bool TranslateDialogKey(MSG& message);
+
+    // panel::View
+    std::u16string Command1Caption(int index) const override;
+    void SetCommand1Caption(int index, const std::u16string& caption) override;
+    void SetLabel1Caption(const std::u16string& caption) override;
+    void SetCommand2Caption(const std::u16string& caption) override;
+    void SetCommand2FontSize(double points) override;
+    void SetCommand2Background(panel::Colour colour) override;
+    std::int16_t Check1Value() const override;
+    void EndProgram() override;
+    void ShowMessage(const std::u16string& message) override;
+
+private:
+    static constexpr std::size_t kControlCount = kSlotCount + 4;
+
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    static LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR position, DWORD_PTR form);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Activated(bool active, bool minimised);
+    void DpiChanged(int dpi, const RECT& suggested);
+
+    // Controls and layout (form1_controls.cpp).
+    bool CreateControls();
+    void DescribeControl(std::size_t position);
+    void RegisterDropTarget();
+    void RevokeDropTarget();
+    void LayOut(int dpi);
+    SIZE FrameSizeAt(int dpi) const;
+    void CentreOnScreen();
+    std::optional<std::size_t> PositionOf(HWND control) const;
+    static std::size_t PositionOf(panel::ControlName name);
+    LRESULT StaticColours(HDC dc, HWND control);
+    void Erase(HDC dc) const;
+
+    // Buttons (form1_buttons.cpp).
+    std::optional<LRESULT> ButtonMessage(std::size_t position, HWND button, UINT message,
+                                         WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> SlotButtonMessage(std::int16_t index, HWND button, UINT message,
+                                             LPARAM lParam);
+    panel::ReleaseTarget ReleaseTargetAt(POINT point) const;
+    void Clicked(std::size_t position);
+
+    // Keys on the slot buttons (form1_keys.cpp).
+    std::optional<LRESULT> SlotKeyMessage(std::int16_t index, HWND button, UINT message,
+                                          WPARAM wParam, LPARAM lParam);
+    void SlotKeyed(std::int16_t index, panel::SlotKey key);
+    void Pasted(std::int16_t index);
+
+    // DropSink
+    std::optional<std::int16_t> SlotAt(POINT screenPoint) const override;
+    void SlotDataDropped(std::int16_t index, const DroppedData& data) override;
+
+    MessageSink& messages_;
+    AccessibleTexts& accessible_;
+    panel::Form1Behaviour behaviour_;
+    HWND window_ = nullptr;
+    std::array<HWND, kControlCount> controls_{};
+    PanelDropTarget* dropTarget_ = nullptr;
+    // What each control shows now: its background and its font size.
+    std::array<COLORREF, kControlCount> backgrounds_{};
+    std::array<double, kControlCount> points_{};
+    BrushObject windowBrush_;
+    std::array<BrushObject, kControlCount> staticBrushes_;
+    PanelFonts fonts_{96};
+    int dpi_ = 96;
+    HWND lastFocus_ = nullptr;
+    std::optional<std::int16_t> dragSource_;
+    bool ended_ = false;
+};
+
+}  // namespace brennik::win32

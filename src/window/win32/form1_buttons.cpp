@@ -1,0 +1,120 @@
+// The push buttons: slot drags on the slot buttons, clicks on Command2 and Command3.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "form1.h"
+
+namespace brennik::win32 {
+
+LRESULT CALLBACK Form1::ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR position, DWORD_PTR form) {
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(button, ButtonProcedure, position);
+    } else if (const auto handled = reinterpret_cast<Form1*>(form)->ButtonMessage(
+                   position, button, message, wParam, lParam)) {
+        return *handled;
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
+}
+
+std::optional<LRESULT> Form1::ButtonMessage(std::size_t position, HWND button, UINT message,
+                                            WPARAM wParam, LPARAM lParam) {
+    const panel::ControlLayout& control = panel::Form1Controls()[position];
+    if (control.dragsItself) {
+        const auto index = static_cast<std::int16_t>(control.index);
+        if (const auto keyed = SlotKeyMessage(index, button, message, wParam, lParam)) {
+            return keyed;
+        }
+        return SlotButtonMessage(index, button, message, lParam);
+    }
+    // An owner-drawn button takes the second press of a double click as a double click,
+    // not as a click: here every press is a press, so two quick clicks are two clicks.
+    if (message == WM_LBUTTONDBLCLK) {
+        return DefSubclassProc(button, WM_LBUTTONDOWN, wParam, lParam);
+    }
+    return std::nullopt;
+}
+
+// A press on a slot button starts a drag of it at once (it never shows pressed, and the
+// mouse raises no click); the release goes to the control under the pointer.
+std::optional<LRESULT> Form1::SlotButtonMessage(std::int16_t index, HWND button, UINT message,
+                                                LPARAM lParam) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            if (!dragSource_) {
+                SetFocus(button);
+                dragSource_ = index;
+                SetCapture(button);
+                SetCursor(LoadCursorW(nullptr, IDC_SIZEALL));
+            }
+            return 0;
+        case WM_MOUSEMOVE:
+            // Nothing reacts while a drag passes over the controls.
+            return dragSource_ ? std::optional<LRESULT>(0) : std::nullopt;
+        case WM_LBUTTONUP: {
+            if (!dragSource_ || *dragSource_ != index) {
+                return 0;
+            }
+            const std::int16_t source = *dragSource_;
+            dragSource_.reset();
+            ReleaseCapture();
+            POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            MapWindowPoints(button, window_, &point, 1);
+            behaviour_.SlotDragReleased(source, ReleaseTargetAt(point));
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+            // The capture was taken away (another window, a key): the drag is dropped.
+            dragSource_.reset();
+            return 0;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The control under point (the window's client coordinates) that a release lands on: a
+// slot button, the discard area, or anything else.
+panel::ReleaseTarget Form1::ReleaseTargetAt(POINT point) const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (!PtInRect(&client, point)) {
+        return panel::ReleaseTarget::Elsewhere();
+    }
+    const HWND child = ChildWindowFromPointEx(window_, point, CWP_SKIPINVISIBLE);
+    const auto position = PositionOf(child);
+    if (!position) {
+        return panel::ReleaseTarget::Elsewhere();
+    }
+    const panel::ControlLayout& control = panel::Form1Controls()[*position];
+    switch (control.name) {
+        case panel::ControlName::Command1:
+            return panel::ReleaseTarget::Slot(static_cast<std::int16_t>(control.index));
+        case panel::ControlName::Label1:
+            return panel::ReleaseTarget::DiscardArea();
+        default:
+            return panel::ReleaseTarget::Elsewhere();
+    }
+}
+
+// Clicks of Command2 and Command3, and Space on a slot button: its mouse raises no click.
+void Form1::Clicked(std::size_t position) {
+    const panel::ControlLayout& control = panel::Form1Controls()[position];
+    switch (control.name) {
+        case panel::ControlName::Command1:
+            SlotKeyed(static_cast<std::int16_t>(control.index), panel::SlotKey::Press);
+            return;
+        case panel::ControlName::Command2:
+            behaviour_.Command2_Click();
+            return;
+        case panel::ControlName::Command3:
+            behaviour_.Command3_Click();
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace brennik::win32

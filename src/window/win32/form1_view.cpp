@@ -1,0 +1,69 @@
+// What the behaviour layer shows on the window.
+#include "form1.h"
+#include "message_sink.h"
+#include "windows/wide_text.h"
+
+namespace brennik::win32 {
+namespace {
+
+std::u16string TextOf(HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return FromWide(text);
+}
+
+void SetTextOf(HWND control, const std::u16string& text) {
+    SetWindowTextW(control, ToWide(text).c_str());
+}
+
+}  // namespace
+
+std::u16string Form1::Command1Caption(int index) const {
+    return TextOf(Command1(index));
+}
+
+void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
+    SetTextOf(Command1(index), caption);
+    accessible_.SetDescription(Command1(index), panel::SlotDescription(index, caption.empty()));
+}
+
+void Form1::SetLabel1Caption(const std::u16string& caption) {
+    SetTextOf(Label1(), caption);
+}
+
+void Form1::SetCommand2Caption(const std::u16string& caption) {
+    SetTextOf(Command2(), caption);
+}
+
+void Form1::SetCommand2FontSize(double points) {
+    const std::size_t position = PositionOf(panel::ControlName::Command2);
+    points_[position] = points;
+    const panel::Font family =
+        panel::Form1Controls()[position].font.value_or(panel::Form1Layout().font);
+    SendMessageW(Command2(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(family, points)),
+                 TRUE);
+}
+
+void Form1::SetCommand2Background(panel::Colour colour) {
+    backgrounds_[PositionOf(panel::ControlName::Command2)] = colour;
+    InvalidateRect(Command2(), nullptr, TRUE);
+}
+
+std::int16_t Form1::Check1Value() const {
+    return SendMessageW(Check1(), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+}
+
+// At once: the window and its controls go, and the message loop ends.
+void Form1::EndProgram() {
+    ended_ = true;
+    if (window_ != nullptr) {
+        DestroyWindow(window_);
+    }
+}
+
+void Form1::ShowMessage(const std::u16string& message) {
+    messages_.Warn(window_, message);
+}
+
+}  // namespace brennik::win32

@@ -1,0 +1,35 @@
+// The program's entry on Windows: the command line, then Form1 as the start-up window, on a
+// thread with OLE (file drops) and the COM apartment the launcher's automation calls need.
+#include <windows.h>
+
+#include "accessible_texts.h"
+#include "automation.h"
+#include "command_line.h"
+#include "form1.h"
+#include "message_loop.h"
+#include "module1.h"
+#include "ole_session.h"
+#include "warning_box.h"
+#include "windows/com_apartment.h"
+
+int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int show) {
+    const brennik::win32::CommandLine line =
+        brennik::win32::ReadCommandLine(brennik::win32::ProgramArguments());
+    if (line.exitStatus) {
+        brennik::win32::TellUser(line.output, false);
+        brennik::win32::TellUser(line.errors, true);
+        return *line.exitStatus;
+    }
+    const brennik::win32::OleSession ole;
+    const brennik::platform::ComApartment apartment;
+    brennik::Module1 table;
+    const auto client = brennik::platform::CreateSystemAutomationClient();
+    brennik::win32::WarningBox messages;
+    brennik::win32::AnnotatedTexts accessible;
+    brennik::win32::Form1 form(table, *client, messages, accessible, line.settingsFile);
+    if (!form.Start(show)) {
+        return 1;
+    }
+    return brennik::win32::RunMessageLoop(form);
+}

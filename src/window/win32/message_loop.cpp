@@ -1,0 +1,20 @@
+#include "message_loop.h"
+
+#include <windows.h>
+
+#include "form1.h"
+
+namespace brennik::win32 {
+
+int RunMessageLoop(Form1& form) {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!form.TranslateDialogKey(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace brennik::win32

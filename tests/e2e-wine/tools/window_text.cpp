@@ -1,0 +1,135 @@
+// Reads what the panel's window shows, from inside Wine, for the end-to-end tests: the text of
+// each control of the window captioned "Brennik" (found by its place in the client area, as the
+// layout puts it at 96 DPI) and of every message box it owns. Usage: e2e_window_text OUT-FILE
+// Writes UTF-8 lines to OUT-FILE:
+//   slot I: CAPTION        for slot buttons 0 to 39
+//   mode: CAPTION          Command2
+//   close: CAPTION         Command3
+//   stay open: 0|1         Check1's state
+//   message: TEXT          the text of each message box (line breaks written as "\n")
+// Ends with 1 when there is no panel window.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kClientWidth = 505;
+constexpr int kClientHeight = 296;
+
+struct Found {
+    HWND panel = nullptr;
+    std::vector<HWND> boxes;
+};
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM found_address) {
+    auto& found = *reinterpret_cast<Found*>(found_address);
+    if (!IsWindowVisible(window) || TextOf(window) != L"Brennik") {
+        return TRUE;
+    }
+    RECT client = {};
+    GetClientRect(window, &client);
+    if (ClassOf(window) == L"#32770") {
+        found.boxes.push_back(window);
+    } else if (client.right == kClientWidth && client.bottom == kClientHeight) {
+        found.panel = window;
+    }
+    return TRUE;
+}
+
+// The child of the panel whose top-left corner lies at (x, y) of the client area.
+HWND ChildAt(HWND panel, int x, int y) {
+    for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect = {};
+        GetWindowRect(child, &rect);
+        POINT corner = {rect.left, rect.top};
+        ScreenToClient(panel, &corner);
+        if (corner.x == x && corner.y == y) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+std::wstring TextAt(HWND panel, int x, int y) {
+    HWND child = ChildAt(panel, x, y);
+    return child != nullptr ? TextOf(child) : L"<missing>";
+}
+
+std::wstring OneLine(std::wstring text) {
+    std::wstring line;
+    for (wchar_t c : text) {
+        if (c == L'\n') {
+            line += L"\\n";
+        } else if (c != L'\r') {
+            line += c;
+        }
+    }
+    return line;
+}
+
+std::string Utf8(const std::wstring& text) {
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
+                        nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring Describe(const Found& found) {
+    std::wstring out;
+    for (int i = 0; i < 40; ++i) {
+        out += L"slot " + std::to_wstring(i) + L": " +
+               TextAt(found.panel, 16 + 96 * (i / 8), 8 + 32 * (i % 8)) + L"\n";
+    }
+    out += L"mode: " + TextAt(found.panel, 304, 264) + L"\n";
+    out += L"close: " + TextAt(found.panel, 400, 264) + L"\n";
+    HWND check = ChildAt(found.panel, 280, 264);
+    out += L"stay open: " +
+           (check != nullptr ? std::to_wstring(SendMessageW(check, BM_GETCHECK, 0, 0)) : L"<missing>") +
+           L"\n";
+    for (HWND box : found.boxes) {
+        // A message box shows its text in the static control with the identifier 0xFFFF.
+        HWND text = GetDlgItem(box, 0xFFFF);
+        out += L"message: " + OneLine(text != nullptr ? TextOf(text) : L"<no text>") + L"\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) {
+        std::fputs("usage: e2e_window_text OUT-FILE\n", stderr);
+        return 2;
+    }
+    Found found;
+    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&found));
+    if (found.panel == nullptr) {
+        return 1;
+    }
+    const std::string bytes = Utf8(Describe(found));
+    FILE* out = _wfopen(argv[1], L"wb");
+    if (out == nullptr) {
+        return 1;
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "support/settings_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "native_path.h"
+
+namespace brennik::test {
+
+SettingsFolder::SettingsFolder() : path_(folder_.Child(u"設定.txt")) {}
+
+void SettingsFolder::Write(std::string_view bytes) const {
+    Remove();
+    WriteBytes(path_, bytes);
+}
+
+void SettingsFolder::WriteRecords(const SlotRecords& records) const {
+    Write(SettingsBytes(records));
+}
+
+void SettingsFolder::WriteUnsaved(const SlotRecords& records) const {
+    Write(UnsavedBytes(records));
+}
+
+std::string SettingsFolder::Bytes() const {
+    return ReadBytes(path_);
+}
+
+void SettingsFolder::Block() const {
+    Remove();
+    std::filesystem::create_directories(NativePath(path_));
+}
+
+void SettingsFolder::Remove() const {
+    std::error_code error;
+    std::filesystem::remove_all(NativePath(path_), error);
+}
+
+}  // namespace brennik::test

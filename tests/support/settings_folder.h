@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/settings_file.h"
+#include "support/temp_folder.h"
+
+namespace brennik::test {
+
+// A temporary folder with a settings file of its own, "設定.txt", which a test writes,
+// reads, blocks and removes.
+class SettingsFolder {
+public:
+    SettingsFolder();
+
+    const TempFolder& folder() const { return folder_; }
+    // The settings file's full path.
+    const std::u16string& path() const { return path_; }
+
+    // Replaces the settings file (or the folder that blocks it) with bytes.
+    void Write(std::string_view bytes) const;
+    // Writes 40 records, slot number i at position i, as the panel writes them.
+    void WriteRecords(const SlotRecords& records) const;
+    // Writes the records with lone LF line ends, which the panel reads but never writes.
+    void WriteUnsaved(const SlotRecords& records) const;
+    // The settings file's bytes; empty when it cannot be read.
+    std::string Bytes() const;
+    // Puts a folder in the settings file's place, so that it can be neither read nor written.
+    void Block() const;
+    // Removes the settings file, or the folder that blocks it.
+    void Remove() const;
+
+private:
+    TempFolder folder_;
+    std::u16string path_;
+};
+
+}  // namespace brennik::test
