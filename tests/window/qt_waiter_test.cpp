@@ -12,7 +12,7 @@
 #include "colour_button.h"
 #include "qt_waiter.h"
 #include "slot_button.h"
-#include "test_folder.h"
+#include "support/settings_folder.h"
 #include "test_panel.h"
 
 using brennik::QtWaiter;
@@ -64,7 +64,7 @@ void ClickOn(TestPanel& panel, QWidget& control) {
 class QtWaiterTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { folder_.WriteSettings({}); }
+    void init() { folder_.WriteRecords({}); }
 
     void inputDuringAWaitIsDropped() {
         TestPanel panel(folder_);
@@ -152,7 +152,7 @@ private slots:
     }
 
 private:
-    brennik::test::TestFolder folder_;
+    brennik::test::SettingsFolder folder_;
 };
 
 QTEST_MAIN(QtWaiterTest)
