@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "automation.h"
-#include "launch_host.h"
-#include "launch_slot.h"
-#include "recording_automation.h"
+#include "launcher/launch_host.h"
+#include "launcher/launch_slot.h"
+#include "platform/automation.h"
+#include "platform/recording_automation.h"
 
 namespace {
 

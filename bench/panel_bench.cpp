@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "bench_process.h"
-#include "codepage.h"
+#include "platform/codepage.h"
 #include "x_session.h"
 
 namespace brennik::bench {
@@ -39,7 +39,7 @@ constexpr int kSlot0X = 16 + 44;
 constexpr int kSlot0Y = 8 + 12;
 
 std::string Cp932(const std::u16string& text) {
-    return codepage::ToCp932(text).value_or("?");
+    return platform::ToCp932(text).value_or("?");
 }
 
 // 40 records as the panel writes them, about 4 KB; slot 0 opens path0.
@@ -64,7 +64,7 @@ std::string LongCaptionFile(bool distinct) {
     if (distinct) {
         for (unsigned lead = 0x88; lead <= 0x9F; ++lead) {
             for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                const std::u16string c = codepage::FromCp932(
+                const std::u16string c = platform::FromCp932(
                     std::string{static_cast<char>(lead), static_cast<char>(trail)});
                 if (c.size() == 1 && c[0] >= 0x4E00 && c[0] <= 0x9FFF) {
                     text += c;

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "codepage.h"
-#include "native_path.h"
-#include "slots.h"
+#include "platform/codepage.h"
+#include "platform/native_path.h"
+#include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
@@ -36,7 +36,7 @@ std::string PanelFile() {
 // Adds junk bytes of random values to the file at path, or of 'a' alone when they must hold
 // no field end.
 void AppendJunk(const std::u16string& path, std::size_t junk, bool fieldEnds) {
-    std::ofstream file(brennik::NativePath(path), std::ios::binary | std::ios::app);
+    std::ofstream file(brennik::platform::NativePath(path), std::ios::binary | std::ios::app);
     std::mt19937 random(1);
     std::string block(1 << 20, 'a');
     for (std::size_t written = 0; written < junk; written += block.size()) {
@@ -151,15 +151,15 @@ void BM_RegisterDroppedFile(benchmark::State& state) {
 void BM_FromCp932_4KB(benchmark::State& state) {
     const std::string bytes = PanelFile();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(brennik::codepage::FromCp932(bytes));
+        benchmark::DoNotOptimize(brennik::platform::FromCp932(bytes));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
 void BM_ToCp932_4KB(benchmark::State& state) {
-    const std::u16string text = brennik::codepage::FromCp932(PanelFile());
+    const std::u16string text = brennik::platform::FromCp932(PanelFile());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(brennik::codepage::ToCp932(text));
+        benchmark::DoNotOptimize(brennik::platform::ToCp932(text));
     }
 }
 

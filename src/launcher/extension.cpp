@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
-#include "launch_slot.h"
-#include "text/ascii_text.h"
+#include "launcher/launch_slot.h"
+#include "platform/text/ascii_text.h"
 
 namespace brennik {
 

@@ -1,4 +1,4 @@
-#include "launch_failure.h"
+#include "launcher/launch_failure.h"
 
 namespace brennik {
 

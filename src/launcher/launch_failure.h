@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "automation.h"
-#include "object_hold.h"
-#include "open_steps.h"
-#include "status.h"
+#include "launcher/object_hold.h"
+#include "platform/automation.h"
+#include "platform/open_steps.h"
+#include "platform/status.h"
 
 namespace brennik {
 

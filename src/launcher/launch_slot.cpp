@@ -1,8 +1,8 @@
-#include "launch_slot.h"
+#include "launcher/launch_slot.h"
 
-#include "launch_failure.h"
-#include "object_hold.h"
-#include "routes.h"
+#include "launcher/launch_failure.h"
+#include "launcher/object_hold.h"
+#include "launcher/routes.h"
 
 namespace brennik {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "automation.h"
-#include "launch_host.h"
-#include "module1.h"
+#include "launcher/launch_host.h"
+#include "platform/automation.h"
+#include "store/module1.h"
 
 namespace brennik {
 

@@ -1,4 +1,4 @@
-#include "object_hold.h"
+#include "launcher/object_hold.h"
 
 namespace brennik {
 

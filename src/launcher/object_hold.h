@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "automation.h"
+#include "platform/automation.h"
 
 namespace brennik {
 

@@ -1,4 +1,4 @@
-#include "routes.h"
+#include "launcher/routes.h"
 
 namespace brennik {
 

@@ -1,5 +1,5 @@
-#include "launch_failure.h"
-#include "routes.h"
+#include "launcher/launch_failure.h"
+#include "launcher/routes.h"
 
 namespace brennik {
 

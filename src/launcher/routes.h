@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "automation.h"
-#include "launch_slot.h"
-#include "object_hold.h"
-#include "status.h"
+#include "launcher/launch_slot.h"
+#include "launcher/object_hold.h"
+#include "platform/automation.h"
+#include "platform/status.h"
 
 namespace brennik {
 

@@ -1,6 +1,6 @@
-#include "component_ids.h"
-#include "launch_failure.h"
-#include "routes.h"
+#include "launcher/launch_failure.h"
+#include "launcher/routes.h"
+#include "platform/component_ids.h"
 
 namespace brennik {
 

@@ -1,5 +1,5 @@
 // The behaviour's state, and what the store and the launcher see of the window through it.
-#include "form1_behaviour.h"
+#include "panel/form1_behaviour.h"
 
 #include <utility>
 

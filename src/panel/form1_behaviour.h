@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "automation.h"
-#include "launch_host.h"
-#include "module1.h"
-#include "release_target.h"
-#include "slot_keys.h"
-#include "status.h"
-#include "view.h"
-#include "window_parts.h"
+#include "launcher/launch_host.h"
+#include "panel/release_target.h"
+#include "panel/slot_keys.h"
+#include "panel/view.h"
+#include "platform/automation.h"
+#include "platform/status.h"
+#include "store/module1.h"
+#include "store/window_parts.h"
 
 namespace brennik::panel {
 

@@ -1,6 +1,6 @@
 // What the keyboard and assistive technologies do with the focused slot button: in normal
 // mode they open it as a click does, in edit mode they make the gestures of the mouse.
-#include "form1_behaviour.h"
+#include "panel/form1_behaviour.h"
 
 namespace brennik::panel {
 

@@ -1,9 +1,9 @@
-#include "layout.h"
+#include "panel/layout.h"
 
 #include <array>
 #include <cstddef>
 
-#include "module1.h"
+#include "store/module1.h"
 
 namespace brennik::panel {
 namespace {

@@ -1,6 +1,6 @@
 // Command2 switches the mode, Command3 saves and ends.
-#include "form1_behaviour.h"
-#include "slots.h"
+#include "panel/form1_behaviour.h"
+#include "store/slots.h"
 
 namespace brennik::panel {
 

@@ -1,8 +1,8 @@
 // Start-up and what reaches the slot buttons: drags released over a slot or the discard
 // area, and data dropped from other programs.
-#include "form1_behaviour.h"
-#include "launch_slot.h"
-#include "slots.h"
+#include "launcher/launch_slot.h"
+#include "panel/form1_behaviour.h"
+#include "store/slots.h"
 
 namespace brennik::panel {
 

@@ -1,8 +1,8 @@
-#include "slot_keys.h"
+#include "panel/slot_keys.h"
 
-#include "layout.h"
-#include "status.h"
-#include "text/ascii_text.h"
+#include "panel/layout.h"
+#include "platform/status.h"
+#include "platform/text/ascii_text.h"
 
 namespace brennik::panel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "layout.h"
+#include "panel/layout.h"
 
 namespace brennik::panel {
 

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "status.h"
-#include "waiter.h"
+#include "platform/status.h"
+#include "platform/waiter.h"
 
 namespace brennik::platform {
 

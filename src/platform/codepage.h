@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace brennik::codepage {
+namespace brennik::platform {
 
 // Conversion between the texts in memory (UTF-16) and Windows code page 932, the
 // encoding of the settings file, with its NEC and IBM extensions.
@@ -22,6 +22,6 @@ std::optional<std::string> ToCp932(std::u16string_view text);
 std::u16string FromCp932(std::string_view bytes);
 
 // Whether every character of text can be stored in code page 932.
-bool CanStore(std::u16string_view text);
+bool CanStoreInCp932(std::u16string_view text);
 
-}  // namespace brennik::codepage
+}  // namespace brennik::platform

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "status.h"
+#include "platform/status.h"
 
-namespace brennik {
+namespace brennik::platform {
 
 // A regular file open for reading from its start. Opening never blocks: anything but a
 // regular file under the name (a folder, a FIFO, a device, a socket) is refused before
@@ -33,4 +33,4 @@ private:
     std::intptr_t handle_;  // the system's descriptor or handle; -1 once moved away
 };
 
-}  // namespace brennik
+}  // namespace brennik::platform

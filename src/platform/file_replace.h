@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "status.h"
+#include "platform/status.h"
 
-namespace brennik {
+namespace brennik::platform {
 
 // Replaces the contents of the file at path with bytes, safely: the bytes go to a
 // temporary file beside the file, which is flushed to disk and then renamed over it.
@@ -23,4 +23,4 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes);
 // have ended since (killed in the middle of a replacement, say). Failures are ignored.
 void RemoveStaleTemporaries(const std::u16string& path);
 
-}  // namespace brennik
+}  // namespace brennik::platform

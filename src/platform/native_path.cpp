@@ -1,8 +1,8 @@
-#include "native_path.h"
+#include "platform/native_path.h"
 
-#include "text/unicode_text.h"
+#include "platform/text/unicode_text.h"
 
-namespace brennik {
+namespace brennik::platform {
 namespace {
 
 constexpr char16_t kEscapedByteBase = 0xDC00;
@@ -14,11 +14,11 @@ constexpr char16_t kEscapedByteBase = 0xDC00;
     while (!text.empty()) {
         const char16_t unit = text.front();
         char32_t c = 0;
-        const std::size_t length = unicode::DecodeUtf16(text, c);
+        const std::size_t length = platform::DecodeUtf16(text, c);
         if (unit >= kEscapedByteBase + 0x80u && unit <= kEscapedByteBase + 0xFFu) {
             out += static_cast<char>(unit - kEscapedByteBase);  // a byte TextFromUtf8 escaped
         } else {
-            unicode::AppendUtf8(out, c);
+            platform::AppendUtf8(out, c);
         }
         text.remove_prefix(length);
     }
@@ -40,7 +40,7 @@ std::u16string TextFromNative(const std::basic_string<Native>& native) {
     if constexpr (sizeof(Native) == sizeof(char16_t)) {
         return std::u16string(native.begin(), native.end());
     } else {
-        return unicode::TextFromUtf8Escaped(native, kEscapedByteBase);
+        return platform::TextFromUtf8Escaped(native, kEscapedByteBase);
     }
 }
 
@@ -54,4 +54,4 @@ std::u16string TextFromNativePath(const std::filesystem::path& path) {
     return TextFromNative(path.native());
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

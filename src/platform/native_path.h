@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace brennik {
+namespace brennik::platform {
 
 // A path in memory (UTF-16) as the operating system takes it.
 std::filesystem::path NativePath(std::u16string_view path);
@@ -15,4 +15,4 @@ std::filesystem::path NativePath(std::u16string_view path);
 // still reaches the same file.
 std::u16string TextFromNativePath(const std::filesystem::path& path);
 
-}  // namespace brennik
+}  // namespace brennik::platform

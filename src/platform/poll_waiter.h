@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "waiter.h"
+#include "platform/waiter.h"
 
 namespace brennik::platform {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "automation.h"
+#include "platform/automation.h"
 
 namespace brennik::platform {
 

@@ -1,9 +1,9 @@
-#include "status.h"
+#include "platform/status.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace brennik {
+namespace brennik::platform {
 
 Status::Status(ErrorKind kind, std::u16string message)
     : kind_(kind == ErrorKind::None ? ErrorKind::Other : kind), message_(std::move(message)) {}
@@ -33,4 +33,4 @@ std::u16string FormatText(std::u16string_view pattern,
     return text;
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace brennik {
+namespace brennik::platform {
 
 // What kind of failure a Status holds, for the code that decides what to do next; the
 // user reads the message.
@@ -85,5 +85,15 @@ private:
 // stands for nothing.
 std::u16string FormatText(std::u16string_view pattern,
                           std::initializer_list<std::u16string_view> arguments);
+
+}  // namespace brennik::platform
+
+namespace brennik {
+
+// The layers above report with the same vocabulary.
+using platform::ErrorKind;
+using platform::FormatText;
+using platform::Result;
+using platform::Status;
 
 }  // namespace brennik

@@ -1,12 +1,12 @@
-#include "system_error_text.h"
+#include "platform/system_error_text.h"
 
 #include <cerrno>
 #include <string>
 
-#include "status.h"
-#include "text/ascii_text.h"
+#include "platform/status.h"
+#include "platform/text/ascii_text.h"
 
-namespace brennik {
+namespace brennik::platform {
 
 ErrorKind KindOfErrno(int errnoValue) {
     switch (errnoValue) {
@@ -70,4 +70,4 @@ std::u16string DescribeErrno(int errnoValue) {
     }
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

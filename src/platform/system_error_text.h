@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "status.h"
+#include "platform/status.h"
 
-namespace brennik {
+namespace brennik::platform {
 
 // The kind of failure an errno value stands for.
 ErrorKind KindOfErrno(int errnoValue);
@@ -12,4 +12,4 @@ ErrorKind KindOfErrno(int errnoValue);
 // The reason for a failed file operation in Japanese, from an errno value.
 std::u16string DescribeErrno(int errnoValue);
 
-}  // namespace brennik
+}  // namespace brennik::platform

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "status.h"
+#include "platform/status.h"
 
-namespace brennik {
+namespace brennik::platform {
 
 // The folder for this user's settings of the panel when they cannot live beside the program:
 // $XDG_CONFIG_HOME/brennik (~/.config/brennik by default) on Linux, %APPDATA%\Brennik on
@@ -19,4 +19,4 @@ bool FolderIsWritable(std::u16string_view folder);
 // the user's alone (mode 0700), as configuration folders are. An existing folder is fine.
 Status CreateFolders(std::u16string_view folder);
 
-}  // namespace brennik
+}  // namespace brennik::platform

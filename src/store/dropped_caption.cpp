@@ -1,4 +1,4 @@
-#include "dropped_caption.h"
+#include "store/dropped_caption.h"
 
 namespace brennik {
 

@@ -1,4 +1,4 @@
-#include "slots.h"
+#include "store/slots.h"
 
 namespace brennik {
 namespace {

@@ -1,12 +1,12 @@
-#include "app_folder.h"
-#include "file_replace.h"
-#include "native_path.h"
-#include "placed_records.h"
-#include "slot_file.h"
-#include "slot_number.h"
-#include "slots.h"
-#include "store_messages.h"
-#include "user_folders.h"
+#include "platform/app_folder.h"
+#include "platform/file_replace.h"
+#include "platform/native_path.h"
+#include "platform/user_folders.h"
+#include "store/placed_records.h"
+#include "store/slot_file.h"
+#include "store/slot_number.h"
+#include "store/slots.h"
+#include "store/store_messages.h"
 
 namespace brennik {
 namespace {
@@ -15,9 +15,10 @@ namespace {
 // made first when it is missing (an installed panel's first start); any other folder is the
 // user's choice and must exist.
 Status CreateEmptySettingsFile(const std::u16string& path) {
-    const std::u16string folder = TextFromNativePath(NativePath(path).parent_path());
-    if (folder == UserSettingsFolder()) {
-        if (Status made = CreateFolders(folder); !made) {
+    const std::u16string folder =
+        platform::TextFromNativePath(platform::NativePath(path).parent_path());
+    if (folder == platform::UserSettingsFolder()) {
+        if (Status made = platform::CreateFolders(folder); !made) {
             return made;
         }
     }
@@ -33,7 +34,7 @@ Status CreateEmptySettingsFile(const std::u16string& path) {
 
 std::u16string SettingsPathIn(std::u16string_view folder) {
     std::u16string path(folder);
-    path += PathSeparator();
+    path += platform::PathSeparator();
     path += u"設定.txt";
     return path;
 }
@@ -60,24 +61,24 @@ Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view setti
 }
 
 Status LoadSlots(Module1& table, SlotButtons& buttons) {
-    return LoadSlots(table, buttons, SettingsPathIn(ApplicationFolder()));
+    return LoadSlots(table, buttons, SettingsPathIn(platform::ApplicationFolder()));
 }
 
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath) {
     const std::u16string path(settingsPath);
-    RemoveStaleTemporaries(path);
+    platform::RemoveStaleTemporaries(path);
     Status loaded = LoadSlots(table, buttons, path);
     if (loaded.kind() != ErrorKind::NotFound) {
         return loaded;
     }
     if (Status created = CreateEmptySettingsFile(path); !created) {
-        return Status::Failure(created.kind(), messages::CannotCreate(created.message()));
+        return Status::Failure(created.kind(), CannotCreateMessage(created.message()));
     }
     return LoadSlots(table, buttons, path);
 }
 
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons) {
-    return LoadSlotsAtStartup(table, buttons, SettingsPathIn(ApplicationFolder()));
+    return LoadSlotsAtStartup(table, buttons, SettingsPathIn(platform::ApplicationFolder()));
 }
 
 }  // namespace brennik

@@ -1,6 +1,6 @@
-#include "placed_records.h"
+#include "store/placed_records.h"
 
-#include "slot_number.h"
+#include "store/slot_number.h"
 
 namespace brennik {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "module1.h"
+#include "store/module1.h"
 
 namespace brennik {
 

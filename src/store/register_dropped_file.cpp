@@ -1,12 +1,12 @@
 #include <vector>
 
-#include "app_folder.h"
-#include "dropped_caption.h"
-#include "placed_records.h"
-#include "slot_file.h"
-#include "slots.h"
-#include "store_messages.h"
-#include "stored_text.h"
+#include "platform/app_folder.h"
+#include "store/dropped_caption.h"
+#include "store/placed_records.h"
+#include "store/slot_file.h"
+#include "store/slots.h"
+#include "store/store_messages.h"
+#include "store/stored_text.h"
 
 namespace brennik {
 namespace {
@@ -14,16 +14,15 @@ namespace {
 // Whether path can stand in the settings file; a message when it cannot.
 Status CheckStorable(const std::u16string& path) {
     if (path.find(u'"') != std::u16string::npos) {
-        return Status::Failure(ErrorKind::CannotStore, messages::CannotRegisterQuote(path));
+        return Status::Failure(ErrorKind::CannotStore, CannotRegisterQuoteMessage(path));
     }
     const ReadLimits limits;
     if (path.size() > limits.fieldCharacters) {
         return Status::Failure(ErrorKind::CannotStore,
-                               messages::CannotRegisterLength(path, limits.fieldCharacters));
+                               CannotRegisterLengthMessage(path, limits.fieldCharacters));
     }
     if (const std::optional<std::u16string> character = UnstorableCharacter(path)) {
-        return Status::Failure(ErrorKind::CannotStore,
-                               messages::CannotRegisterText(path, *character));
+        return Status::Failure(ErrorKind::CannotStore, CannotRegisterTextMessage(path, *character));
     }
     return Status::Ok();
 }
@@ -51,7 +50,7 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, const EditModeM
         return storable;
     }
     const auto slot = static_cast<std::size_t>(index);
-    buttons.SetCaption(index, DroppedFileCaption(path, PathSeparator()));
+    buttons.SetCaption(index, DroppedFileCaption(path, platform::PathSeparator()));
     table.ShownPath[slot] = path;
     table.ChangedInPanel[slot] = true;
     if (Status status = ReadSlotFile(table); !status) {

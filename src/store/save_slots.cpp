@@ -1,10 +1,10 @@
 #include <array>
 #include <string>
 
-#include "placed_records.h"
-#include "slot_file.h"
-#include "slot_number.h"
-#include "slots.h"
+#include "store/placed_records.h"
+#include "store/slot_file.h"
+#include "store/slot_number.h"
+#include "store/slots.h"
 
 namespace brennik {
 namespace {

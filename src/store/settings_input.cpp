@@ -1,8 +1,8 @@
-#include "settings_input.h"
+#include "store/settings_input.h"
 
 #include <string>
 
-#include "text/unicode_text.h"
+#include "platform/text/unicode_text.h"
 
 namespace brennik {
 
@@ -63,7 +63,7 @@ bool Utf16AsUtf8::NextUnit(char32_t& unit) {
     }
     const int_type second = source_.sbumpc();
     if (second == traits_type::eof()) {
-        unit = unicode::kReplacement;
+        unit = platform::kReplacementCharacter;
         return true;
     }
     const auto a = static_cast<char32_t>(traits_type::to_char_type(first) & 0xFF);
@@ -84,13 +84,13 @@ Utf16AsUtf8::int_type Utf16AsUtf8::underflow() {
         return traits_type::eof();
     }
     char32_t c = unit;
-    if (unicode::IsLowSurrogate(unit)) {
-        c = unicode::kReplacement;
-    } else if (unicode::IsHighSurrogate(unit)) {
+    if (platform::IsLowSurrogate(unit)) {
+        c = platform::kReplacementCharacter;
+    } else if (platform::IsHighSurrogate(unit)) {
         char32_t next = 0;
-        c = unicode::kReplacement;
+        c = platform::kReplacementCharacter;
         if (NextUnit(next)) {
-            if (unicode::IsLowSurrogate(next)) {
+            if (platform::IsLowSurrogate(next)) {
                 c = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
             } else {
                 pending_ = true;
@@ -99,7 +99,7 @@ Utf16AsUtf8::int_type Utf16AsUtf8::underflow() {
         }
     }
     std::string bytes;
-    unicode::AppendUtf8(bytes, c);
+    platform::AppendUtf8(bytes, c);
     bytes.copy(buffer_.data(), bytes.size());
     setg(buffer_.data(), buffer_.data(), buffer_.data() + bytes.size());
     return traits_type::to_int_type(*gptr());

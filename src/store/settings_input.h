@@ -5,8 +5,8 @@
 #include <streambuf>
 #include <string_view>
 
-#include "file_read.h"
-#include "status.h"
+#include "platform/file_read.h"
+#include "platform/status.h"
 
 namespace brennik {
 
@@ -15,14 +15,14 @@ namespace brennik {
 // The bytes of an open file. A failed read ends the input; error() then tells why.
 class FileInput final : public std::streambuf {
 public:
-    explicit FileInput(ReadableFile& file) : file_(file) {}
+    explicit FileInput(platform::ReadableFile& file) : file_(file) {}
     const Status& error() const { return error_; }
 
 protected:
     int_type underflow() override;
 
 private:
-    ReadableFile& file_;
+    platform::ReadableFile& file_;
     Status error_ = Status::Ok();
     std::array<char, 16 * 1024> buffer_{};
 };

@@ -1,12 +1,12 @@
-#include "settings_location.h"
+#include "store/settings_location.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "app_folder.h"
-#include "native_path.h"
-#include "slots.h"
-#include "user_folders.h"
+#include "platform/app_folder.h"
+#include "platform/native_path.h"
+#include "platform/user_folders.h"
+#include "store/slots.h"
 
 namespace brennik {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // reported, not passed over.
 bool Exists(const std::u16string& path) {
     std::error_code error;
-    return std::filesystem::symlink_status(NativePath(path), error).type() !=
+    return std::filesystem::symlink_status(platform::NativePath(path), error).type() !=
            std::filesystem::file_type::not_found;
 }
 
@@ -23,8 +23,9 @@ bool Exists(const std::u16string& path) {
 // read and write reaches the same file.
 std::u16string Absolute(const std::u16string& path) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(NativePath(path), error);
-    return error ? path : TextFromNativePath(absolute);
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(platform::NativePath(path), error);
+    return error ? path : platform::TextFromNativePath(absolute);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ std::u16string LocateSettingsFile(const std::optional<std::u16string>& named,
         return Absolute(*named);
     }
     std::u16string beside = SettingsPathIn(programFolder);
-    if (userFolder.empty() || Exists(beside) || FolderIsWritable(programFolder)) {
+    if (userFolder.empty() || Exists(beside) || platform::FolderIsWritable(programFolder)) {
         return beside;
     }
     return SettingsPathIn(userFolder);
@@ -46,7 +47,7 @@ std::u16string LocateSettingsFile(const std::optional<std::u16string>& named) {
     if (named) {
         return LocateSettingsFile(named, {}, {});
     }
-    return LocateSettingsFile(named, ApplicationFolder(), UserSettingsFolder());
+    return LocateSettingsFile(named, platform::ApplicationFolder(), platform::UserSettingsFolder());
 }
 
 }  // namespace brennik

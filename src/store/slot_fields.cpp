@@ -1,4 +1,4 @@
-#include "slot_fields.h"
+#include "store/slot_fields.h"
 
 #include <optional>
 

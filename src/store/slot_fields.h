@@ -4,7 +4,7 @@
 #include <streambuf>
 #include <string>
 
-#include "module1.h"
+#include "store/module1.h"
 
 namespace brennik {
 

@@ -1,18 +1,18 @@
-#include "slot_file.h"
+#include "store/slot_file.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "codepage.h"
-#include "file_read.h"
-#include "file_replace.h"
-#include "settings_input.h"
-#include "slot_fields.h"
-#include "slot_number.h"
-#include "store_messages.h"
-#include "stored_text.h"
-#include "text/unicode_text.h"
+#include "platform/codepage.h"
+#include "platform/file_read.h"
+#include "platform/file_replace.h"
+#include "platform/text/unicode_text.h"
+#include "store/settings_input.h"
+#include "store/slot_fields.h"
+#include "store/slot_number.h"
+#include "store/store_messages.h"
+#include "store/stored_text.h"
 
 namespace brennik {
 namespace {
@@ -47,7 +47,7 @@ SlotFields ReadFields(LimitedInput& input, Encoding encoding) {
 }
 
 std::u16string Decoded(const std::string& bytes, Encoding encoding) {
-    return encoding == Encoding::Cp932 ? codepage::FromCp932(bytes) : unicode::TextFromUtf8(bytes);
+    return encoding == Encoding::Cp932 ? platform::FromCp932(bytes) : platform::TextFromUtf8(bytes);
 }
 
 struct Records {
@@ -92,7 +92,7 @@ Status ReadRecords(std::streambuf& input, const Status& readError, Module1& tabl
     const SlotFields fields = ReadFields(limited, encoding);
     if (!readError.ok()) {
         return Status::Failure(readError.kind(),
-                               messages::CannotRead(table.SettingsPath, readError.message()));
+                               CannotReadMessage(table.SettingsPath, readError.message()));
     }
     std::optional<Records> records;
     if (!limited.cut()) {
@@ -101,7 +101,7 @@ Status ReadRecords(std::streambuf& input, const Status& readError, Module1& tabl
     if (!records) {
         return Status::Failure(
             ErrorKind::TooLarge,
-            messages::NotSettings(table.SettingsPath, limits.fieldCharacters, limits.recordBytes));
+            NotSettingsMessage(table.SettingsPath, limits.fieldCharacters, limits.recordBytes));
     }
     // Only a read that succeeded changes the table.
     table.SlotId = std::move(records->ids);
@@ -114,18 +114,18 @@ Status ReadRecords(std::streambuf& input, const Status& readError, Module1& tabl
 // Appends one quoted field, or fails when the text cannot stand in the file.
 Status AppendField(std::string& bytes, const std::u16string& path, const std::u16string& text) {
     if (text.find(u'"') != std::u16string::npos) {
-        return Status::Failure(ErrorKind::CannotStore, messages::CannotStoreQuote(path, text));
+        return Status::Failure(ErrorKind::CannotStore, CannotStoreQuoteMessage(path, text));
     }
     const ReadLimits limits;
     if (text.size() > limits.fieldCharacters) {
         return Status::Failure(ErrorKind::CannotStore,
-                               messages::CannotStoreLength(path, limits.fieldCharacters));
+                               CannotStoreLengthMessage(path, limits.fieldCharacters));
     }
-    const std::optional<std::string> encoded = codepage::ToCp932(text);
+    const std::optional<std::string> encoded = platform::ToCp932(text);
     if (!encoded) {
         return Status::Failure(
             ErrorKind::CannotStore,
-            messages::CannotStoreText(path, text, UnstorableCharacter(text).value_or(text)));
+            CannotStoreTextMessage(path, text, UnstorableCharacter(text).value_or(text)));
     }
     bytes += '"';
     bytes += *encoded;
@@ -141,13 +141,13 @@ Status ReadSlotRecords(std::streambuf& input, Module1& table, const ReadLimits& 
 }
 
 Status ReadSlotFile(Module1& table, const ReadLimits& limits) {
-    Result<ReadableFile> opened = ReadableFile::Open(table.SettingsPath);
+    Result<platform::ReadableFile> opened = platform::ReadableFile::Open(table.SettingsPath);
     if (!opened) {
         const Status& failure = opened.status();
         return Status::Failure(failure.kind(),
-                               messages::CannotRead(table.SettingsPath, failure.message()));
+                               CannotReadMessage(table.SettingsPath, failure.message()));
     }
-    ReadableFile file = std::move(opened).value();
+    platform::ReadableFile file = std::move(opened).value();
     FileInput input(file);
     return ReadRecords(input, input.error(), table, limits);
 }
@@ -175,7 +175,7 @@ Status WriteSlotFile(const Module1& table, const SlotTexts& captions, const Slot
     if (!bytes) {
         return bytes.status();
     }
-    return ReplaceFileContents(table.SettingsPath, bytes.value());
+    return platform::ReplaceFileContents(table.SettingsPath, bytes.value());
 }
 
 }  // namespace brennik

@@ -4,8 +4,8 @@
 #include <streambuf>
 #include <string>
 
-#include "module1.h"
-#include "status.h"
+#include "platform/status.h"
+#include "store/module1.h"
 
 namespace brennik {
 

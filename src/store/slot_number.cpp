@@ -1,7 +1,7 @@
-#include "slot_number.h"
+#include "store/slot_number.h"
 
-#include "module1.h"
-#include "text/ascii_text.h"
+#include "platform/text/ascii_text.h"
+#include "store/module1.h"
 
 namespace brennik {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "module1.h"
-#include "status.h"
-#include "window_parts.h"
+#include "platform/status.h"
+#include "store/module1.h"
+#include "store/window_parts.h"
 
 namespace brennik {
 

@@ -1,9 +1,9 @@
-#include "store_messages.h"
+#include "store/store_messages.h"
 
-#include "status.h"
-#include "text/ascii_text.h"
+#include "platform/status.h"
+#include "platform/text/ascii_text.h"
 
-namespace brennik::messages {
+namespace brennik {
 namespace {
 
 std::u16string Decimal(std::size_t value) {
@@ -21,12 +21,12 @@ std::u16string Size(std::size_t bytes) {
 
 }  // namespace
 
-std::u16string CannotRead(std::u16string_view path, std::u16string_view reason) {
+std::u16string CannotReadMessage(std::u16string_view path, std::u16string_view reason) {
     return FormatText(u"設定ファイル「%1」を読み込めません。\n%2", {path, reason});
 }
 
-std::u16string NotSettings(std::u16string_view path, std::size_t fieldCharacters,
-                           std::size_t recordBytes) {
+std::u16string NotSettingsMessage(std::u16string_view path, std::size_t fieldCharacters,
+                                  std::size_t recordBytes) {
     return FormatText(
         u"設定ファイル「%1」は、設定として読み込めません。\n%2 文字を超える項目があるか、40 件の"
         u"記録がファイルの最初の %3 に収まっていません。このファイルは保存やファイルの登録で"
@@ -34,49 +34,51 @@ std::u16string NotSettings(std::u16string_view path, std::size_t fieldCharacters
         {path, Decimal(fieldCharacters), Size(recordBytes)});
 }
 
-std::u16string CannotStoreText(std::u16string_view path, std::u16string_view text,
-                               std::u16string_view character) {
+std::u16string CannotStoreTextMessage(std::u16string_view path, std::u16string_view text,
+                                      std::u16string_view character) {
     return FormatText(
         u"設定ファイル「%1」に書き込めません。\n「%2」の「%3」は、設定ファイルの文字コード"
         u"（シフト JIS）で表せません。",
         {path, text, character});
 }
 
-std::u16string CannotStoreQuote(std::u16string_view path, std::u16string_view text) {
+std::u16string CannotStoreQuoteMessage(std::u16string_view path, std::u16string_view text) {
     return FormatText(
         u"設定ファイル「%1」に書き込めません。\n「%2」には、設定ファイルに書けない引用符（\"）"
         u"があります。",
         {path, text});
 }
 
-std::u16string CannotStoreLength(std::u16string_view path, std::size_t fieldCharacters) {
+std::u16string CannotStoreLengthMessage(std::u16string_view path, std::size_t fieldCharacters) {
     return FormatText(u"設定ファイル「%1」に書き込めません。\n%2 文字を超える項目は書けません。",
                       {path, Decimal(fieldCharacters)});
 }
 
-std::u16string CannotCreate(std::u16string_view failure) {
+std::u16string CannotCreateMessage(std::u16string_view failure) {
     return FormatText(
         u"設定ファイルがないため新しく作ろうとしましたが、作れませんでした。ボタンは空のまま"
         u"です。\n%1",
         {failure});
 }
 
-std::u16string CannotRegisterText(std::u16string_view droppedPath, std::u16string_view character) {
+std::u16string CannotRegisterTextMessage(std::u16string_view droppedPath,
+                                         std::u16string_view character) {
     return FormatText(
         u"「%1」は登録できません。\nパスの「%2」は、設定ファイルの文字コード（シフト JIS）で"
         u"表せません。",
         {droppedPath, character});
 }
 
-std::u16string CannotRegisterQuote(std::u16string_view droppedPath) {
+std::u16string CannotRegisterQuoteMessage(std::u16string_view droppedPath) {
     return FormatText(
         u"「%1」は登録できません。\nパスに、設定ファイルに書けない引用符（\"）があります。",
         {droppedPath});
 }
 
-std::u16string CannotRegisterLength(std::u16string_view droppedPath, std::size_t fieldCharacters) {
+std::u16string CannotRegisterLengthMessage(std::u16string_view droppedPath,
+                                           std::size_t fieldCharacters) {
     return FormatText(u"「%1」は登録できません。\nパスが %2 文字を超えています。",
                       {droppedPath, Decimal(fieldCharacters)});
 }
 
-}  // namespace brennik::messages
+}  // namespace brennik

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "slot_file.h"
-#include "slot_number.h"
-#include "slots.h"
+#include "store/slot_file.h"
+#include "store/slot_number.h"
+#include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_folder.h"
 

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "codepage.h"
 #include "fuzz_check.h"
-#include "slot_fields.h"
-#include "slot_file.h"
+#include "platform/codepage.h"
+#include "store/slot_fields.h"
+#include "store/slot_file.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool HasQuote(const std::u16string& text) {
     return text.find(u'"') != std::u16string::npos;
 }
 bool CannotBeStored(const std::u16string& text) {
-    return !brennik::codepage::CanStore(text);
+    return !brennik::platform::CanStoreInCp932(text);
 }
 bool LongerThanSmallLimit(const std::u16string& text) {
     return text.size() > kSmall.fieldCharacters;
@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(fields.count >= 0 && fields.count <= brennik::kFieldCount);
     for (int i = 0; i < fields.count; ++i) {
         const std::u16string text =
-            brennik::codepage::FromCp932(fields.bytes[static_cast<std::size_t>(i)]);
-        const std::optional<std::string> back = brennik::codepage::ToCp932(text);
+            brennik::platform::FromCp932(fields.bytes[static_cast<std::size_t>(i)]);
+        const std::optional<std::string> back = brennik::platform::ToCp932(text);
         Check(back.has_value());
-        Check(brennik::codepage::FromCp932(*back) == text);
+        Check(brennik::platform::FromCp932(*back) == text);
     }
 
     // The inputs stay far below the real limits: a read fails for nothing else.

@@ -18,10 +18,10 @@
 #include <thread>
 #include <vector>
 
-#include "automation.h"
 #include "fake_launch_host.h"
-#include "launch_slot.h"
-#include "poll_waiter.h"
+#include "launcher/launch_slot.h"
+#include "platform/automation.h"
+#include "platform/poll_waiter.h"
 
 namespace brennik::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "launch_slot.h"
+#include "launcher/launch_slot.h"
 
 namespace brennik {
 namespace {

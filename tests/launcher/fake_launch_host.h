@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "launch_host.h"
-#include "launch_slot.h"
-#include "recording_automation.h"
+#include "launcher/launch_host.h"
+#include "launcher/launch_slot.h"
+#include "platform/recording_automation.h"
 
 namespace brennik::test {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "fake_launch_host.h"
-#include "launch_slot.h"
-#include "open_steps.h"
-#include "recording_automation.h"
+#include "launcher/launch_slot.h"
+#include "platform/open_steps.h"
+#include "platform/recording_automation.h"
 #include "support/expected_calls.h"
 
 namespace brennik::test {

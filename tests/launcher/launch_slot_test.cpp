@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "fake_launch_host.h"
-#include "launch_failure.h"
-#include "launch_slot.h"
-#include "recording_automation.h"
+#include "launcher/launch_failure.h"
+#include "launcher/launch_slot.h"
+#include "platform/recording_automation.h"
 #include "support/expected_calls.h"
 
 namespace brennik::test {

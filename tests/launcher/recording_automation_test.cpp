@@ -1,4 +1,4 @@
-#include "recording_automation.h"
+#include "platform/recording_automation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "recording_automation.h"
+#include "platform/recording_automation.h"
 
 namespace brennik::test {
 using platform::Readable;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "layout.h"
-#include "module1.h"
-#include "view.h"
+#include "panel/layout.h"
+#include "panel/view.h"
+#include "store/module1.h"
 
 namespace brennik::test {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "layout.h"
+#include "panel/layout.h"
 
 namespace brennik::panel {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fake_view.h"
-#include "form1_behaviour.h"
-#include "module1.h"
-#include "recording_automation.h"
+#include "panel/form1_behaviour.h"
+#include "platform/recording_automation.h"
+#include "store/module1.h"
 #include "support/settings_folder.h"
 
 namespace brennik::test {

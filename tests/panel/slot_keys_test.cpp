@@ -1,5 +1,5 @@
 // The grid as the keyboard walks it, and what a screen reader is told of the controls.
-#include "slot_keys.h"
+#include "panel/slot_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "layout.h"
+#include "panel/layout.h"
 
 namespace brennik::panel {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/ascii_text.h"
+#include "platform/text/ascii_text.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "codepage.h"
+#include "platform/codepage.h"
 
-namespace brennik::codepage {
+namespace brennik::platform {
 namespace {
 
 class Iconv {
@@ -117,4 +117,4 @@ TEST_F(AgainstIconv, EveryCharacterIsWrittenAsIconvWritesIt) {
 }
 
 }  // namespace
-}  // namespace brennik::codepage
+}  // namespace brennik::platform

@@ -1,11 +1,11 @@
-#include "codepage.h"
+#include "platform/codepage.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-namespace brennik::codepage {
+namespace brennik::platform {
 namespace {
 
 struct Stored {
@@ -22,7 +22,7 @@ class StoredText : public ::testing::TestWithParam<Stored> {};
 
 TEST_P(StoredText, EncodesToWindowsBytesAndReadsBack) {
     const Stored& c = GetParam();
-    EXPECT_TRUE(CanStore(c.text));
+    EXPECT_TRUE(CanStoreInCp932(c.text));
     EXPECT_EQ(ToCp932(c.text), c.bytes);
     EXPECT_EQ(FromCp932(c.bytes), c.text);
 }
@@ -94,7 +94,7 @@ class RefusedText : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedText, CannotBeStoredAndGetsNoSubstitute) {
     const Refused& c = GetParam();
-    EXPECT_FALSE(CanStore(c.text));
+    EXPECT_FALSE(CanStoreInCp932(c.text));
     EXPECT_EQ(ToCp932(c.text), std::nullopt);
 }
 
@@ -173,4 +173,4 @@ TEST(Cp932, AsciiIsItself) {
 }
 
 }  // namespace
-}  // namespace brennik::codepage
+}  // namespace brennik::platform

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "codepage.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void PrintText(std::FILE* out, const std::u16string& text) {
 
 // One "read" line; the text the bytes were read as.
 std::u16string PrintRead(std::FILE* out, const std::string& bytes) {
-    const std::u16string text = brennik::codepage::FromCp932(bytes);
+    const std::u16string text = brennik::platform::FromCp932(bytes);
     std::fputs("read", out);
     PrintBytes(out, bytes);
     std::fputs(" ->", out);
@@ -44,7 +44,7 @@ void DumpDecoding(std::FILE* out) {
 
 // One "write" line.
 void PrintWrite(std::FILE* out, const std::u16string& text) {
-    const std::optional<std::string> bytes = brennik::codepage::ToCp932(text);
+    const std::optional<std::string> bytes = brennik::platform::ToCp932(text);
     std::fputs("write", out);
     PrintText(out, text);
     if (bytes) {
@@ -58,14 +58,14 @@ void PrintWrite(std::FILE* out, const std::u16string& text) {
 
 // Every storable character after each lead byte kept as a raw byte.
 void DumpAfterLoneLead(std::FILE* out) {
-    using brennik::codepage::kRawByteBase;
+    using brennik::platform::kRawByteBase;
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
         if (lead > 0x9F && lead < 0xE0) {
             continue;
         }
         for (unsigned code = 0x80; code <= 0xFFFF; ++code) {
             const std::u16string c(1, static_cast<char16_t>(code));
-            if (brennik::codepage::CanStore(c)) {
+            if (brennik::platform::CanStoreInCp932(c)) {
                 PrintWrite(out, std::u16string{static_cast<char16_t>(kRawByteBase + lead), c[0]});
             }
         }

@@ -12,8 +12,8 @@
 #include <functional>
 #include <ostream>
 
-#include "file_replace.h"
-#include "native_path.h"
+#include "platform/file_replace.h"
+#include "platform/native_path.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -29,11 +29,11 @@ constexpr int kReplaced = 0;
 constexpr int kFailedNamingFile = 10;
 constexpr int kFailedOtherwise = 11;
 
-// Runs prepare, then ReplaceFileContents, in a child; returns its exit code.
+// Runs prepare, then platform::ReplaceFileContents, in a child; returns its exit code.
 int ReplaceInChild(const std::u16string& path, const std::string& bytes,
                    const std::function<bool()>& prepare) {
     return test::ExitCodeInChild(prepare, [&] {
-        const Status status = ReplaceFileContents(path, bytes);
+        const Status status = platform::ReplaceFileContents(path, bytes);
         if (status.ok()) {
             return kReplaced;
         }
@@ -78,10 +78,11 @@ bool DenyTheFolder(const std::filesystem::path& folder, const std::u16string&) {
 // replace it.
 bool DenyTheFileOnly(const std::filesystem::path& folder, const std::u16string& file) {
     if (::geteuid() == 0) {
-        return ::chmod(folder.c_str(), 0777) == 0 && ::chmod(NativePath(file).c_str(), 0644) == 0 &&
+        return ::chmod(folder.c_str(), 0777) == 0 &&
+               ::chmod(platform::NativePath(file).c_str(), 0644) == 0 &&
                BecomeUnableToWrite(folder);
     }
-    return ::chmod(NativePath(file).c_str(), 0444) == 0;
+    return ::chmod(platform::NativePath(file).c_str(), 0444) == 0;
 }
 
 struct Denied {
@@ -134,7 +135,7 @@ TEST(ReplaceFileContentsPosix, TemporaryFilesOfEndedProcessesAreRemovedAndOthers
          {name(child), name(::getpid()), std::u16string(u"設定.txt.brennik-x.tmp")}) {
         WriteBytes(folder.Child(leftover), "half");
     }
-    RemoveStaleTemporaries(path);
+    platform::RemoveStaleTemporaries(path);
     EXPECT_EQ(EntryNames(folder.text()), (std::vector<std::u16string>{u"設定.txt", name(::getpid()),
                                                                       u"設定.txt.brennik-x.tmp"}));
     EXPECT_EQ(ReadBytes(path), "old");
@@ -144,10 +145,10 @@ TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
     const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, "old");
-    ::chmod(NativePath(path).c_str(), 0640);
-    ASSERT_TRUE(ReplaceFileContents(path, "new").ok());
+    ::chmod(platform::NativePath(path).c_str(), 0640);
+    ASSERT_TRUE(platform::ReplaceFileContents(path, "new").ok());
     struct stat info {};
-    ASSERT_EQ(::stat(NativePath(path).c_str(), &info), 0);
+    ASSERT_EQ(::stat(platform::NativePath(path).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(ReadBytes(path), "new");
 }

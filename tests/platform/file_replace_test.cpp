@@ -1,10 +1,10 @@
-#include "file_replace.h"
+#include "platform/file_replace.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "native_path.h"
+#include "platform/native_path.h"
 #include "support/temp_folder.h"
 
 namespace brennik {
@@ -18,7 +18,7 @@ TEST(ReplaceFileContents, CreatesAMissingFileWithExactlyTheBytes) {
     const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     const std::string bytes("\"0\",\"\x82\xA0\",\"\"\r\n\0\xFF", 16);
-    ASSERT_TRUE(ReplaceFileContents(path, bytes).ok());
+    ASSERT_TRUE(platform::ReplaceFileContents(path, bytes).ok());
     EXPECT_EQ(ReadBytes(path), bytes);
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
@@ -27,7 +27,7 @@ TEST(ReplaceFileContents, ReplacesALongerFileAndLeavesNoTemporaryFile) {
     const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, std::string(10000, 'x'));
-    ASSERT_TRUE(ReplaceFileContents(path, "short\r\n").ok());
+    ASSERT_TRUE(platform::ReplaceFileContents(path, "short\r\n").ok());
     EXPECT_EQ(ReadBytes(path), "short\r\n");
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
@@ -35,7 +35,7 @@ TEST(ReplaceFileContents, ReplacesALongerFileAndLeavesNoTemporaryFile) {
 TEST(ReplaceFileContents, FailsInAMissingFolderNamingTheFile) {
     const test::TempFolder folder;
     const std::u16string path = folder.Child(u"無い") + u"/設定.txt";
-    const Status status = ReplaceFileContents(path, "x");
+    const Status status = platform::ReplaceFileContents(path, "x");
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(path), std::u16string::npos);
     EXPECT_TRUE(EntryNames(folder.text()).empty());
@@ -44,9 +44,9 @@ TEST(ReplaceFileContents, FailsInAMissingFolderNamingTheFile) {
 TEST(ReplaceFileContents, AFolderInThePlaceOfTheFileStaysAndNothingIsLeftBehind) {
     const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
-    std::filesystem::create_directory(NativePath(path));
+    std::filesystem::create_directory(platform::NativePath(path));
     WriteBytes(path + u"/inside.txt", "kept");
-    const Status status = ReplaceFileContents(path, "x");
+    const Status status = platform::ReplaceFileContents(path, "x");
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(path), std::u16string::npos);
     EXPECT_EQ(ReadBytes(path + u"/inside.txt"), "kept");

@@ -1,4 +1,4 @@
-#include "native_path.h"
+#include "platform/native_path.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(NativePath, TextsComeBackUnchanged) {
     for (const std::u16string text : {u"設定.txt", u"C:/a b/ｱ①～.txt", u"memo\U0001F600", u""}) {
-        EXPECT_EQ(TextFromNativePath(NativePath(text)), text);
+        EXPECT_EQ(platform::TextFromNativePath(platform::NativePath(text)), text);
     }
 }
 
@@ -19,7 +19,7 @@ TEST(NativePath, ReachesAFileWithAJapaneseName) {
     const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定①.txt");
     test::WriteBytes(path, "x");
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / NativePath(u"設定①.txt")));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / platform::NativePath(u"設定①.txt")));
     EXPECT_EQ(test::ReadBytes(path), "x");
 }
 

@@ -1,6 +1,6 @@
 // The names of the steps of opening a target, as a failure message gives them: the Windows
 // components on Windows, what the desktop's opener does on Linux.
-#include "open_steps.h"
+#include "platform/open_steps.h"
 
 #include <gtest/gtest.h>
 

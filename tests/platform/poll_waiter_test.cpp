@@ -1,6 +1,6 @@
 // The waiter without a window: waits in poll() for a descriptor or a deadline, and calls
 // the watches of descriptors that have become readable.
-#include "poll_waiter.h"
+#include "platform/poll_waiter.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
-#include "status.h"
+#include "platform/status.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
-#include "system_error_text.h"
+#include "platform/system_error_text.h"
 
 namespace brennik {
 namespace {
@@ -44,9 +44,9 @@ TEST(StatusResult, CarriesTheKindOfAFailure) {
     EXPECT_FALSE(Status::Failure(ErrorKind::None, u"x").ok()) << "a failure is never a success";
     EXPECT_EQ(Result<int>(Status::Failure(ErrorKind::Denied, u"x")).status().kind(),
               ErrorKind::Denied);
-    EXPECT_EQ(KindOfErrno(ENOENT), ErrorKind::NotFound);
-    EXPECT_EQ(KindOfErrno(EACCES), ErrorKind::Denied);
-    EXPECT_EQ(KindOfErrno(ENOSPC), ErrorKind::Other);
+    EXPECT_EQ(platform::KindOfErrno(ENOENT), ErrorKind::NotFound);
+    EXPECT_EQ(platform::KindOfErrno(EACCES), ErrorKind::Denied);
+    EXPECT_EQ(platform::KindOfErrno(ENOSPC), ErrorKind::Other);
 }
 
 TEST(StatusResultDeathTest, TheValueOfAFailureIsNeverRead) {
@@ -55,10 +55,10 @@ TEST(StatusResultDeathTest, TheValueOfAFailureIsNeverRead) {
 }
 
 TEST(DescribeErrno, GivesAJapaneseReasonAndTheNumberOfAnUnknownError) {
-    EXPECT_EQ(DescribeErrno(ENOENT), u"ファイルまたはフォルダーが見つかりません。");
-    EXPECT_EQ(DescribeErrno(EACCES), u"アクセスが拒否されました。");
-    EXPECT_NE(DescribeErrno(ENOSPC), DescribeErrno(EACCES));
-    EXPECT_NE(DescribeErrno(98765).find(u"98765"), std::u16string::npos);
+    EXPECT_EQ(platform::DescribeErrno(ENOENT), u"ファイルまたはフォルダーが見つかりません。");
+    EXPECT_EQ(platform::DescribeErrno(EACCES), u"アクセスが拒否されました。");
+    EXPECT_NE(platform::DescribeErrno(ENOSPC), platform::DescribeErrno(EACCES));
+    EXPECT_NE(platform::DescribeErrno(98765).find(u"98765"), std::u16string::npos);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "text/unicode_text.h"
+#include "platform/text/unicode_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace brennik::unicode {
+namespace brennik::platform {
 namespace {
 
 struct Utf8Case {
@@ -28,7 +28,7 @@ TEST_P(FromUtf8, DecodesWellFormedSequencesOnly) {
     for (std::u16string_view rest = escaped; !rest.empty();) {
         char32_t c = 0;
         const std::size_t length = DecodeUtf16(rest, c);
-        if (c == kReplacement && rest.front() >= 0xDC80 && rest.front() <= 0xDCFF) {
+        if (c == kReplacementCharacter && rest.front() >= 0xDC80 && rest.front() <= 0xDCFF) {
             again += static_cast<char>(rest.front() - 0xDC00);
         } else {
             AppendUtf8(again, c);
@@ -57,9 +57,9 @@ TEST(UnicodeText, Utf16PairsMakeOneCodePointAndLoneSurrogatesNone) {
     EXPECT_EQ(DecodeUtf16(u"\U0001F600", c), 2u);
     EXPECT_EQ(c, U'\U0001F600');
     EXPECT_EQ(DecodeUtf16(std::u16string{0xD83D, u'a'}, c), 1u);
-    EXPECT_EQ(c, kReplacement);
+    EXPECT_EQ(c, kReplacementCharacter);
     EXPECT_EQ(DecodeUtf16(std::u16string{0xDE00}, c), 1u);
-    EXPECT_EQ(c, kReplacement);
+    EXPECT_EQ(c, kReplacementCharacter);
     std::u16string text;
     AppendUtf16(text, U'\U0001F600');
     AppendUtf16(text, U'報');
@@ -67,4 +67,4 @@ TEST(UnicodeText, Utf16PairsMakeOneCodePointAndLoneSurrogatesNone) {
 }
 
 }  // namespace
-}  // namespace brennik::unicode
+}  // namespace brennik::platform

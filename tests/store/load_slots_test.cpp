@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app_folder.h"
-#include "native_path.h"
-#include "slots.h"
+#include "platform/app_folder.h"
+#include "platform/native_path.h"
+#include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
@@ -28,7 +28,8 @@ protected:
 TEST_F(LoadSlotsTest, ComposesTheSettingsPathFromTheFolder) {
     settings.Write(test::NumberedFile());
     ASSERT_TRUE(Load().ok());
-    EXPECT_EQ(table.SettingsPath, settings.folder().text() + PathSeparator() + u"設定.txt");
+    EXPECT_EQ(table.SettingsPath,
+              settings.folder().text() + platform::PathSeparator() + u"設定.txt");
     EXPECT_EQ(table.LastSlot, 39);
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ostream>
 
-#include "app_folder.h"
-#include "dropped_caption.h"
-#include "slot_file.h"
-#include "slots.h"
+#include "platform/app_folder.h"
+#include "store/dropped_caption.h"
+#include "store/slot_file.h"
+#include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
@@ -61,7 +61,8 @@ protected:
 
     // A path in a folder, with the system's separator.
     static std::u16string PathOf(const std::u16string& name) {
-        return std::u16string(u"docs") + PathSeparator() + u"sub" + PathSeparator() + name;
+        return std::u16string(u"docs") + platform::PathSeparator() + u"sub" +
+               platform::PathSeparator() + name;
     }
     Status Drop(std::int16_t index, const std::vector<std::u16string>& paths,
                 const std::u16string& marker = u"2", bool offersFiles = true) {

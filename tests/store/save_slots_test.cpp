@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "native_path.h"
-#include "slots.h"
+#include "platform/native_path.h"
+#include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
@@ -140,7 +140,7 @@ TEST_F(SaveSlotsTest, AFileThatVanishedIsReportedAndNotCreated) {
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.kind(), ErrorKind::NotFound);
     EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
-    EXPECT_FALSE(std::filesystem::exists(NativePath(settings.path())));
+    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(settings.path())));
     EXPECT_EQ(buttons.Caption(0), u"c1") << "the buttons keep what they show";
     EXPECT_TRUE(table.ChangedInPanel[0]) << "the swap waits for the next save";
 }

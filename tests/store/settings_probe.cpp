@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "native_path.h"
-#include "settings_location.h"
-#include "slots.h"
+#include "platform/native_path.h"
+#include "store/settings_location.h"
+#include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 std::string Utf8(const std::u16string& text) {
-    const std::u8string bytes = brennik::NativePath(text).u8string();
+    const std::u8string bytes = brennik::platform::NativePath(text).u8string();
     return {bytes.begin(), bytes.end()};
 }
 
@@ -61,7 +61,7 @@ int wmain(int argc, wchar_t** argv) {
 int main(int argc, char** argv) {
     std::vector<std::u16string> arguments;
     for (int i = 1; i < argc; ++i) {
-        arguments.push_back(brennik::TextFromNativePath(argv[i]));
+        arguments.push_back(brennik::platform::TextFromNativePath(argv[i]));
     }
     return Probe(arguments);
 }

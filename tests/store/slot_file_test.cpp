@@ -1,14 +1,14 @@
-#include "slot_file.h"
+#include "store/slot_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app_folder.h"
-#include "codepage.h"
-#include "native_path.h"
-#include "slot_number.h"
-#include "slots.h"
+#include "platform/app_folder.h"
+#include "platform/codepage.h"
+#include "platform/native_path.h"
+#include "store/slot_number.h"
+#include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
@@ -226,7 +226,7 @@ TEST_P(MarkedFile, IsSavedBackInCodePage932) {
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(settings.Bytes(), *codepage::ToCp932(RecordsText()));
+    EXPECT_EQ(settings.Bytes(), *platform::ToCp932(RecordsText()));
 }
 
 TEST_P(MarkedFile, ACharacterCodePage932LacksIsNamedAndTheFileKeepsItsBytes) {
@@ -393,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(SlotFile, UnwritableText,
 TEST_F(SlotFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     settings.Write(test::NumberedFile());
     ASSERT_TRUE(ReadSlotFile(table).ok());
-    table.SettingsPath = settings.folder().Child(u"無いフォルダー") + PathSeparator() + u"設定.txt";
+    table.SettingsPath =
+        settings.folder().Child(u"無いフォルダー") + platform::PathSeparator() + u"設定.txt";
     const Status status = WriteSlotFile(table, table.SlotCaption, table.SlotPath);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);

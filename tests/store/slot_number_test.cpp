@@ -1,4 +1,4 @@
-#include "slot_number.h"
+#include "store/slot_number.h"
 
 #include <gtest/gtest.h>
 

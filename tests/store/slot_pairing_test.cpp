@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app_folder.h"
-#include "codepage.h"
-#include "slots.h"
+#include "platform/app_folder.h"
+#include "platform/codepage.h"
+#include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
@@ -108,12 +108,12 @@ void PrintTo(const PairingCase& row, std::ostream* out) {
 }
 
 std::u16string WithSeparators(std::u16string path) {
-    std::replace(path.begin(), path.end(), u'/', PathSeparator());
+    std::replace(path.begin(), path.end(), u'/', platform::PathSeparator());
     return path;
 }
 
 std::string Cp932(const std::u16string& text) {
-    return codepage::ToCp932(text).value();
+    return platform::ToCp932(text).value();
 }
 
 std::string RecordBytes(const std::string& number, const std::u16string& caption,

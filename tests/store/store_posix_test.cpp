@@ -17,9 +17,9 @@
 #include <filesystem>
 #include <ostream>
 
-#include "native_path.h"
-#include "slot_file.h"
-#include "slots.h"
+#include "platform/native_path.h"
+#include "store/slot_file.h"
+#include "store/slots.h"
 #include "support/child_process.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
@@ -64,7 +64,7 @@ std::string SwappedFile() {
 
 struct stat StatOf(const std::u16string& path) {
     struct stat info {};
-    ::lstat(NativePath(path).c_str(), &info);
+    ::lstat(platform::NativePath(path).c_str(), &info);
     return info;
 }
 
@@ -72,7 +72,7 @@ TEST(StorePosix, AnUnreadableFileIsReportedWithTheReasonAndTheButtonsKeepTheirCa
     const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
     WriteBytes(file, test::NumberedFile());
-    ::chmod(NativePath(file).c_str(), 0);
+    ::chmod(platform::NativePath(file).c_str(), 0);
     const int result =
         CheckInChild([] { return BecomeNobody(); },
                      [&] {
@@ -93,7 +93,7 @@ TEST(StorePosix, ASaveIntoAFolderThatCannotBeWrittenNamesTheFolderAndKeepsTheFil
     const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
     WriteBytes(file, test::NumberedFile());
-    ::chmod(NativePath(file).c_str(), 0666);  // the file may be written, its folder not
+    ::chmod(platform::NativePath(file).c_str(), 0666);  // the file may be written, its folder not
     const int result =
         CheckInChild([] { return BecomeNobody(); },
                      [&] {
@@ -121,11 +121,11 @@ void PrintTo(const NotAFile& row, std::ostream* out) {
 }
 
 bool MakeFifo(const std::u16string& path) {
-    return ::mkfifo(NativePath(path).c_str(), 0644) == 0;
+    return ::mkfifo(platform::NativePath(path).c_str(), 0644) == 0;
 }
 
 bool MakeSocket(const std::u16string& path) {
-    const std::string name = NativePath(path).string();
+    const std::string name = platform::NativePath(path).string();
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (name.size() >= sizeof(address.sun_path)) {
@@ -137,7 +137,7 @@ bool MakeSocket(const std::u16string& path) {
 }
 
 bool MakeLinkToDevice(const std::u16string& path) {
-    return ::symlink("/dev/zero", NativePath(path).c_str()) == 0;
+    return ::symlink("/dev/zero", platform::NativePath(path).c_str()) == 0;
 }
 
 class NotARegularFile : public ::testing::TestWithParam<NotAFile> {};
@@ -185,14 +185,15 @@ protected:
           data(folder.Child(u"データ")),
           link(SettingsPathIn(app)),
           target(SettingsPathIn(data)) {
-        fs::create_directory(NativePath(app));
-        fs::create_directory(NativePath(data));
-        fs::create_symlink(NativePath(u"../データ/設定.txt"), NativePath(link));
+        fs::create_directory(platform::NativePath(app));
+        fs::create_directory(platform::NativePath(data));
+        fs::create_symlink(platform::NativePath(u"../データ/設定.txt"), platform::NativePath(link));
     }
 
     bool LinkIntact() const {
-        return fs::is_symlink(NativePath(link)) &&
-               fs::read_symlink(NativePath(link)) == NativePath(u"../データ/設定.txt");
+        return fs::is_symlink(platform::NativePath(link)) &&
+               fs::read_symlink(platform::NativePath(link)) ==
+                   platform::NativePath(u"../データ/設定.txt");
     }
 
     test::TempFolder folder;
@@ -227,7 +228,7 @@ TEST_F(LinkedSettings, ASaveAfterTheTargetVanishedCreatesNothing) {
     Module1 table;
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, link).ok());
-    fs::remove(NativePath(target));
+    fs::remove(platform::NativePath(target));
     SwapSlots(table, buttons, 0, 1);
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::DanglingLink);
     EXPECT_EQ(RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), 3,
@@ -245,8 +246,8 @@ TEST(StorePosix, ASaveByAnotherUserKeepsOwnerGroupAndMode) {
     const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
     WriteBytes(file, test::NumberedFile());
-    ASSERT_EQ(::chown(NativePath(file).c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(::chmod(NativePath(file).c_str(), 0640), 0);
+    ASSERT_EQ(::chown(platform::NativePath(file).c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(platform::NativePath(file).c_str(), 0640), 0);
     ASSERT_TRUE(SwapAndSave(file).ok());
     const struct stat after = StatOf(file);
     EXPECT_EQ(after.st_uid, kNobody);
@@ -261,8 +262,8 @@ TEST(StorePosix, ASaveThatWouldTakeTheFileFromItsOwnerIsRefused) {
     const test::TempFolder folder;
     const std::u16string file = SettingsPathIn(folder.text());
     WriteBytes(file, test::NumberedFile());
-    ASSERT_EQ(::chown(NativePath(file).c_str(), 0, kNobody), 0);
-    ASSERT_EQ(::chmod(NativePath(file).c_str(), 0664), 0);
+    ASSERT_EQ(::chown(platform::NativePath(file).c_str(), 0, kNobody), 0);
+    ASSERT_EQ(::chmod(platform::NativePath(file).c_str(), 0664), 0);
     ASSERT_EQ(::chown(folder.path().c_str(), 0, kNobody), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0775), 0);
     const int result = CheckInChild([] { return BecomeNobody({kNobody}); },

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "recording_automation.h"
+#include "platform/recording_automation.h"
 
 namespace brennik::test {
 

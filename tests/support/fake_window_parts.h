@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "module1.h"
-#include "window_parts.h"
+#include "store/module1.h"
+#include "store/window_parts.h"
 
 namespace brennik::test {
 

@@ -1,11 +1,11 @@
 #include "support/sample_records.h"
 
-#include "app_folder.h"
+#include "platform/app_folder.h"
 
 namespace brennik::test {
 
 std::u16string Doc(std::u16string_view name) {
-    const char16_t separator = PathSeparator();
+    const char16_t separator = platform::PathSeparator();
     std::u16string path = separator == u'\\' ? u"C:\\docs" : u"/srv/docs";
     path += separator;
     path += name;

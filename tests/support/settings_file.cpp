@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "codepage.h"
+#include "platform/codepage.h"
 
 namespace brennik::test {
 namespace {
@@ -55,7 +55,7 @@ std::string AsciiBytes(const std::u16string& text) {
 }
 
 std::string Cp932(const std::u16string& text) {
-    std::optional<std::string> bytes = codepage::ToCp932(text);
+    std::optional<std::string> bytes = platform::ToCp932(text);
     if (!bytes) {
         throw std::invalid_argument("test text outside code page 932");
     }

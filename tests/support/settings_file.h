@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "module1.h"
+#include "store/module1.h"
 
 namespace brennik::test {
 

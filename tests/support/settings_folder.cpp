@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "native_path.h"
+#include "platform/native_path.h"
 
 namespace brennik::test {
 
@@ -28,12 +28,12 @@ std::string SettingsFolder::Bytes() const {
 
 void SettingsFolder::Block() const {
     Remove();
-    std::filesystem::create_directories(NativePath(path_));
+    std::filesystem::create_directories(platform::NativePath(path_));
 }
 
 void SettingsFolder::Remove() const {
     std::error_code error;
-    std::filesystem::remove_all(NativePath(path_), error);
+    std::filesystem::remove_all(platform::NativePath(path_), error);
 }
 
 }  // namespace brennik::test

@@ -5,8 +5,8 @@
 #include <random>
 #include <system_error>
 
-#include "app_folder.h"
-#include "native_path.h"
+#include "platform/app_folder.h"
+#include "platform/native_path.h"
 
 namespace brennik::test {
 
@@ -27,20 +27,20 @@ TempFolder::~TempFolder() {
 }
 
 std::u16string TempFolder::text() const {
-    return TextFromNativePath(path_);
+    return platform::TextFromNativePath(path_);
 }
 
 std::u16string TempFolder::Child(std::u16string_view name) const {
-    return text() + PathSeparator() + std::u16string(name);
+    return text() + platform::PathSeparator() + std::u16string(name);
 }
 
 std::string ReadBytes(const std::u16string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(NativePath(path), error)) {
+    if (!std::filesystem::is_regular_file(platform::NativePath(path), error)) {
         return {};  // missing, or a folder (which opens as a stream on Linux)
     }
     // Read by size: istreambuf_iterator trips a false -Wnull-dereference in mingw-w64's GCC 12.
-    std::ifstream file(NativePath(path), std::ios::binary | std::ios::ate);
+    std::ifstream file(platform::NativePath(path), std::ios::binary | std::ios::ate);
     if (!file) {
         return {};
     }
@@ -51,14 +51,14 @@ std::string ReadBytes(const std::u16string& path) {
 }
 
 void WriteBytes(const std::u16string& path, std::string_view bytes) {
-    std::ofstream file(NativePath(path), std::ios::binary | std::ios::trunc);
+    std::ofstream file(platform::NativePath(path), std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::u16string> EntryNames(const std::u16string& folder) {
     std::vector<std::u16string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(NativePath(folder))) {
-        names.push_back(TextFromNativePath(entry.path().filename()));
+    for (const auto& entry : std::filesystem::directory_iterator(platform::NativePath(folder))) {
+        names.push_back(platform::TextFromNativePath(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;

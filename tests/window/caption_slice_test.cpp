@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "caption_slice.h"
-#include "panel_font.h"
+#include "window/qt/caption_slice.h"
+#include "window/qt/panel_font.h"
 
 using brennik::CaptionSlice;
 using brennik::VisibleSlice;

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QTest>
 
-#include "command_line.h"
-#include "settings_location.h"
+#include "store/settings_location.h"
+#include "window/qt/command_line.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QTest>
 #include <QUrl>
 
-#include "colour_button.h"
-#include "mime_dropped_data.h"
-#include "slot_button.h"
 #include "support/sample_records.h"
 #include "test_panel.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/mime_dropped_data.h"
+#include "window/qt/slot_button.h"
 
 using brennik::test::ClickCommand2;
 using brennik::test::Doc;

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "colour_button.h"
-#include "slot_button.h"
 #include "support/sample_records.h"
 #include "test_panel.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/slot_button.h"
 
 using brennik::test::ClickCommand2;
 using brennik::test::DragSlot;

@@ -9,10 +9,10 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "colour_button.h"
-#include "slot_button.h"
 #include "support/sample_records.h"
 #include "test_panel.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/slot_button.h"
 
 using brennik::test::Captions;
 using brennik::test::CentreInWindow;

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <memory>
 
-#include "colour_button.h"
-#include "layout.h"
-#include "slot_button.h"
+#include "panel/layout.h"
 #include "support/sample_records.h"
 #include "test_panel.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/slot_button.h"
 
 using brennik::Form1;
 using brennik::test::TestPanel;

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QTest>
 
-#include "colour_button.h"
-#include "slot_button.h"
 #include "test_panel.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/slot_button.h"
 
 using brennik::test::TestPanel;
 

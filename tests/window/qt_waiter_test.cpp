@@ -9,11 +9,11 @@
 #include <QWindow>
 #include <chrono>
 
-#include "colour_button.h"
-#include "qt_waiter.h"
-#include "slot_button.h"
 #include "support/settings_folder.h"
 #include "test_panel.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/qt_waiter.h"
+#include "window/qt/slot_button.h"
 
 using brennik::QtWaiter;
 using brennik::test::CentreInWindow;

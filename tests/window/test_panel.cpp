@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "colour_button.h"
-#include "slot_button.h"
 #include "support/expected_calls.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/slot_button.h"
 
 namespace brennik::test {
 

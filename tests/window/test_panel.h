@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "form1.h"
-#include "message_sink.h"
-#include "module1.h"
-#include "recording_automation.h"
+#include "platform/recording_automation.h"
+#include "store/module1.h"
 #include "support/settings_folder.h"
+#include "window/qt/form1.h"
+#include "window/qt/message_sink.h"
 
 class QMimeData;
 class QWidget;

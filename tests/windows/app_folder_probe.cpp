@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "app_folder.h"
+#include "platform/app_folder.h"
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2) {
         return 2;
     }
-    const std::u16string folder = brennik::ApplicationFolder();
+    const std::u16string folder = brennik::platform::ApplicationFolder();
     HANDLE file = CreateFileW(argv[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app_folder.h"
+#include "platform/app_folder.h"
 #include "run_program.h"
 #include "support/temp_folder.h"
 
@@ -53,14 +53,14 @@ INSTANTIATE_TEST_SUITE_P(Folders, AppFolderWin32,
                                            u"with.dot"));
 
 TEST(AppFolderWin32Module, HasNoTrailingSeparatorAndMatchesThisProgram) {
-    const std::u16string folder = brennik::ApplicationFolder();
+    const std::u16string folder = brennik::platform::ApplicationFolder();
     ASSERT_FALSE(folder.empty());
     EXPECT_NE(folder.back(), u'\\');
     EXPECT_EQ(folder, ThisProgramsFolder().u16string());
 }
 
 TEST(AppFolderWin32Module, SeparatorIsBackslash) {
-    EXPECT_EQ(brennik::PathSeparator(), u'\\');
+    EXPECT_EQ(brennik::platform::PathSeparator(), u'\\');
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <ostream>
 #include <string>
 
-#include "codepage.h"
+#include "platform/codepage.h"
 
 namespace {
 
-using brennik::codepage::CanStore;
-using brennik::codepage::FromCp932;
-using brennik::codepage::kRawByteBase;
-using brennik::codepage::ToCp932;
+using brennik::platform::CanStoreInCp932;
+using brennik::platform::FromCp932;
+using brennik::platform::kRawByteBase;
+using brennik::platform::ToCp932;
 
 constexpr char16_t Raw(unsigned char byte) {
     return static_cast<char16_t>(kRawByteBase + byte);
@@ -35,7 +35,7 @@ TEST_P(Cp932StorableText, EncodesToTheseBytesAndReadsBack) {
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(*bytes, c.bytes);
     EXPECT_EQ(FromCp932(c.bytes), c.text);
-    EXPECT_TRUE(CanStore(c.text));
+    EXPECT_TRUE(CanStoreInCp932(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ class Cp932RefusedText : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(Cp932RefusedText, IsNotStorable) {
     const RefusedCase& c = GetParam();
     EXPECT_EQ(ToCp932(c.text), std::nullopt);
-    EXPECT_FALSE(CanStore(c.text));
+    EXPECT_FALSE(CanStoreInCp932(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

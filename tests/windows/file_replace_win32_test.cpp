@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "file_replace.h"
+#include "platform/file_replace.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using brennik::ReplaceFileContents;
+using brennik::platform::ReplaceFileContents;
 using brennik::test::TempFolder;
 
 // The test support takes paths as texts in memory.
@@ -180,7 +180,7 @@ TEST_F(SafeReplaceWin32, TemporaryFilesOfEndedProcessesAreRemovedAndOthersStay) 
     for (const std::wstring& name : {stale, live, std::wstring(L"設定.txt.brennik-x.tmp")}) {
         WriteFileBytes(folder_.path() / name, "half");
     }
-    brennik::RemoveStaleTemporaries(file_.u16string());
+    brennik::platform::RemoveStaleTemporaries(file_.u16string());
     EXPECT_FALSE(fs::exists(folder_.path() / stale));
     EXPECT_TRUE(fs::exists(folder_.path() / live));
     EXPECT_EQ(ReadFileBytes(file_), kOld);

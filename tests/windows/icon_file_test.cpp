@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app_folder.h"
+#include "platform/app_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 std::vector<BYTE> IconFileBytes() {
-    const std::u16string folder = brennik::ApplicationFolder();
+    const std::u16string folder = brennik::platform::ApplicationFolder();
     const std::string bytes = brennik::test::ReadBytes(folder + u"\\quadrants.ico");
     return std::vector<BYTE>(bytes.begin(), bytes.end());
 }

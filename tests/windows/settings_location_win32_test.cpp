@@ -11,12 +11,12 @@
 #include <ostream>
 #include <string>
 
+#include "platform/user_folders.h"
 #include "run_program.h"
-#include "slots.h"
+#include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
-#include "user_folders.h"
 
 namespace brennik {
 namespace {
@@ -105,12 +105,13 @@ INSTANTIATE_TEST_SUITE_P(Rule, SettingsLocationWin32, ::testing::ValuesIn(kLocat
 TEST(UserSettingsFolderWin32, IsBrennikInAppData) {
     const test::TempFolder root;
     const ScopedVariable appData(L"APPDATA", (root.path() / u"ローミング").wstring() + L"\\");
-    EXPECT_EQ(UserSettingsFolder(), (root.path() / u"ローミング" / u"Brennik").u16string());
+    EXPECT_EQ(platform::UserSettingsFolder(),
+              (root.path() / u"ローミング" / u"Brennik").u16string());
 }
 
 TEST(UserSettingsFolderWin32, WithoutAppDataIsTheShellsRoamingFolder) {
     const ScopedVariable appData(L"APPDATA", std::nullopt);
-    const fs::path folder(UserSettingsFolder());
+    const fs::path folder(platform::UserSettingsFolder());
     EXPECT_EQ(folder.filename(), u"Brennik");
     EXPECT_EQ(folder.parent_path().filename(), u"Roaming");
     EXPECT_TRUE(folder.is_absolute());
@@ -119,7 +120,7 @@ TEST(UserSettingsFolderWin32, WithoutAppDataIsTheShellsRoamingFolder) {
 TEST(UserSettingsFolderWin32, TheFirstStartMakesTheFolderAndTheFile) {
     const test::TempFolder root;
     const ScopedVariable appData(L"APPDATA", (root.path() / u"Roaming").wstring());
-    const std::u16string file = SettingsPathIn(UserSettingsFolder());
+    const std::u16string file = SettingsPathIn(platform::UserSettingsFolder());
     Module1 table;
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());
@@ -128,9 +129,9 @@ TEST(UserSettingsFolderWin32, TheFirstStartMakesTheFolderAndTheFile) {
 
 TEST(FolderIsWritableWin32, AskingLeavesNothingBehind) {
     const test::TempFolder root;
-    EXPECT_TRUE(FolderIsWritable(root.text()));
+    EXPECT_TRUE(platform::FolderIsWritable(root.text()));
     EXPECT_TRUE(test::EntryNames(root.text()).empty());
-    EXPECT_FALSE(FolderIsWritable(root.Child(u"missing")));
+    EXPECT_FALSE(platform::FolderIsWritable(root.Child(u"missing")));
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "win32_error_text.h"
+#include "platform/windows/win32_error_text.h"
 
 namespace {
 
-using brennik::win32::DescribeWin32Error;
+using brennik::platform::DescribeWin32Error;
 
 struct ReasonCase {
     const char* name;

@@ -1,10 +1,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app_folder.h"
-#include "native_path.h"
+#include "platform/app_folder.h"
+#include "platform/native_path.h"
 
-namespace brennik {
+namespace brennik::platform {
 
 std::u16string ApplicationFolder() {
     // The kernel's link to the running program file; its folder is the one asked for.
@@ -20,4 +20,4 @@ char16_t PathSeparator() {
     return u'/';
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "codepage.h"
-#include "cp932_bytes.h"
+#include "platform/codepage.h"
+#include "platform/text/cp932_bytes.h"
 
-namespace brennik::codepage {
+namespace brennik::platform {
 namespace {
 
 #include "cp932_table.inc"
@@ -74,10 +74,6 @@ Encoding BuildEncoding() {
 const Encoding& TheEncoding() {
     static const Encoding encoding = BuildEncoding();
     return encoding;
-}
-
-bool IsRawByteCharacter(char16_t c) {
-    return c >= kRawByteBase + 0x80 && c <= kRawByteBase + 0xFF;
 }
 
 // Whether code, written right after the lone byte lead, would join it into a pair.
@@ -164,8 +160,8 @@ std::u16string FromCp932(std::string_view bytes) {
     return text;
 }
 
-bool CanStore(std::u16string_view text) {
+bool CanStoreInCp932(std::u16string_view text) {
     return ToCp932(text).has_value();
 }
 
-}  // namespace brennik::codepage
+}  // namespace brennik::platform

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "cp932_bytes.h"
+#include "platform/text/cp932_bytes.h"
 
-namespace brennik::codepage {
+namespace brennik::platform {
 namespace {
 
 class Converter {
@@ -176,18 +176,18 @@ bool Write(const char* file, Converter& decoder, Converter& encoder) {
 }
 
 }  // namespace
-}  // namespace brennik::codepage
+}  // namespace brennik::platform
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT-FILE\n", argv[0]);
         return 2;
     }
-    brennik::codepage::Converter decoder("UTF-16LE", "CP932");
-    brennik::codepage::Converter encoder("CP932", "UTF-16LE");
+    brennik::platform::Converter decoder("UTF-16LE", "CP932");
+    brennik::platform::Converter encoder("CP932", "UTF-16LE");
     if (!decoder.ok() || !encoder.ok()) {
         std::fprintf(stderr, "iconv has no CP932 converter\n");
         return 1;
     }
-    return brennik::codepage::Write(argv[1], decoder, encoder) ? 0 : 1;
+    return brennik::platform::Write(argv[1], decoder, encoder) ? 0 : 1;
 }

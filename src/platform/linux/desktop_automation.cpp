@@ -1,12 +1,12 @@
 #include <map>
 #include <memory>
 
-#include "automation.h"
-#include "component_ids.h"
-#include "desktop_open.h"
-#include "desktop_texts.h"
-#include "poll_waiter.h"
-#include "text/ascii_text.h"
+#include "platform/automation.h"
+#include "platform/component_ids.h"
+#include "platform/linux/desktop_open.h"
+#include "platform/linux/desktop_texts.h"
+#include "platform/poll_waiter.h"
+#include "platform/text/ascii_text.h"
 
 namespace brennik::platform {
 

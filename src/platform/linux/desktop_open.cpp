@@ -1,4 +1,4 @@
-#include "desktop_open.h"
+#include "platform/linux/desktop_open.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop_texts.h"
-#include "utf8_text.h"
+#include "platform/linux/desktop_texts.h"
+#include "platform/linux/utf8_text.h"
 
 namespace brennik::platform {
 

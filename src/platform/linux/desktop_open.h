@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "process_spawn.h"
-#include "status.h"
+#include "platform/linux/process_spawn.h"
+#include "platform/status.h"
 
 namespace brennik::platform {
 

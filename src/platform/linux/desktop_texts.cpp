@@ -1,12 +1,12 @@
-#include "desktop_texts.h"
+#include "platform/linux/desktop_texts.h"
 
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <string>
 
-#include "status.h"
-#include "text/ascii_text.h"
+#include "platform/status.h"
+#include "platform/text/ascii_text.h"
 
 namespace brennik::platform {
 

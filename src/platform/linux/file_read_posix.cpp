@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <string>
 
-#include "file_read.h"
-#include "file_texts.h"
-#include "native_path.h"
-#include "system_error_text.h"
+#include "platform/file_read.h"
+#include "platform/file_texts.h"
+#include "platform/native_path.h"
+#include "platform/system_error_text.h"
 
-namespace brennik {
+namespace brennik::platform {
 namespace {
 
 Status ErrnoFailure(int error) {
@@ -27,7 +27,7 @@ Status MissingFailure(const std::string& name, int error) {
         const ssize_t length = ::readlink(name.c_str(), target.data(), target.size());
         target.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
         return Status::Failure(ErrorKind::DanglingLink,
-                               file_texts::DanglingLink(TextFromNativePath(target)));
+                               platform::DanglingLinkText(TextFromNativePath(target)));
     }
     return ErrnoFailure(error);
 }
@@ -36,7 +36,7 @@ Status NotRegularFailure(const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
         return Status::Failure(ErrorKind::NotAFile, DescribeErrno(EISDIR));
     }
-    return Status::Failure(ErrorKind::NotAFile, file_texts::NotARegularFile());
+    return Status::Failure(ErrorKind::NotAFile, platform::NotARegularFileText());
 }
 
 }  // namespace
@@ -87,4 +87,4 @@ Result<std::size_t> ReadableFile::Read(char* buffer, std::size_t size) {
     }
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

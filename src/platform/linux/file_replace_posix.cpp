@@ -16,12 +16,12 @@
 #include <string>
 #include <system_error>
 
-#include "file_replace.h"
-#include "file_texts.h"
-#include "native_path.h"
-#include "system_error_text.h"
+#include "platform/file_replace.h"
+#include "platform/file_texts.h"
+#include "platform/native_path.h"
+#include "platform/system_error_text.h"
 
-namespace brennik {
+namespace brennik::platform {
 namespace {
 
 // Temporary files are named "<file>.brennik-<process>-<number>.tmp", so that a later
@@ -64,11 +64,12 @@ std::u16string FolderText(const std::string& name) {
 }
 
 Status FileFailure(const std::u16string& path, int error) {
-    return Status::Failure(KindOfErrno(error), file_texts::CannotWrite(path, DescribeErrno(error)));
+    return Status::Failure(KindOfErrno(error),
+                           platform::CannotWriteText(path, DescribeErrno(error)));
 }
 
 Status FolderFailure(const std::u16string& path, const std::string& target, int error) {
-    return Status::Failure(KindOfErrno(error), file_texts::CannotWriteInFolder(
+    return Status::Failure(KindOfErrno(error), platform::CannotWriteInFolderText(
                                                    path, FolderText(target), DescribeErrno(error)));
 }
 
@@ -86,14 +87,14 @@ Result<Target> FindTarget(const std::u16string& path) {
         if (::lstat(given.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
             return Status::Failure(
                 ErrorKind::DanglingLink,
-                file_texts::CannotWrite(path, file_texts::DanglingLinkUnnamed()));
+                platform::CannotWriteText(path, platform::DanglingLinkUnnamedText()));
         }
         return Target{given, std::nullopt};
     }
     if (!S_ISREG(info.st_mode)) {
         const std::u16string reason =
-            S_ISDIR(info.st_mode) ? DescribeErrno(EISDIR) : file_texts::NotARegularFile();
-        return Status::Failure(ErrorKind::NotAFile, file_texts::CannotWrite(path, reason));
+            S_ISDIR(info.st_mode) ? DescribeErrno(EISDIR) : platform::NotARegularFileText();
+        return Status::Failure(ErrorKind::NotAFile, platform::CannotWriteText(path, reason));
     }
     char resolved[PATH_MAX];
     if (::realpath(given.c_str(), resolved) == nullptr) {
@@ -167,7 +168,7 @@ Status FillTemporary(Descriptor& file, const std::u16string& path, const Target&
     }
     if (target.old && !KeepOwnerAndMode(file.get(), *target.old)) {
         if (errno == EPERM) {
-            return Status::Failure(ErrorKind::OwnerNotKept, file_texts::OwnerNotKept(path));
+            return Status::Failure(ErrorKind::OwnerNotKept, platform::OwnerNotKeptText(path));
         }
         return FileFailure(path, errno);
     }
@@ -254,4 +255,4 @@ void RemoveStaleTemporaries(const std::u16string& path) {
     }
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

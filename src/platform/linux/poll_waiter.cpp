@@ -1,4 +1,4 @@
-#include "poll_waiter.h"
+#include "platform/poll_waiter.h"
 
 #include <poll.h>
 

@@ -1,4 +1,4 @@
-#include "process_spawn.h"
+#include "platform/linux/process_spawn.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "waiter.h"
+#include "platform/waiter.h"
 
 namespace brennik::platform {
 

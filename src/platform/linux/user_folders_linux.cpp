@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "native_path.h"
-#include "system_error_text.h"
-#include "user_folders.h"
+#include "platform/native_path.h"
+#include "platform/system_error_text.h"
+#include "platform/user_folders.h"
 
-namespace brennik {
+namespace brennik::platform {
 namespace {
 
 // A variable of the environment that holds an absolute path; empty otherwise (the XDG
@@ -89,4 +89,4 @@ Status CreateFolders(std::u16string_view folder) {
     return Status::Ok();
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

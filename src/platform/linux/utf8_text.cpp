@@ -1,6 +1,6 @@
-#include "utf8_text.h"
+#include "platform/linux/utf8_text.h"
 
-#include "text/unicode_text.h"
+#include "platform/text/unicode_text.h"
 
 namespace brennik::platform {
 
@@ -9,13 +9,13 @@ std::optional<std::string> Utf8ForSystem(std::u16string_view text) {
     while (!text.empty()) {
         const char16_t unit = text.front();
         char32_t c = 0;
-        const std::size_t length = unicode::DecodeUtf16(text, c);
+        const std::size_t length = platform::DecodeUtf16(text, c);
         const bool loneSurrogate =
-            length == 1 && (unicode::IsHighSurrogate(unit) || unicode::IsLowSurrogate(unit));
+            length == 1 && (platform::IsHighSurrogate(unit) || platform::IsLowSurrogate(unit));
         if (unit == 0 || loneSurrogate) {
             return std::nullopt;
         }
-        unicode::AppendUtf8(out, c);
+        platform::AppendUtf8(out, c);
         text.remove_prefix(length);
     }
     return out;

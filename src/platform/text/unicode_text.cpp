@@ -1,6 +1,6 @@
-#include "unicode_text.h"
+#include "platform/text/unicode_text.h"
 
-namespace brennik::unicode {
+namespace brennik::platform {
 namespace {
 
 template <class Invalid>
@@ -105,12 +105,13 @@ std::size_t DecodeUtf16(std::u16string_view units, char32_t& c) {
         c = 0x10000 + ((first - 0xD800) << 10) + (char32_t{units[1]} - 0xDC00);
         return 2;
     }
-    c = IsHighSurrogate(first) || IsLowSurrogate(first) ? kReplacement : first;
+    c = IsHighSurrogate(first) || IsLowSurrogate(first) ? kReplacementCharacter : first;
     return 1;
 }
 
 std::u16string TextFromUtf8(std::string_view bytes) {
-    return Decoded(bytes, [](unsigned char) { return static_cast<char16_t>(kReplacement); });
+    return Decoded(bytes,
+                   [](unsigned char) { return static_cast<char16_t>(kReplacementCharacter); });
 }
 
 std::u16string TextFromUtf8Escaped(std::string_view bytes, char16_t escapeBase) {
@@ -118,4 +119,4 @@ std::u16string TextFromUtf8Escaped(std::string_view bytes, char16_t escapeBase) 
                    [escapeBase](unsigned char b) { return static_cast<char16_t>(escapeBase + b); });
 }
 
-}  // namespace brennik::unicode
+}  // namespace brennik::platform

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app_folder.h"
-#include "wide_text.h"
+#include "platform/app_folder.h"
+#include "platform/windows/wide_text.h"
 
-namespace brennik {
+namespace brennik::platform {
 
 namespace {
 
@@ -33,11 +33,11 @@ std::u16string ApplicationFolder() {
     std::wstring name = ModuleFileName();
     const std::size_t separator = name.find_last_of(L"\\/");
     name.resize(separator == std::wstring::npos ? 0 : separator);
-    return win32::FromWide(name);
+    return FromWide(name);
 }
 
 char16_t PathSeparator() {
     return u'\\';
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "codepage.h"
-#include "wide_text.h"
+#include "platform/codepage.h"
+#include "platform/text/cp932_bytes.h"
+#include "platform/windows/wide_text.h"
 
-namespace brennik::codepage {
+namespace brennik::platform {
 
 namespace {
 
@@ -19,18 +20,6 @@ constexpr UINT kCodePage = 932;
 
 bool IsSingleByte(unsigned char byte) {
     return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF);
-}
-
-bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-bool IsTrailByte(unsigned char byte) {
-    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
-
-bool IsRawByte(char16_t c) {
-    return c >= kRawByteBase + 0x80 && c <= kRawByteBase + 0xFF;
 }
 
 // Decodes bytes that are meant to be valid code page 932; nothing when Windows has no
@@ -50,7 +39,7 @@ std::optional<std::u16string> DecodeStrict(std::string_view bytes) {
                             length) != length) {
         return std::nullopt;
     }
-    return win32::FromWide(wide);
+    return FromWide(wide);
 }
 
 // Encodes characters without raw bytes among them; nothing when one of them has no code
@@ -59,7 +48,7 @@ std::optional<std::string> EncodeStrict(std::u16string_view text) {
     if (text.empty()) {
         return std::string();
     }
-    const std::wstring wide = win32::ToWide(text);
+    const std::wstring wide = ToWide(text);
     const int size = static_cast<int>(wide.size());
     BOOL usedDefault = FALSE;
     const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size,
@@ -201,7 +190,7 @@ std::optional<std::string> EncodeParts(std::u16string_view text) {
     std::size_t start = 0;
     int loneLead = -1;
     for (std::size_t at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && !IsRawByte(text[at])) {
+        if (at < text.size() && !IsRawByteCharacter(text[at])) {
             continue;
         }
         auto part = EncodePart(text.substr(start, at - start), loneLead);
@@ -242,8 +231,8 @@ std::optional<std::string> ToCp932(std::u16string_view text) {
     return bytes;
 }
 
-bool CanStore(std::u16string_view text) {
+bool CanStoreInCp932(std::u16string_view text) {
     return ToCp932(text).has_value();
 }
 
-}  // namespace brennik::codepage
+}  // namespace brennik::platform

@@ -1,4 +1,4 @@
-#include "com_apartment.h"
+#include "platform/windows/com_apartment.h"
 
 #include <windows.h>
 

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "automation.h"
-#include "com_apartment.h"
-#include "com_error_text.h"
-#include "com_object_table.h"
-#include "com_texts.h"
-#include "dispatch_call.h"
-#include "message_filter.h"
-#include "process_start.h"
-#include "shell_run.h"
-#include "wide_text.h"
+#include "platform/automation.h"
+#include "platform/windows/com_apartment.h"
+#include "platform/windows/com_error_text.h"
+#include "platform/windows/com_object_table.h"
+#include "platform/windows/com_texts.h"
+#include "platform/windows/dispatch_call.h"
+#include "platform/windows/message_filter.h"
+#include "platform/windows/process_start.h"
+#include "platform/windows/shell_run.h"
+#include "platform/windows/wide_text.h"
 
 namespace brennik::platform {
 namespace {
@@ -51,7 +51,7 @@ public:
     Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
                                       const std::u16string& iid) override {
         CLSID classId{};
-        const HRESULT parsed = CLSIDFromString(win32::ToWide(clsid).c_str(), &classId);
+        const HRESULT parsed = CLSIDFromString(ToWide(clsid).c_str(), &classId);
         if (FAILED(parsed)) {
             return CreateFailed(clsid, parsed);
         }
@@ -61,7 +61,7 @@ public:
     Result<ObjectRef> CreateByProgId(const std::u16string& progId,
                                      const std::u16string& iid) override {
         CLSID classId{};
-        const HRESULT found = CLSIDFromProgID(win32::ToWide(progId).c_str(), &classId);
+        const HRESULT found = CLSIDFromProgID(ToWide(progId).c_str(), &classId);
         if (FAILED(found)) {
             return CreateFailed(progId, found);
         }
@@ -105,7 +105,7 @@ private:
                              const std::u16string& name) {
         IID interfaceId = IID_IDispatch;
         if (!iid.empty()) {
-            const HRESULT parsed = IIDFromString(win32::ToWide(iid).c_str(), &interfaceId);
+            const HRESULT parsed = IIDFromString(ToWide(iid).c_str(), &interfaceId);
             if (FAILED(parsed)) {
                 return CreateFailed(name, parsed);
             }

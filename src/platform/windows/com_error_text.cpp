@@ -1,10 +1,10 @@
-#include "com_error_text.h"
+#include "platform/windows/com_error_text.h"
 
 #include <windows.h>
 
 #include <cstdio>
 
-#include "win32_error_text.h"
+#include "platform/windows/win32_error_text.h"
 
 namespace brennik::platform {
 namespace {
@@ -84,10 +84,9 @@ std::u16string Reason(HRESULT hresult) {
     }
     if (HRESULT_FACILITY(hresult) == FACILITY_WIN32) {
         const auto code = static_cast<unsigned long>(HRESULT_CODE(hresult));
-        return WithoutFullStop(win32::DescribeWin32Error(code));
+        return WithoutFullStop(DescribeWin32Error(code));
     }
-    std::u16string text =
-        WithoutFullStop(win32::SystemMessageText(static_cast<unsigned long>(hresult)));
+    std::u16string text = WithoutFullStop(SystemMessageText(static_cast<unsigned long>(hresult)));
     return text.empty() ? u"不明なエラーです" : text;
 }
 

@@ -1,4 +1,4 @@
-#include "com_object_table.h"
+#include "platform/windows/com_object_table.h"
 
 #include <windows.h>
 

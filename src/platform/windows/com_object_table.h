@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "automation.h"
+#include "platform/automation.h"
 
 struct IDispatch;
 

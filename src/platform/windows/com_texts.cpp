@@ -1,6 +1,6 @@
-#include "com_texts.h"
+#include "platform/windows/com_texts.h"
 
-#include "status.h"
+#include "platform/status.h"
 
 namespace brennik::platform {
 

@@ -1,4 +1,4 @@
-#include "com_variant.h"
+#include "platform/windows/com_variant.h"
 
 #include <oleauto.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "wide_text.h"
+#include "platform/windows/wide_text.h"
 
 namespace brennik::platform {
 namespace {
@@ -32,7 +32,7 @@ struct VariantFiller {
         return true;
     }
     bool operator()(const std::u16string& text) const {
-        const std::wstring wide = win32::ToWide(text);
+        const std::wstring wide = ToWide(text);
         out.vt = VT_BSTR;
         out.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
         return true;
@@ -140,8 +140,7 @@ Value TakeResult(VARIANT& result, ComObjectTable& objects) {
             value = result.boolVal != VARIANT_FALSE;
             break;
         case VT_BSTR:
-            value =
-                win32::FromWide(std::wstring_view(result.bstrVal, SysStringLen(result.bstrVal)));
+            value = FromWide(std::wstring_view(result.bstrVal, SysStringLen(result.bstrVal)));
             break;
         case VT_DISPATCH:
         case VT_UNKNOWN:

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "automation.h"
-#include "com_object_table.h"
+#include "platform/automation.h"
+#include "platform/windows/com_object_table.h"
 
 namespace brennik::platform {
 

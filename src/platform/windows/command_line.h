@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "automation.h"
+#include "platform/automation.h"
 
 namespace brennik::platform {
 

@@ -1,13 +1,13 @@
-#include "dispatch_call.h"
+#include "platform/windows/dispatch_call.h"
 
 #include <oleauto.h>
 
 #include <utility>
 
-#include "com_error_text.h"
-#include "com_texts.h"
-#include "com_variant.h"
-#include "wide_text.h"
+#include "platform/windows/com_error_text.h"
+#include "platform/windows/com_texts.h"
+#include "platform/windows/com_variant.h"
+#include "platform/windows/wide_text.h"
 
 namespace brennik::platform {
 namespace {
@@ -26,7 +26,7 @@ RaisedException TakeException(EXCEPINFO& exception) {
     RaisedException raised;
     raised.code = exception.scode;
     if (exception.bstrDescription != nullptr) {
-        raised.description = win32::FromWide(
+        raised.description = FromWide(
             std::wstring_view(exception.bstrDescription, SysStringLen(exception.bstrDescription)));
     }
     SysFreeString(exception.bstrSource);
@@ -37,7 +37,7 @@ RaisedException TakeException(EXCEPINFO& exception) {
 }
 
 Result<DISPID> MemberId(IDispatch& object, const std::u16string& name, LCID lcid) {
-    std::wstring wideName = win32::ToWide(name);
+    std::wstring wideName = ToWide(name);
     LPOLESTR names[] = {wideName.data()};
     DISPID member = DISPID_UNKNOWN;
     const HRESULT resolved = object.GetIDsOfNames(IID_NULL, names, 1, lcid, &member);

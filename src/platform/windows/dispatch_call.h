@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "automation.h"
-#include "com_object_table.h"
+#include "platform/automation.h"
+#include "platform/windows/com_object_table.h"
 
 namespace brennik::platform {
 

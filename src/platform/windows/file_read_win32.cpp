@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "file_read.h"
-#include "file_texts.h"
-#include "wide_text.h"
-#include "win32_error_text.h"
+#include "platform/file_read.h"
+#include "platform/file_texts.h"
+#include "platform/windows/wide_text.h"
+#include "platform/windows/win32_error_text.h"
 
-namespace brennik {
+namespace brennik::platform {
 namespace {
 
 Status Win32Failure(DWORD code) {
-    return Status::Failure(win32::KindOfWin32Error(code), win32::DescribeWin32Error(code));
+    return Status::Failure(KindOfWin32Error(code), DescribeWin32Error(code));
 }
 
 bool HasAttribute(DWORD attributes, DWORD attribute) {
@@ -25,10 +25,10 @@ bool HasAttribute(DWORD attributes, DWORD attribute) {
 Status OpenFailure(DWORD code, DWORD attributes) {
     const bool missing = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
     if (missing && HasAttribute(attributes, FILE_ATTRIBUTE_REPARSE_POINT)) {
-        return Status::Failure(ErrorKind::DanglingLink, file_texts::DanglingLinkUnnamed());
+        return Status::Failure(ErrorKind::DanglingLink, platform::DanglingLinkUnnamedText());
     }
     if (HasAttribute(attributes, FILE_ATTRIBUTE_DIRECTORY)) {
-        return Status::Failure(ErrorKind::NotAFile, win32::DescribeWin32Error(ERROR_DIRECTORY));
+        return Status::Failure(ErrorKind::NotAFile, DescribeWin32Error(ERROR_DIRECTORY));
     }
     return Win32Failure(code);
 }
@@ -36,7 +36,7 @@ Status OpenFailure(DWORD code, DWORD attributes) {
 }  // namespace
 
 Result<ReadableFile> ReadableFile::Open(const std::u16string& path) {
-    const std::wstring name = win32::ToWide(path);
+    const std::wstring name = ToWide(path);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -49,7 +49,7 @@ Result<ReadableFile> ReadableFile::Open(const std::u16string& path) {
     if (GetFileType(handle) != FILE_TYPE_DISK ||
         (GetFileInformationByHandle(handle, &information) != 0 &&
          (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
-        return Status::Failure(ErrorKind::NotAFile, file_texts::NotARegularFile());
+        return Status::Failure(ErrorKind::NotAFile, platform::NotARegularFileText());
     }
     return file;
 }
@@ -73,4 +73,4 @@ Result<std::size_t> ReadableFile::Read(char* buffer, std::size_t size) {
     return static_cast<std::size_t>(count);
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

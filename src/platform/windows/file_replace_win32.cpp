@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "file_replace.h"
-#include "file_texts.h"
-#include "status.h"
-#include "wide_text.h"
-#include "win32_error_text.h"
+#include "platform/file_replace.h"
+#include "platform/file_texts.h"
+#include "platform/status.h"
+#include "platform/windows/wide_text.h"
+#include "platform/windows/win32_error_text.h"
 
-namespace brennik {
+namespace brennik::platform {
 
 namespace {
 
@@ -23,8 +23,8 @@ constexpr std::wstring_view kTemporaryMark = L".brennik-";
 constexpr std::wstring_view kTemporaryEnd = L".tmp";
 
 Status FileFailure(const std::u16string& path, DWORD code) {
-    return Status::Failure(win32::KindOfWin32Error(code),
-                           file_texts::CannotWrite(path, win32::DescribeWin32Error(code)));
+    return Status::Failure(KindOfWin32Error(code),
+                           platform::CannotWriteText(path, DescribeWin32Error(code)));
 }
 
 std::wstring FolderOf(const std::wstring& file) {
@@ -38,9 +38,9 @@ std::wstring NameOf(const std::wstring& file) {
 }
 
 Status FolderFailure(const std::u16string& path, const std::wstring& target, DWORD code) {
-    return Status::Failure(win32::KindOfWin32Error(code),
-                           file_texts::CannotWriteInFolder(path, win32::FromWide(FolderOf(target)),
-                                                           win32::DescribeWin32Error(code)));
+    return Status::Failure(KindOfWin32Error(code),
+                           platform::CannotWriteInFolderText(path, FromWide(FolderOf(target)),
+                                                             DescribeWin32Error(code)));
 }
 
 // Closes a handle when it goes out of scope.
@@ -98,7 +98,7 @@ std::optional<std::wstring> FinalPath(const std::wstring& link) {
 }
 
 Result<Target> FindTarget(const std::u16string& path) {
-    const std::wstring given = win32::ToWide(path);
+    const std::wstring given = ToWide(path);
     const DWORD attributes = GetFileAttributesW(given.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return Target{given, std::nullopt};
@@ -115,7 +115,7 @@ Result<Target> FindTarget(const std::u16string& path) {
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
             return Status::Failure(
                 ErrorKind::DanglingLink,
-                file_texts::CannotWrite(path, file_texts::DanglingLinkUnnamed()));
+                platform::CannotWriteText(path, platform::DanglingLinkUnnamedText()));
         }
         return FileFailure(path, code);
     }
@@ -263,7 +263,7 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
 
 void RemoveStaleTemporaries(const std::u16string& path) {
     Result<Target> found = FindTarget(path);
-    const std::wstring file = found ? found.value().name : win32::ToWide(path);
+    const std::wstring file = found ? found.value().name : ToWide(path);
     const std::wstring folder = FolderOf(file);
     const std::wstring prefix = NameOf(file) + std::wstring(kTemporaryMark);
     WIN32_FIND_DATAW entry{};
@@ -284,4 +284,4 @@ void RemoveStaleTemporaries(const std::u16string& path) {
     FindClose(search);
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

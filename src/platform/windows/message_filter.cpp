@@ -1,4 +1,4 @@
-#include "message_filter.h"
+#include "platform/windows/message_filter.h"
 
 #include <windows.h>
 

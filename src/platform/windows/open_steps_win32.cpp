@@ -1,4 +1,4 @@
-#include "open_steps.h"
+#include "platform/open_steps.h"
 
 namespace brennik::platform {
 

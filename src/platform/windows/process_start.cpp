@@ -1,21 +1,21 @@
-#include "process_start.h"
+#include "platform/windows/process_start.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "com_error_text.h"
-#include "com_texts.h"
-#include "command_line.h"
-#include "wide_text.h"
+#include "platform/windows/com_error_text.h"
+#include "platform/windows/com_texts.h"
+#include "platform/windows/command_line.h"
+#include "platform/windows/wide_text.h"
 
 namespace brennik::platform {
 
 Status StartWindowsProcess(const ProcessStart& start) {
     const ProcessCommand command = CommandFor(start);
     const std::wstring application =
-        command.applicationName ? win32::ToWide(*command.applicationName) : std::wstring();
-    std::wstring commandLine = win32::ToWide(command.commandLine);  // CreateProcessW writes to it
+        command.applicationName ? ToWide(*command.applicationName) : std::wstring();
+    std::wstring commandLine = ToWide(command.commandLine);  // CreateProcessW writes to it
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation.h"
+#include "platform/automation.h"
 
 namespace brennik::platform {
 

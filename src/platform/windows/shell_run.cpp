@@ -1,9 +1,9 @@
-#include "shell_run.h"
+#include "platform/windows/shell_run.h"
 
 #include <variant>
 
-#include "component_ids.h"
-#include "text/ascii_text.h"
+#include "platform/component_ids.h"
+#include "platform/text/ascii_text.h"
 
 namespace brennik::platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "automation.h"
+#include "platform/automation.h"
 
 namespace brennik::platform {
 

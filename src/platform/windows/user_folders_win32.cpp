@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "status.h"
-#include "user_folders.h"
-#include "wide_text.h"
-#include "win32_error_text.h"
+#include "platform/status.h"
+#include "platform/user_folders.h"
+#include "platform/windows/wide_text.h"
+#include "platform/windows/win32_error_text.h"
 
-namespace brennik {
+namespace brennik::platform {
 namespace {
 
 std::wstring EnvironmentVariable(const wchar_t* name) {
@@ -50,7 +50,7 @@ std::wstring RoamingAppData() {
 
 Status CannotCreate(const std::wstring& folder, DWORD code) {
     return Status::Failure(FormatText(u"フォルダー「%1」を作成できません。\n%2",
-                                      {win32::FromWide(folder), win32::DescribeWin32Error(code)}));
+                                      {FromWide(folder), DescribeWin32Error(code)}));
 }
 
 bool IsFolder(const std::wstring& path) {
@@ -71,14 +71,14 @@ std::u16string UserSettingsFolder() {
     if (folder.back() != L'\\') {
         folder += L'\\';
     }
-    return win32::FromWide(folder + L"Brennik");
+    return FromWide(folder + L"Brennik");
 }
 
 bool FolderIsWritable(std::u16string_view folder) {
     // Windows' rights are lists of entries and may deny what the attributes allow: the one
     // sure answer is to create a file there. It is hidden and goes when its handle closes.
     const std::wstring stem =
-        win32::ToWide(folder) + L"\\.brennik-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+        ToWide(folder) + L"\\.brennik-" + std::to_wstring(GetCurrentProcessId()) + L"-";
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const std::wstring probe = stem + std::to_wstring(attempt) + L".tmp";
         HANDLE file = CreateFileW(
@@ -96,7 +96,7 @@ bool FolderIsWritable(std::u16string_view folder) {
 }
 
 Status CreateFolders(std::u16string_view folder) {
-    const std::filesystem::path target(win32::ToWide(folder));
+    const std::filesystem::path target(ToWide(folder));
     std::filesystem::path made = target.root_path();
     for (const std::filesystem::path& part : target.relative_path()) {
         made /= part;
@@ -112,4 +112,4 @@ Status CreateFolders(std::u16string_view folder) {
     return Status::Ok();
 }
 
-}  // namespace brennik
+}  // namespace brennik::platform

@@ -1,6 +1,6 @@
-#include "wide_text.h"
+#include "platform/windows/wide_text.h"
 
-namespace brennik::win32 {
+namespace brennik::platform {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows has 16-bit wchar_t");
 
@@ -20,4 +20,4 @@ std::u16string FromWide(std::wstring_view text) {
     return narrow;
 }
 
-}  // namespace brennik::win32
+}  // namespace brennik::platform

@@ -1,14 +1,14 @@
-#include "win32_error_text.h"
+#include "platform/windows/win32_error_text.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "status.h"
-#include "text/ascii_text.h"
-#include "wide_text.h"
+#include "platform/status.h"
+#include "platform/text/ascii_text.h"
+#include "platform/windows/wide_text.h"
 
-namespace brennik::win32 {
+namespace brennik::platform {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::u16string DescribeWin32Error(unsigned long code) {
     return FormatText(u"%1（エラー番号 %2）", {text, number});
 }
 
-}  // namespace brennik::win32
+}  // namespace brennik::platform

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "status.h"
+#include "platform/status.h"
 
-namespace brennik::win32 {
+namespace brennik::platform {
 
 // The kind of failure a GetLastError() code stands for.
 ErrorKind KindOfWin32Error(unsigned long code);
@@ -16,4 +16,4 @@ std::u16string DescribeWin32Error(unsigned long code);
 // without the line end; empty where the installed Windows has none.
 std::u16string SystemMessageText(unsigned long code);
 
-}  // namespace brennik::win32
+}  // namespace brennik::platform

@@ -1,12 +1,12 @@
-#include "app_icon.h"
+#include "window/qt/app_icon.h"
 
 #include <QPixmap>
 
 namespace brennik {
 namespace {
 // The two images are kept as XPM so that the Windows resource script can use them too.
-#include "icon/brennik16.xpm"
-#include "icon/brennik32.xpm"
+#include "window/icon/brennik16.xpm"
+#include "window/icon/brennik32.xpm"
 }  // namespace
 
 QIcon AppIcon() {

@@ -1,4 +1,4 @@
-#include "caption_slice.h"
+#include "window/qt/caption_slice.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

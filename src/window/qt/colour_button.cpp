@@ -1,4 +1,4 @@
-#include "colour_button.h"
+#include "window/qt/colour_button.h"
 
 #include <qdrawutil.h>
 #include <QPainter>

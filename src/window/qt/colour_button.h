@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "caption_slice.h"
+#include "window/qt/caption_slice.h"
 
 namespace brennik {
 

@@ -1,10 +1,10 @@
-#include "command_line.h"
+#include "window/qt/command_line.h"
 
 #include <QCommandLineParser>
 #include <filesystem>
 
-#include "native_path.h"
-#include "settings_location.h"
+#include "platform/native_path.h"
+#include "store/settings_location.h"
 
 namespace brennik {
 namespace {
@@ -39,7 +39,7 @@ constexpr char kVersion[] = "Brennik 1.00\n";
 
 // The path as the system names the file: bytes, not a re-encoding of them.
 std::string PathBytes(const std::u16string& path) {
-    return NativePath(path).string();
+    return platform::NativePath(path).string();
 }
 
 std::string Utf8(const QString& text) {
@@ -133,7 +133,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 QStringList ArgumentsOf(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromStdU16String(TextFromNativePath(argv[i])));
+        arguments.append(QString::fromStdU16String(platform::TextFromNativePath(argv[i])));
     }
     return arguments;
 }

@@ -1,15 +1,15 @@
-#include "form1.h"
+#include "window/qt/form1.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QScreen>
 
-#include "app_icon.h"
-#include "colour_button.h"
-#include "panel_font.h"
-#include "slot_button.h"
-#include "twips.h"
-#include "windows_colour.h"
+#include "window/qt/app_icon.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/panel_font.h"
+#include "window/qt/slot_button.h"
+#include "window/qt/twips.h"
+#include "window/qt/windows_colour.h"
 
 namespace brennik {
 namespace {

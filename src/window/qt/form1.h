@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "automation.h"
-#include "form1_behaviour.h"
-#include "layout.h"
-#include "module1.h"
-#include "release_target.h"
-#include "view.h"
+#include "panel/form1_behaviour.h"
+#include "panel/layout.h"
+#include "panel/release_target.h"
+#include "panel/view.h"
+#include "platform/automation.h"
+#include "store/module1.h"
 
 class QCheckBox;
 class QLabel;

@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-#include "form1.h"
-#include "mime_dropped_data.h"
-#include "slot_button.h"
+#include "window/qt/form1.h"
+#include "window/qt/mime_dropped_data.h"
+#include "window/qt/slot_button.h"
 
 namespace brennik {
 

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "colour_button.h"
-#include "form1.h"
-#include "message_sink.h"
-#include "panel_font.h"
-#include "slot_button.h"
-#include "windows_colour.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/form1.h"
+#include "window/qt/message_sink.h"
+#include "window/qt/panel_font.h"
+#include "window/qt/slot_button.h"
+#include "window/qt/windows_colour.h"
 
 namespace brennik {
 

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "automation.h"
-#include "command_line.h"
-#include "form1.h"
-#include "module1.h"
-#include "qt_waiter.h"
-#include "warning_box.h"
+#include "platform/automation.h"
+#include "store/module1.h"
+#include "window/qt/command_line.h"
+#include "window/qt/form1.h"
+#include "window/qt/qt_waiter.h"
+#include "window/qt/warning_box.h"
 
 namespace {
 

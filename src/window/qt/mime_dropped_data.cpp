@@ -1,4 +1,4 @@
-#include "mime_dropped_data.h"
+#include "window/qt/mime_dropped_data.h"
 
 #include <QDir>
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_parts.h"
+#include "store/window_parts.h"
 
 class QMimeData;
 

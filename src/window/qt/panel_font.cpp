@@ -1,4 +1,4 @@
-#include "panel_font.h"
+#include "window/qt/panel_font.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "layout.h"
+#include "panel/layout.h"
 
 namespace brennik {
 

@@ -1,4 +1,4 @@
-#include "qt_waiter.h"
+#include "window/qt/qt_waiter.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "waiter.h"
+#include "platform/waiter.h"
 
 class QSocketNotifier;
 class QWidget;

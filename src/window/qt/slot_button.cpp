@@ -1,4 +1,4 @@
-#include "slot_button.h"
+#include "window/qt/slot_button.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>

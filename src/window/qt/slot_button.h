@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "colour_button.h"
-#include "slot_keys.h"
+#include "panel/slot_keys.h"
+#include "window/qt/colour_button.h"
 
 class QMimeData;
 

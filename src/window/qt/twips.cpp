@@ -1,4 +1,4 @@
-#include "twips.h"
+#include "window/qt/twips.h"
 
 namespace brennik {
 namespace {

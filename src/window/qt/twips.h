@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "layout.h"
+#include "panel/layout.h"
 
 namespace brennik {
 

@@ -1,4 +1,4 @@
-#include "warning_box.h"
+#include "window/qt/warning_box.h"
 
 #include <QMessageBox>
 

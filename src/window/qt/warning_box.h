@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_sink.h"
+#include "window/qt/message_sink.h"
 
 namespace brennik {
 

@@ -1,4 +1,4 @@
-#include "windows_colour.h"
+#include "window/qt/windows_colour.h"
 
 namespace brennik {
 

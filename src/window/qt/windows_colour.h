@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "layout.h"
+#include "panel/layout.h"
 
 namespace brennik {
 

@@ -1,8 +1,8 @@
-#include "accessible_texts.h"
+#include "window/win32/accessible_texts.h"
 
 #include <string>
 
-#include "windows/wide_text.h"
+#include "platform/windows/wide_text.h"
 
 namespace brennik::win32 {
 namespace {
@@ -12,7 +12,7 @@ void Annotate(IAccPropServices* properties, HWND control, const MSAAPROPID& prop
     if (properties == nullptr || control == nullptr) {
         return;
     }
-    const std::wstring wide = ToWide(text);
+    const std::wstring wide = platform::ToWide(text);
     properties->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
                                wide.c_str());
 }

@@ -1,8 +1,8 @@
-#include "colour_button.h"
+#include "window/win32/colour_button.h"
 
 #include <string>
 
-#include "dpi.h"
+#include "window/win32/dpi.h"
 
 namespace brennik::win32 {
 namespace {

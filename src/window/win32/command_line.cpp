@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "window/win32/command_line.h"
 
 #include <windows.h>
 
@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "settings_location.h"
-#include "status.h"
-#include "windows/wide_text.h"
+#include "platform/status.h"
+#include "platform/windows/wide_text.h"
+#include "store/settings_location.h"
 
 namespace brennik::win32 {
 namespace {
@@ -120,7 +120,7 @@ std::vector<std::u16string> ProgramArguments() {
         return arguments;
     }
     for (int i = 1; i < count; ++i) {
-        arguments.push_back(FromWide(split[i]));
+        arguments.push_back(platform::FromWide(split[i]));
     }
     LocalFree(split);
     return arguments;
@@ -175,7 +175,7 @@ void TellUser(const std::u16string& text, bool isError) {
     if (text.empty()) {
         return;
     }
-    std::wstring wide = ToWide(text);
+    std::wstring wide = platform::ToWide(text);
     if (WriteToStream(GetStdHandle(isError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE), wide)) {
         return;
     }

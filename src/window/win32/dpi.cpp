@@ -1,4 +1,4 @@
-#include "dpi.h"
+#include "window/win32/dpi.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "layout.h"
+#include "panel/layout.h"
 
 namespace brennik::win32 {
 

@@ -1,13 +1,13 @@
-#include "form1.h"
+#include "window/win32/form1.h"
 
 #include <commctrl.h>
 
 #include <utility>
 
-#include "colour_button.h"
-#include "dpi.h"
-#include "message_sink.h"
-#include "windows/wide_text.h"
+#include "platform/windows/wide_text.h"
+#include "window/win32/colour_button.h"
+#include "window/win32/dpi.h"
+#include "window/win32/message_sink.h"
 
 namespace brennik::win32 {
 namespace {
@@ -76,7 +76,7 @@ bool Form1::Start(int show) {
     RegisterForm1Class(WindowProcedure);
     const RECT area = WorkArea();
     // Created hidden on the screen it will show on, so that it has that screen's DPI.
-    const std::wstring caption = ToWide(panel::Form1Layout().caption);
+    const std::wstring caption = platform::ToWide(panel::Form1Layout().caption);
     CreateWindowExW(0, kClassName, caption.c_str(), kStyle, area.left, area.top, 0, 0, nullptr,
                     nullptr, ProgramInstance(), this);
     if (window_ == nullptr) {

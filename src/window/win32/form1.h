@@ -8,16 +8,16 @@
 #include <optional>
 #include <string>
 
-#include "accessible_texts.h"
-#include "automation.h"
-#include "form1_behaviour.h"
-#include "gdi_object.h"
-#include "layout.h"
-#include "module1.h"
-#include "panel_drop_target.h"
-#include "panel_fonts.h"
-#include "release_target.h"
-#include "view.h"
+#include "panel/form1_behaviour.h"
+#include "panel/layout.h"
+#include "panel/release_target.h"
+#include "panel/view.h"
+#include "platform/automation.h"
+#include "store/module1.h"
+#include "window/win32/accessible_texts.h"
+#include "window/win32/gdi_object.h"
+#include "window/win32/panel_drop_target.h"
+#include "window/win32/panel_fonts.h"
 
 namespace brennik::win32 {
 

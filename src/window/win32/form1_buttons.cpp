@@ -4,7 +4,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "form1.h"
+#include "window/win32/form1.h"
 
 namespace brennik::win32 {
 

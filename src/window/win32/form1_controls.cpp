@@ -4,9 +4,9 @@
 #include <commctrl.h>
 #include <ole2.h>
 
-#include "dpi.h"
-#include "form1.h"
-#include "windows/wide_text.h"
+#include "platform/windows/wide_text.h"
+#include "window/win32/dpi.h"
+#include "window/win32/form1.h"
 
 namespace brennik::win32 {
 namespace {
@@ -46,7 +46,7 @@ bool Form1::CreateControls() {
         const ControlClass controlClass = ClassFor(control);
         const DWORD style =
             WS_CHILD | WS_VISIBLE | controlClass.style | (control.takesFocus ? WS_TABSTOP : 0);
-        const std::wstring caption = ToWide(control.caption);
+        const std::wstring caption = platform::ToWide(control.caption);
         const auto id = static_cast<INT_PTR>(kFirstControlId + static_cast<int>(i));
         controls_[i] = CreateWindowExW(0, controlClass.name, caption.c_str(), style, 0, 0, 0, 0,
                                        window_, reinterpret_cast<HMENU>(id), instance, nullptr);

@@ -6,8 +6,8 @@
 #include <commctrl.h>
 #include <ole2.h>
 
-#include "form1.h"
-#include "hdrop_data.h"
+#include "window/win32/form1.h"
+#include "window/win32/hdrop_data.h"
 
 namespace brennik::win32 {
 namespace {

@@ -1,7 +1,7 @@
 // What the behaviour layer shows on the window.
-#include "form1.h"
-#include "message_sink.h"
-#include "windows/wide_text.h"
+#include "platform/windows/wide_text.h"
+#include "window/win32/form1.h"
+#include "window/win32/message_sink.h"
 
 namespace brennik::win32 {
 namespace {
@@ -10,11 +10,11 @@ std::u16string TextOf(HWND control) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-    return FromWide(text);
+    return platform::FromWide(text);
 }
 
 void SetTextOf(HWND control, const std::u16string& text) {
-    SetWindowTextW(control, ToWide(text).c_str());
+    SetWindowTextW(control, platform::ToWide(text).c_str());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "hdrop_data.h"
+#include "window/win32/hdrop_data.h"
 
 #include <shellapi.h>
 
 #include <string>
 
-#include "windows/wide_text.h"
+#include "platform/windows/wide_text.h"
 
 namespace brennik::win32 {
 namespace {
@@ -18,7 +18,7 @@ std::u16string DroppedPath(HDROP drop, UINT index) {
     std::wstring path(static_cast<std::size_t>(length) + 1, L'\0');
     const UINT copied = DragQueryFileW(drop, index, path.data(), length + 1);
     path.resize(copied);
-    return FromWide(path);
+    return platform::FromWide(path);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <objidl.h>
 
-#include "window_parts.h"
+#include "store/window_parts.h"
 
 namespace brennik::win32 {
 

@@ -2,15 +2,15 @@
 // thread with OLE (file drops) and the COM apartment the launcher's automation calls need.
 #include <windows.h>
 
-#include "accessible_texts.h"
-#include "automation.h"
-#include "command_line.h"
-#include "form1.h"
-#include "message_loop.h"
-#include "module1.h"
-#include "ole_session.h"
-#include "warning_box.h"
-#include "windows/com_apartment.h"
+#include "platform/automation.h"
+#include "platform/windows/com_apartment.h"
+#include "store/module1.h"
+#include "window/win32/accessible_texts.h"
+#include "window/win32/command_line.h"
+#include "window/win32/form1.h"
+#include "window/win32/message_loop.h"
+#include "window/win32/ole_session.h"
+#include "window/win32/warning_box.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int show) {

@@ -1,8 +1,8 @@
-#include "message_loop.h"
+#include "window/win32/message_loop.h"
 
 #include <windows.h>
 
-#include "form1.h"
+#include "window/win32/form1.h"
 
 namespace brennik::win32 {
 

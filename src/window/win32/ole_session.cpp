@@ -1,4 +1,4 @@
-#include "ole_session.h"
+#include "window/win32/ole_session.h"
 
 #include <windows.h>
 

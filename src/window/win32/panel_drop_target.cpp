@@ -1,6 +1,6 @@
-#include "panel_drop_target.h"
+#include "window/win32/panel_drop_target.h"
 
-#include "hdrop_data.h"
+#include "window/win32/hdrop_data.h"
 
 namespace brennik::win32 {
 

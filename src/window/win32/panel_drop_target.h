@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "window_parts.h"
+#include "store/window_parts.h"
 
 namespace brennik::win32 {
 

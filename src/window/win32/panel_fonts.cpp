@@ -1,8 +1,8 @@
-#include "panel_fonts.h"
+#include "window/win32/panel_fonts.h"
 
 #include <algorithm>
 
-#include "dpi.h"
+#include "window/win32/dpi.h"
 
 namespace brennik::win32 {
 

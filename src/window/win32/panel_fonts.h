@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "gdi_object.h"
-#include "layout.h"
+#include "panel/layout.h"
+#include "window/win32/gdi_object.h"
 
 namespace brennik::win32 {
 

@@ -1,11 +1,11 @@
-#include "warning_box.h"
+#include "window/win32/warning_box.h"
 
-#include "windows/wide_text.h"
+#include "platform/windows/wide_text.h"
 
 namespace brennik::win32 {
 
 void WarningBox::Warn(HWND window, const std::u16string& message) {
-    const std::wstring text = ToWide(message);
+    const std::wstring text = platform::ToWide(message);
     MessageBoxW(window, text.c_str(), L"Brennik", MB_OK | MB_ICONWARNING);
 }
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "automation.h"
+#include "platform/automation.h"
 #include "standin_fixture.h"
 
 namespace brennik::test {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "com_error_text.h"
+#include "platform/windows/com_error_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "com_object_table.h"
-#include "com_variant.h"
+#include "platform/windows/com_object_table.h"
+#include "platform/windows/com_variant.h"
 
 namespace {
 

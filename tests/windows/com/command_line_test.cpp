@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "shell_run.h"
+#include "platform/windows/command_line.h"
+#include "platform/windows/shell_run.h"
 
 namespace {
 

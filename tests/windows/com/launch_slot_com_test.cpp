@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "launch_host.h"
-#include "launch_slot.h"
-#include "module1.h"
+#include "launcher/launch_host.h"
+#include "launcher/launch_slot.h"
 #include "standin_fixture.h"
+#include "store/module1.h"
 
 namespace brennik::test {
 namespace {

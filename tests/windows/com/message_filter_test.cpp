@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "message_filter.h"
+#include "platform/windows/message_filter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "automation.h"
+#include "platform/automation.h"
 #include "standin_orders.h"
 #include "support/temp_folder.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
 #include "run_program.h"
-#include "settings_location.h"
+#include "store/settings_location.h"
 #include "support/temp_folder.h"
+#include "window/win32/command_line.h"
 
 namespace {
 

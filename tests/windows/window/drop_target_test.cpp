@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "offered_data.h"
-#include "panel_drop_target.h"
+#include "window/win32/panel_drop_target.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "recording_automation.h"
+#include "platform/recording_automation.h"
 #include "started_panel.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
-#include "dpi.h"
-#include "layout.h"
+#include "panel/layout.h"
 #include "shared_panel.h"
 #include "started_panel.h"
+#include "window/win32/dpi.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "client_capture.h"
-#include "dpi.h"
-#include "layout.h"
+#include "panel/layout.h"
 #include "shared_panel.h"
 #include "started_panel.h"
+#include "window/win32/dpi.h"
 
 namespace {
 

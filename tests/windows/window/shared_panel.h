@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "layout.h"
+#include "panel/layout.h"
 #include "started_panel.h"
 
 namespace brennik::test {

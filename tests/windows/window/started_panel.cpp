@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "slots.h"
+#include "store/slots.h"
 
 namespace brennik::test {
 

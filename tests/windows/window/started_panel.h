@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "accessible_texts.h"
-#include "form1.h"
-#include "message_sink.h"
-#include "module1.h"
-#include "ole_session.h"
-#include "recording_automation.h"
+#include "platform/recording_automation.h"
+#include "store/module1.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
+#include "window/win32/accessible_texts.h"
+#include "window/win32/form1.h"
+#include "window/win32/message_sink.h"
+#include "window/win32/ole_session.h"
 
 namespace brennik::test {
 

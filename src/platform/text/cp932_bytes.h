@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-// The shape of code page 932 that its table and the conversions share: which bytes begin
-// a pair, which may end one, and where a pair stands in the table.
-namespace brennik::codepage {
+#include "platform/codepage.h"
+
+// The shape of code page 932 that its table and both backends' conversions share: which bytes
+// begin a pair, which may end one, where a pair stands in the table, and which characters
+// stand for bytes that are not valid code page 932.
+namespace brennik::platform {
 
 inline constexpr char16_t kNoCharacter = 0xFFFF;  // a noncharacter: no byte sequence reads as it
 inline constexpr std::uint16_t kNoCode = 0xFFFF;  // no code of the code page is 0xFFFF
@@ -23,6 +26,11 @@ constexpr bool IsTrailByte(unsigned char b) {
     return b >= kFirstTrail && b <= kLastTrail && b != 0x7F;
 }
 
+// Whether c stands for an invalid byte kept through a load and a save (see kRawByteBase).
+constexpr bool IsRawByteCharacter(char16_t c) {
+    return c >= kRawByteBase + 0x80 && c <= kRawByteBase + 0xFF;
+}
+
 // Where the pair lead, trail stands in the table of pairs; both must be valid.
 constexpr std::size_t PairIndex(unsigned char lead, unsigned char trail) {
     const std::size_t row = lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + (0x9F - 0x81 + 1);
@@ -36,4 +44,4 @@ struct CodeException {
     std::uint16_t code;
 };
 
-}  // namespace brennik::codepage
+}  // namespace brennik::platform
