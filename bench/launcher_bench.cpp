@@ -1,5 +1,5 @@
 // What opening a slot costs in the launcher itself (recording client) and what a start
-// through the Linux desktop client costs (fork, exec, wait).
+// through the Linux desktop client costs (posix_spawn, exec, wait).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -39,8 +39,8 @@ void BM_SpreadsheetRouteRecorded(benchmark::State& state) {
 BENCHMARK(BM_SpreadsheetRouteRecorded);
 
 #ifndef _WIN32
-// The fallback route on an executable file: started in a session of its own through the
-// watcher and waited for until it ends.
+// The fallback route on an executable file: started with posix_spawn in a session of its own
+// and waited for through its process descriptor until it ends.
 void BM_DesktopRunOfAnExecutable(benchmark::State& state) {
     brennik::Module1 table;
     table.SlotPath[0] = u"/bin/true";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Brennik need.
-# Usage: tools/install-deps.sh [run|test]
+# Usage: tools/install-deps.sh [run|test|bench]
 set -euo pipefail
 what=${1:-test}
 
@@ -9,11 +9,16 @@ packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev fonts-ipafont-gothic lib
 if [ "$what" = run ]; then
     # The build is configured with its tests and benchmarks, so their packages are needed to
     # configure it.
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth x11-utils
-               imagemagick)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
+               xvfb xauth x11-utils imagemagick)
+elif [ "$what" = bench ]; then
+    # bench/run.sh: the program on Xvfb, driven through XTest, with a session bus and the
+    # accessibility bus as on a desktop.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
+               xvfb xauth dbus-daemon at-spi2-core)
 else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xauth xdotool x11-utils imagemagick libx11-dev
+               xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev libxdamage-dev
                wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                desktop-file-utils appstream lintian dpkg-dev file man-db weston qt6-wayland
                dbus-daemon at-spi2-core python3-pyatspi

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/status.h"
+#include "platform/waiter.h"
 
 namespace brennik::platform {
 
@@ -74,8 +75,10 @@ public:
     virtual Status StartProcess(const ProcessStart& start) = 0;
 };
 
-// The client of the operating system the program is built for (one definition in
-// each backend file).
+// The client of the operating system the program is built for (one definition of each in
+// each backend file). Its waits for the world outside go through waiter (the window's, so
+// that it keeps painting and takes no input meanwhile); without one they block the thread.
+std::unique_ptr<AutomationClient> CreateSystemAutomationClient(Waiter& waiter);
 std::unique_ptr<AutomationClient> CreateSystemAutomationClient();
 
 }  // namespace brennik::platform

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks the layering of src/: each layer includes only itself and the layers below it, a
-# backend's headers stay inside the platform layer, Qt only in the Qt window and windows.h
-# only in the Windows files. Prints each broken rule; fails if there is any.
+# Checks the layering of src/ (generated tables and moc files aside): each layer includes only
+# itself and the layers below it, a backend's headers stay inside the platform layer, Qt only
+# in the Qt window and windows.h only in the Windows files. Prints each broken rule; fails if there is any.
 # Usage: check_layers.sh SOURCE-DIR
 set -uo pipefail
 cd "${1:?usage: check_layers.sh SOURCE-DIR}/src" || exit 2
@@ -19,7 +19,7 @@ allowed() {
                 broken=1
             fi
         done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file" |
-                 grep -v '\.moc$')
+                 grep -vE '\.(moc|inc)$')
     done < <(find "$layer" -name '*.h' -o -name '*.cpp')
 }
 allowed platform "platform"

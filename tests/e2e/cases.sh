@@ -439,6 +439,31 @@ EOF
     assert_nothing_opened
 }
 
+# While the fallback route waits for what it started, the window takes no input: a click on
+# another slot, the mode button and a close from the frame made meanwhile are dropped, not
+# carried out once the wait is over.
+case_input_during_a_wait_is_dropped() {
+    install_holding_xdg_open
+    start_panel
+    click_stay_open_box
+    click_slot 0
+    wait_until "$E2E_TIMEOUT" "xdg-open to be called" test -s "$OPEN_LOG"
+    click_slot 5
+    click_mode_button
+    close_from_frame
+    sleep 0.2
+    : >"$E2E_DIR/opener.go"
+    assert_panel_stays 1
+    assert_open_log "${TARGET[0]}"
+    # Still in normal mode, and the window takes input again.
+    click_slot 3
+    await_open_log "${TARGET[0]}" "${TARGET[3]}"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "nothing may have been saved"
+}
+
 # In edit mode, a file dropped anywhere but on a slot button (the discard area, the mode button,
 # 閉じる, the stay-open box, the background) changes nothing.
 case_file_dropped_off_the_slots_changes_nothing() {

@@ -136,6 +136,19 @@ EOF
     chmod +x "$E2E_DIR/bin/xdg-open"
 }
 
+# install_holding_xdg_open: an xdg-open that logs its arguments like the recording one, then
+# waits until the file opener.go exists in the case's folder and exits with 0.
+install_holding_xdg_open() {
+    cat >"$E2E_DIR/bin/xdg-open" <<EOF
+#!/bin/sh
+for a in "\$@"; do printf '%s\n' "\$a" >>'$OPEN_LOG'; done
+i=0
+while [ ! -e '$E2E_DIR/opener.go' ] && [ \$i -lt 1500 ]; do sleep 0.02; i=\$((i + 1)); done
+exit 0
+EOF
+    chmod +x "$E2E_DIR/bin/xdg-open"
+}
+
 # ---------------------------------------------------------------------------------------------
 # The settings file: CAPTION[i] and TARGET[i] (i = 0..39) in UTF-8, written as the panel writes
 # it: 40 records "i","caption","path", CR LF, code page 932.

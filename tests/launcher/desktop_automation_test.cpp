@@ -1,6 +1,7 @@
 // The Linux desktop client against a recording xdg-open placed first on PATH and real
 // executable files, in a temporary folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -18,6 +21,7 @@
 #include "fake_launch_host.h"
 #include "launcher/launch_slot.h"
 #include "platform/automation.h"
+#include "platform/poll_waiter.h"
 
 namespace brennik::test {
 namespace {
@@ -57,6 +61,19 @@ bool NoChildLeft() {
     return waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
 }
 
+// The process ids of this process's children, running or unreaped.
+std::vector<std::string> Children() {
+    std::vector<std::string> children;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream list(task.path() / "children");
+        std::string pid;
+        while (list >> pid) {
+            children.push_back(pid);
+        }
+    }
+    return children;
+}
+
 class DesktopAutomation : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,7 +88,7 @@ protected:
         SetPath((dir_ / "bin").string() + ":" + oldPath_);
         oldFolder_ = fs::current_path();
         fs::current_path(dir_ / "work");
-        client_ = platform::CreateSystemAutomationClient();
+        client_ = platform::CreateSystemAutomationClient(waiter_);
     }
 
     void TearDown() override {
@@ -156,6 +173,17 @@ protected:
         return runs[0].arguments[1];
     }
 
+    // Bounded wait until every child has ended and the waiter's watches have reaped it, as
+    // the window's event loop would.
+    bool ReapedSoon() { return ReapedSoonBy(waiter_); }
+    static bool ReapedSoonBy(platform::PollWaiter& waiter) {
+        for (int i = 0; i < 1000 && !NoChildLeft(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            waiter.RunReady();
+        }
+        return NoChildLeft();
+    }
+
     // Runs LaunchSlot on path with the stay-open box clear.
     FakeLaunchHost Launch(const std::u16string& path) {
         FakeLaunchHost host;
@@ -166,6 +194,7 @@ protected:
     fs::path dir_;
     std::string oldPath_;
     fs::path oldFolder_;
+    platform::PollWaiter waiter_;
     std::unique_ptr<platform::AutomationClient> client_;
 };
 
@@ -255,12 +284,14 @@ TEST_F(DesktopAutomation, ProgramRouteReturnsWithoutWaitingInASessionOfItsOwn) {
     // The program waits for this file: had LaunchSlot waited for the program, it would
     // have given up by now.
     EXPECT_FALSE(fs::exists(dir_ / "program.timedout"));
-    Touch("program.go");
-    ASSERT_TRUE(AppearsSoon(dir_ / "program.done"));
+    ASSERT_TRUE(AppearsSoon(dir_ / "program.log"));
     const auto runs = Runs("program");
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].sid, runs[0].pid) << "not the leader of a session of its own";
-    EXPECT_TRUE(NoChildLeft());
+    EXPECT_EQ(Children(), std::vector<std::string>{runs[0].pid}) << "a watcher was left";
+    Touch("program.go");
+    ASSERT_TRUE(AppearsSoon(dir_ / "program.done"));
+    EXPECT_TRUE(ReapedSoon()) << "the ended program was left a zombie";
 }
 
 // Only Notepad with a file to open stands for the opener: a program route whose path is
@@ -282,14 +313,136 @@ TEST_F(DesktopAutomation, OpenerStillRunningAfterTheVerdictTimeCountsAsHandedOve
     const FakeLaunchHost host = Launch(u"book.xls");
     EXPECT_TRUE(host.reports.empty());
     EXPECT_EQ(host.endCount, 1);
-    EXPECT_TRUE(NoChildLeft()) << "a watcher or zombie was left";
     EXPECT_FALSE(fs::exists(dir_ / "opener.done"));
-    Touch("opener.go");
-    ASSERT_TRUE(AppearsSoon(dir_ / "opener.done"));
     const auto runs = Runs("opener");
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].sid, runs[0].pid);
+    EXPECT_EQ(Children(), std::vector<std::string>{runs[0].pid}) << "a watcher was left";
+    Touch("opener.go");
+    ASSERT_TRUE(AppearsSoon(dir_ / "opener.done"));
+    EXPECT_TRUE(ReapedSoon()) << "the ended opener was left a zombie";
 }
+
+TEST_F(DesktopAutomation, StartedProgramsHaveDefaultSignalsAndNoneBlocked) {
+    const fs::path signals = dir_ / "signals";
+    WriteScript(dir_ / "work" / "tool.exe",
+                "exec grep -E '^Sig(Ign|Blk)' /proc/self/status > '" + signals.string() + "'\n");
+    // What the caller ignores or blocks must not carry over into what it starts.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous {};
+    sigaction(SIGINT, &ignore, &previous);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    sigset_t previousMask;
+    pthread_sigmask(SIG_BLOCK, &blocked, &previousMask);
+    const FakeLaunchHost host = Launch(u"tool.exe");
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    sigaction(SIGINT, &previous, nullptr);
+
+    EXPECT_TRUE(host.reports.empty());
+    ASSERT_TRUE(ReapedSoon());
+    std::ifstream in(signals);
+    std::ostringstream recorded;
+    recorded << in.rdbuf();
+    // posix_spawn of glibc leaves the C library's own two signals (32 and 33) ignored; a
+    // program cannot name them, and the C library of the started program takes them over.
+    EXPECT_EQ(recorded.str(), "SigBlk:\t0000000000000000\nSigIgn:\t0000000180000000\n");
+}
+
+// A waiter that notes the waits and watches asked of it and leaves the waiting to a
+// PollWaiter.
+class NotingWaiter final : public platform::Waiter {
+public:
+    struct Wait {
+        bool processDescriptor;
+        std::optional<std::chrono::milliseconds> deadlineIn;
+    };
+
+    bool WaitReadable(int fd, Deadline deadline) override {
+        std::optional<std::chrono::milliseconds> in;
+        if (deadline) {
+            in = std::chrono::duration_cast<std::chrono::milliseconds>(
+                *deadline - std::chrono::steady_clock::now());
+        }
+        waits.push_back({IsProcessDescriptor(fd), in});
+        return inner.WaitReadable(fd, deadline);
+    }
+    void Watch(int fd, std::function<void()> whenReadable) override {
+        watches.push_back(IsProcessDescriptor(fd));
+        inner.Watch(fd, std::move(whenReadable));
+    }
+    void Unwatch(int fd) override { inner.Unwatch(fd); }
+    void BlockingCallBegins() override { ++blockingCalls; }
+    void BlockingCallEnds() override {}
+
+    std::vector<Wait> waits;
+    std::vector<bool> watches;
+    int blockingCalls = 0;
+    platform::PollWaiter inner;
+
+private:
+    static bool IsProcessDescriptor(int fd) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+        return target == "anon_inode:[pidfd]";
+    }
+};
+
+struct WaitCase {
+    const char* name;
+    const char* fileName;
+    bool executable;
+    bool waits;     // Launch waits once, through the process's descriptor
+    bool deadline;  // the wait has the verdict time as its deadline
+    bool watched;   // the process is watched on until it ends
+};
+
+void PrintTo(const WaitCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WaitThroughTheWaiter : public DesktopAutomation,
+                             public ::testing::WithParamInterface<WaitCase> {};
+
+// A wait longer than a frame is one call of the waiter with the process's descriptor, never
+// a loop of sleeps: the window's waiter goes on painting meanwhile.
+TEST_P(WaitThroughTheWaiter, OnceWithTheProcessDescriptor) {
+    const WaitCase& row = GetParam();
+    if (row.executable) {
+        WriteScript(dir_ / "work" / row.fileName, RecordingBody("program"));
+    }
+    Touch(row.executable ? "program.slow" : "opener.slow", "0.1");
+    NotingWaiter noting;
+    const auto client = platform::CreateSystemAutomationClient(noting);
+    FakeLaunchHost host;
+    LaunchPath(Utf16(row.fileName), *client, host, 5);
+    EXPECT_TRUE(host.reports.empty());
+    ASSERT_EQ(noting.waits.size(), row.waits ? 1u : 0u);
+    if (row.waits) {
+        EXPECT_TRUE(noting.waits[0].processDescriptor);
+        ASSERT_EQ(noting.waits[0].deadlineIn.has_value(), row.deadline);
+        if (row.deadline) {
+            EXPECT_GT(*noting.waits[0].deadlineIn, std::chrono::milliseconds(1500));
+            EXPECT_LE(*noting.waits[0].deadlineIn, std::chrono::milliseconds(2000));
+        }
+    }
+    EXPECT_EQ(noting.watches, std::vector<bool>(row.watched ? 1 : 0, true));
+    EXPECT_EQ(noting.blockingCalls, 0);
+    EXPECT_TRUE(ReapedSoonBy(noting.inner));
+}
+
+const WaitCase kWaits[] = {
+    {"SpreadsheetForTheVerdict", "book.xls", false, true, true, false},
+    {"TextForTheVerdict", "memo.txt", false, true, true, false},
+    {"FallbackOpenerUntilItEnds", "report.pdf", false, true, false, false},
+    {"FallbackProgramUntilItEnds", "tool.sh", true, true, false, false},
+    {"ProgramNotWaitedForButWatched", "tool.exe", true, false, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, WaitThroughTheWaiter, ::testing::ValuesIn(kWaits),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DesktopAutomation, FallbackWaitsForTheOpenerToEnd) {
     // Longer than the routes that hand a file over wait for a verdict.

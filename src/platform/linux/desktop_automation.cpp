@@ -1,9 +1,11 @@
 #include <map>
+#include <memory>
 
 #include "platform/automation.h"
 #include "platform/component_ids.h"
 #include "platform/linux/desktop_open.h"
 #include "platform/linux/desktop_texts.h"
+#include "platform/poll_waiter.h"
 #include "platform/text/ascii_text.h"
 
 namespace brennik::platform {
@@ -27,6 +29,10 @@ const std::u16string* TextAt(const std::vector<Value>& arguments, std::size_t in
 
 class DesktopAutomationClient final : public AutomationClient {
 public:
+    explicit DesktopAutomationClient(Waiter& waiter) : starter_(waiter) {}
+    // Without a window: the client's own waiter blocks the thread.
+    DesktopAutomationClient() : ownWaiter_(std::make_unique<PollWaiter>()), starter_(*ownWaiter_) {}
+
     Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
                                       const std::u16string& iid) override {
         const bool knownIid = iid.empty() || SameName(iid, kExcelApplicationIid);
@@ -101,15 +107,16 @@ public:
         // Notepad with the file to open; a program that is only named like it, with
         // nothing to open, is started (or opened) like any other.
         if (start.argument && SameName(start.program, u"Notepad.exe")) {
-            return OpenWithDesktop(*start.argument, SpawnWait::Verdict).status();
+            return OpenWithDesktop(starter_, *start.argument, SpawnWait::Verdict).status();
         }
         if (IsExecutableFile(start.program)) {
-            return StartExecutable(start.program, start.argument, SpawnWait::None).status();
+            return StartExecutable(starter_, start.program, start.argument, SpawnWait::None)
+                .status();
         }
         if (start.argument) {
             return Status::Failure(NotAProgramText(start.program));
         }
-        return OpenWithDesktop(start.program, SpawnWait::Verdict).status();
+        return OpenWithDesktop(starter_, start.program, SpawnWait::Verdict).status();
     }
 
 private:
@@ -131,7 +138,7 @@ private:
         if (!path) {
             return Status::Failure(BadArgumentsText(name));
         }
-        const auto handed = OpenWithDesktop(*path, SpawnWait::Verdict);
+        const auto handed = OpenWithDesktop(starter_, *path, SpawnWait::Verdict);
         if (!handed) {
             return handed.status();
         }
@@ -143,7 +150,7 @@ private:
         if (!path || arguments.size() != 1) {
             return Status::Failure(BadArgumentsText(name));
         }
-        const auto handed = OpenWithDesktop(*path, SpawnWait::Verdict);
+        const auto handed = OpenWithDesktop(starter_, *path, SpawnWait::Verdict);
         if (!handed) {
             return handed.status();
         }
@@ -159,11 +166,11 @@ private:
             return Status::Failure(BadArgumentsText(name));
         }
         const bool untilEnd = wait && *wait;
-        const auto ran =
-            IsExecutableFile(*path)
-                ? StartExecutable(*path, std::nullopt,
-                                  untilEnd ? SpawnWait::UntilEnd : SpawnWait::None)
-                : OpenWithDesktop(*path, untilEnd ? SpawnWait::UntilEnd : SpawnWait::Verdict);
+        const auto ran = IsExecutableFile(*path)
+                             ? StartExecutable(starter_, *path, std::nullopt,
+                                               untilEnd ? SpawnWait::UntilEnd : SpawnWait::None)
+                             : OpenWithDesktop(starter_, *path,
+                                               untilEnd ? SpawnWait::UntilEnd : SpawnWait::Verdict);
         if (!ran) {
             return ran.status();
         }
@@ -172,12 +179,18 @@ private:
 
     std::map<std::uint32_t, StandIn> objects_;
     std::uint32_t nextId_ = 1;
+    std::unique_ptr<PollWaiter> ownWaiter_;  // declared before the starter that uses it
+    ProcessStarter starter_;
 };
 
 }  // namespace
 
 std::unique_ptr<AutomationClient> CreateSystemAutomationClient() {
     return std::make_unique<DesktopAutomationClient>();
+}
+
+std::unique_ptr<AutomationClient> CreateSystemAutomationClient(Waiter& waiter) {
+    return std::make_unique<DesktopAutomationClient>(waiter);
 }
 
 }  // namespace brennik::platform

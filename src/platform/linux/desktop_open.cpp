@@ -70,7 +70,8 @@ bool IsExecutableFile(std::u16string_view target) {
     return path && IsExecutableFile(*path);
 }
 
-Result<std::int32_t> OpenWithDesktop(std::u16string_view target, SpawnWait wait) {
+Result<std::int32_t> OpenWithDesktop(ProcessStarter& starter, std::u16string_view target,
+                                     SpawnWait wait) {
     const auto argument = Utf8ForSystem(target);
     if (!argument) {
         return Status::Failure(UnusableTextText());
@@ -79,7 +80,8 @@ Result<std::int32_t> OpenWithDesktop(std::u16string_view target, SpawnWait wait)
     if (!opener) {
         return Status::Failure(OpenerMissingText());
     }
-    const SpawnOutcome outcome = Spawn({*opener, Unambiguous(*argument)}, wait, kVerdictTime);
+    const SpawnOutcome outcome =
+        starter.Start({*opener, Unambiguous(*argument)}, wait, kVerdictTime);
     if (outcome.startError != 0) {
         return Status::Failure(StartFailedText(kOpenerName, outcome.startError));
     }
@@ -89,7 +91,7 @@ Result<std::int32_t> OpenWithDesktop(std::u16string_view target, SpawnWait wait)
     return std::int32_t{0};
 }
 
-Result<std::int32_t> StartExecutable(std::u16string_view program,
+Result<std::int32_t> StartExecutable(ProcessStarter& starter, std::u16string_view program,
                                      std::optional<std::u16string_view> argument, SpawnWait wait) {
     const auto file = Utf8ForSystem(program);
     std::optional<std::string> text;
@@ -103,7 +105,7 @@ Result<std::int32_t> StartExecutable(std::u16string_view program,
     if (text) {
         argv.push_back(*text);
     }
-    const SpawnOutcome outcome = Spawn(argv, wait, kVerdictTime);
+    const SpawnOutcome outcome = starter.Start(argv, wait, kVerdictTime);
     if (outcome.startError != 0) {
         return Status::Failure(StartFailedText(program, outcome.startError));
     }

@@ -15,11 +15,12 @@ inline constexpr std::chrono::milliseconds kVerdictTime{2000};
 
 // Hands target (a path or an address) to the desktop's opener, xdg-open found on PATH,
 // as its one argument. A non-zero exit within the wait is a failure; the result is 0.
-Result<std::int32_t> OpenWithDesktop(std::u16string_view target, SpawnWait wait);
+Result<std::int32_t> OpenWithDesktop(ProcessStarter& starter, std::u16string_view target,
+                                     SpawnWait wait);
 
 // Starts program, an executable file, with argument if given (argv = program[, argument]).
 // The result is its exit code when it ended within the wait, else 0.
-Result<std::int32_t> StartExecutable(std::u16string_view program,
+Result<std::int32_t> StartExecutable(ProcessStarter& starter, std::u16string_view program,
                                      std::optional<std::u16string_view> argument, SpawnWait wait);
 
 // Whether target names an executable regular file.

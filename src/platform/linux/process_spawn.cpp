@@ -1,194 +1,155 @@
 #include "platform/linux/process_spawn.h"
 
-#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdint>
+
+extern char** environ;
 
 namespace brennik::platform {
-
-// The process is started by a short-lived watcher: the watcher forks the target, learns
-// through a close-on-exec pipe whether exec worked, waits as long as asked, reports to
-// the caller through a second pipe and ends. The caller reaps the watcher; a target
-// still running is then adopted by the system, which reaps it in its turn. Between fork
-// and exec only async-signal-safe calls are made.
-
 namespace {
 
-struct Report {
-    int startError;
-    int ended;
-    int waitStatus;
+// The attributes of every start: a session of its own, the default disposition for every
+// signal (the caller may ignore some) and no blocked signal.
+class SpawnAttributes {
+public:
+    SpawnAttributes() {
+        posix_spawnattr_init(&attributes_);
+        sigset_t all;
+        sigfillset(&all);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attributes_, &all);
+        posix_spawnattr_setsigmask(&attributes_, &none);
+        posix_spawnattr_setflags(&attributes_,
+                                 static_cast<short>(POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF |
+                                                    POSIX_SPAWN_SETSIGMASK));
+    }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_{};
 };
 
-void WriteAll(int fd, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = write(fd, bytes, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
+int OpenProcessDescriptor(pid_t pid) {
+    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
 }
 
-// Reads up to size bytes; returns how many arrived before end of file.
-std::size_t ReadAll(int fd, void* data, std::size_t size) {
-    auto* bytes = static_cast<char*>(data);
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = read(fd, bytes + got, size - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
-}
-
-pid_t WaitFor(pid_t pid, int* status, int options) {
+// The wait status of pid once it has ended; with WNOHANG, only if it has.
+int Collect(pid_t pid, int options) {
+    int status = 0;
     pid_t result;
     do {
-        result = waitpid(pid, status, options);
+        result = waitpid(pid, &status, options);
     } while (result < 0 && errno == EINTR);
-    return result;
+    // Not ours to collect (the caller let the system reap its children): nothing is known
+    // of how it ended, which counts as an ordinary end.
+    return result == pid ? status : 0;
 }
 
-std::int64_t NowMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
+constexpr std::chrono::milliseconds kFrame{16};
 
-// Signals ignored or blocked by the caller would stay so in the started program.
-void ResetSignals() {
-    struct sigaction standard {};
-    standard.sa_handler = SIG_DFL;
-    for (int sig = 1; sig < NSIG; ++sig) {
-        sigaction(sig, &standard, nullptr);
+// Waits for the end of the process through its descriptor for one frame at most, or until
+// the deadline if that comes first.
+bool EndsWithinFrame(int pidfd, const Waiter::Deadline& deadline) {
+    auto wait = kFrame;
+    if (deadline) {
+        wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(
+                                  *deadline - std::chrono::steady_clock::now()));
     }
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
-[[noreturn]] void RunTarget(char* const* argv, int execReport) {
-    setsid();
-    ResetSignals();
-    execv(argv[0], argv);
-    const int error = errno;
-    WriteAll(execReport, &error, sizeof error);
-    _exit(127);
-}
-
-// Waits for target as asked, once it has started.
-Report AwaitTarget(pid_t target, SpawnWait wait, std::int64_t verdictMs) {
-    int status = 0;
-    if (wait == SpawnWait::UntilEnd) {
-        WaitFor(target, &status, 0);
-        return {0, 1, status};
-    }
-    if (wait == SpawnWait::Verdict) {
-        const std::int64_t deadline = NowMs() + verdictMs;
-        for (;;) {
-            if (WaitFor(target, &status, WNOHANG) == target) {
-                return {0, 1, status};
-            }
-            if (NowMs() >= deadline) {
-                break;
-            }
-            const timespec pause{0, 10 * 1000 * 1000};
-            nanosleep(&pause, nullptr);
-        }
-    }
-    return {0, 0, 0};
-}
-
-[[noreturn]] void RunWatcher(char* const* argv, SpawnWait wait, std::int64_t verdictMs,
-                             int report) {
-    // The watcher must be able to wait for its child whatever the caller did with SIGCHLD.
-    signal(SIGCHLD, SIG_DFL);
-    int execPipe[2];
-    if (pipe2(execPipe, O_CLOEXEC) != 0) {
-        const Report failed{errno, 0, 0};
-        WriteAll(report, &failed, sizeof failed);
-        _exit(0);
-    }
-    const pid_t target = fork();
-    if (target < 0) {
-        const Report failed{errno, 0, 0};
-        WriteAll(report, &failed, sizeof failed);
-        _exit(0);
-    }
-    if (target == 0) {
-        close(execPipe[0]);
-        close(report);
-        RunTarget(argv, execPipe[1]);
-    }
-    close(execPipe[1]);
-    int execError = 0;
-    if (ReadAll(execPipe[0], &execError, sizeof execError) == sizeof execError) {
-        int status = 0;
-        WaitFor(target, &status, 0);
-        const Report failed{execError, 0, 0};
-        WriteAll(report, &failed, sizeof failed);
-        _exit(0);
-    }
-    const Report outcome = AwaitTarget(target, wait, verdictMs);
-    WriteAll(report, &outcome, sizeof outcome);
-    _exit(0);
+    pollfd entry{pidfd, POLLIN, 0};
+    int ready;
+    do {
+        ready = poll(&entry, 1, static_cast<int>(std::max<long>(wait.count(), 0)));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 }  // namespace
 
-SpawnOutcome Spawn(const std::vector<std::string>& argv, SpawnWait wait,
-                   std::chrono::milliseconds verdictTime) {
+ProcessStarter::~ProcessStarter() {
+    for (const auto& [pidfd, pid] : running_) {
+        waiter_.Unwatch(pidfd);
+        Collect(pid, WNOHANG);
+        close(pidfd);
+    }
+}
+
+SpawnOutcome ProcessStarter::Start(const std::vector<std::string>& argv, SpawnWait wait,
+                                   std::chrono::milliseconds verdictTime) {
     if (argv.empty()) {
         return {ENOENT, false, 0};
     }
-    // Everything the children need is made before fork.
     std::vector<char*> pointers;
     for (const std::string& argument : argv) {
         pointers.push_back(const_cast<char*>(argument.c_str()));
     }
     pointers.push_back(nullptr);
-
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) {
-        return {errno, false, 0};
-    }
-    const pid_t watcher = fork();
-    if (watcher < 0) {
-        const int error = errno;
-        close(report[0]);
-        close(report[1]);
+    const SpawnAttributes attributes;
+    pid_t pid = 0;
+    // glibc reports a failed exec (missing file or interpreter, no permission) here.
+    if (const int error =
+            posix_spawn(&pid, pointers[0], nullptr, attributes.get(), pointers.data(), environ);
+        error != 0) {
         return {error, false, 0};
     }
-    if (watcher == 0) {
-        close(report[0]);
-        RunWatcher(pointers.data(), wait, verdictTime.count(), report[1]);
+    const int pidfd = OpenProcessDescriptor(pid);
+    if (pidfd < 0) {
+        // No process descriptors (a kernel before 5.3): a wait blocks until the end.
+        if (wait == SpawnWait::None) {
+            return {0, false, 0};
+        }
+        return {0, true, Collect(pid, 0)};
     }
-    close(report[1]);
-    Report outcome{ECHILD, 0, 0};
-    const bool complete = ReadAll(report[0], &outcome, sizeof outcome) == sizeof outcome;
-    close(report[0]);
-    int status = 0;
-    WaitFor(watcher, &status, 0);
-    if (!complete) {
-        return {ECHILD, false, 0};
+    if (!AwaitEnd(pidfd, wait, verdictTime)) {
+        WatchUntilEnd(pid, pidfd);
+        return {0, false, 0};
     }
-    return {outcome.startError, outcome.ended != 0, outcome.waitStatus};
+    // A readable descriptor means the process has ended: this returns at once.
+    const int status = Collect(pid, 0);
+    close(pidfd);
+    return {0, true, status};
+}
+
+bool ProcessStarter::AwaitEnd(int pidfd, SpawnWait wait, std::chrono::milliseconds verdictTime) {
+    if (wait == SpawnWait::None) {
+        return false;
+    }
+    Waiter::Deadline deadline;
+    if (wait == SpawnWait::Verdict) {
+        deadline = std::chrono::steady_clock::now() + verdictTime;
+    }
+    // A wait within one frame needs no event loop: the window would not have painted
+    // meanwhile, and most openers give their verdict within it. Only a longer wait goes to
+    // the waiter, which keeps the window painting and from input.
+    if (EndsWithinFrame(pidfd, deadline)) {
+        return true;
+    }
+    return waiter_.WaitReadable(pidfd, deadline);
+}
+
+void ProcessStarter::WatchUntilEnd(pid_t pid, int pidfd) {
+    running_.emplace(pidfd, pid);
+    waiter_.Watch(pidfd, [this, pidfd] { Reap(pidfd); });
+}
+
+void ProcessStarter::Reap(int pidfd) {
+    const auto found = running_.find(pidfd);
+    if (found == running_.end()) {
+        return;
+    }
+    Collect(found->second, 0);
+    close(pidfd);
+    running_.erase(found);
 }
 
 }  // namespace brennik::platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/text/cp932_bytes.h"
 #include "platform/windows/wide_text.h"
 
 namespace brennik::platform {
@@ -19,18 +20,6 @@ constexpr UINT kCodePage = 932;
 
 bool IsSingleByte(unsigned char byte) {
     return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF);
-}
-
-bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-bool IsTrailByte(unsigned char byte) {
-    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
-
-bool IsRawByte(char16_t c) {
-    return c >= kRawByteBase + 0x80 && c <= kRawByteBase + 0xFF;
 }
 
 // Decodes bytes that are meant to be valid code page 932; nothing when Windows has no
@@ -201,7 +190,7 @@ std::optional<std::string> EncodeParts(std::u16string_view text) {
     std::size_t start = 0;
     int loneLead = -1;
     for (std::size_t at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && !IsRawByte(text[at])) {
+        if (at < text.size() && !IsRawByteCharacter(text[at])) {
             continue;
         }
         auto part = EncodePart(text.substr(start, at - start), loneLead);

@@ -4,7 +4,9 @@
 
 #include <objbase.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,22 @@ LCID LocaleId(Locale locale) {
     return locale == kDefaultLocale ? LOCALE_USER_DEFAULT : locale;
 }
 
+// The waiter of a program without a window: nothing to keep from input.
+class NoWindowWaiter final : public Waiter {
+public:
+    bool WaitReadable(int, Deadline) override { return false; }
+    void Watch(int, std::function<void()>) override {}
+    void Unwatch(int) override {}
+    void BlockingCallBegins() override {}
+    void BlockingCallEnds() override {}
+};
+
 class ComAutomationClient final : public AutomationClient {
 public:
+    explicit ComAutomationClient(Waiter& waiter) : waiter_(&waiter) {}
+    ComAutomationClient()
+        : ownWaiter_(std::make_unique<NoWindowWaiter>()), waiter_(ownWaiter_.get()) {}
+
     Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
                                       const std::u16string& iid) override {
         CLSID classId{};
@@ -65,8 +81,14 @@ public:
 
     Result<Value> CallMethod(ObjectRef object, const std::u16string& name,
                              const std::vector<Value>& arguments, Locale locale) override {
-        return Invoke(object, name, DISPATCH_METHOD,
-                      ArgumentsFor(objects_.OriginOf(object), name, arguments), locale);
+        const std::u16string origin = objects_.OriginOf(object);
+        // A Run that waits blocks the thread until the program has ended: the window takes
+        // no input meanwhile, and nothing the user did then is carried out afterwards.
+        std::optional<BlockingCall> blocking;
+        if (WaitsForProgram(origin, name, arguments)) {
+            blocking.emplace(*waiter_);
+        }
+        return Invoke(object, name, DISPATCH_METHOD, ArgumentsFor(origin, name, arguments), locale);
     }
 
     void Release(ObjectRef object) override { objects_.Release(object); }
@@ -112,13 +134,19 @@ private:
         return CallByName(*object, name, kind, arguments, LocaleId(locale), objects_);
     }
 
-    // Declared first: the apartment outlives the filter and every object.
+    std::unique_ptr<Waiter> ownWaiter_;
+    Waiter* waiter_;
+    // The apartment outlives the filter and every object.
     ComApartment apartment_;
     BusyMessageFilter busy_;
     ComObjectTable objects_;
 };
 
 }  // namespace
+
+std::unique_ptr<AutomationClient> CreateSystemAutomationClient(Waiter& waiter) {
+    return std::make_unique<ComAutomationClient>(waiter);
+}
 
 std::unique_ptr<AutomationClient> CreateSystemAutomationClient() {
     return std::make_unique<ComAutomationClient>();

@@ -19,6 +19,15 @@ std::u16string ShellRunCommand(std::u16string_view path) {
     return u"\"" + std::u16string(path) + u"\"";
 }
 
+bool WaitsForProgram(std::u16string_view origin, std::u16string_view member,
+                     const std::vector<Value>& arguments) {
+    if (!SameName(origin, u"WScript.Shell") || !SameName(member, u"Run") || arguments.size() < 3) {
+        return false;
+    }
+    const bool* wait = std::get_if<bool>(&arguments[2]);
+    return wait != nullptr && *wait;
+}
+
 std::vector<Value> ArgumentsFor(std::u16string_view origin, std::u16string_view member,
                                 std::vector<Value> arguments) {
     if (!SameName(origin, kShellProgId) || !SameName(member, u"Run") || arguments.empty()) {

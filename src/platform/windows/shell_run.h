@@ -18,4 +18,9 @@ std::u16string ShellRunCommand(std::u16string_view path);
 std::vector<Value> ArgumentsFor(std::u16string_view origin, std::u16string_view member,
                                 std::vector<Value> arguments);
 
+// Whether the call is "Run" of an object created as "WScript.Shell" told to wait until the
+// program it starts has ended (its third argument True): a call that blocks the thread.
+bool WaitsForProgram(std::u16string_view origin, std::u16string_view member,
+                     const std::vector<Value>& arguments);
+
 }  // namespace brennik::platform

@@ -51,7 +51,17 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
     if (isDown()) {
         label.rect.translate(1, 1);
     }
+    const CaptionSlice& slice = SliceFor(label.text, label.rect);
+    painter.save();
+    if (slice.text.size() != label.text.size()) {
+        // The slice is drawn whole in a rectangle of its own; the label's cuts it off.
+        painter.setClipRect(label.rect, Qt::IntersectClip);
+        painter.translate(slice.shift);
+        label.text = slice.text;
+        label.rect = slice.rect;
+    }
     style()->drawControl(QStyle::CE_PushButtonLabel, &label, &painter, this);
+    painter.restore();
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
@@ -60,6 +70,17 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
         focus.backgroundColor = face;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+const CaptionSlice& ColourButton::SliceFor(const QString& caption, const QRect& rect) {
+    const QString fontKey = font().key();
+    if (caption != slicedCaption_ || rect != slicedRect_ || fontKey != slicedFont_) {
+        slice_ = VisibleSlice(caption, rect, font());
+        slicedCaption_ = caption;
+        slicedRect_ = rect;
+        slicedFont_ = fontKey;
+    }
+    return slice_;
 }
 
 void ColourButton::nextCheckState() {

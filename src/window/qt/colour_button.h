@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "window/qt/caption_slice.h"
+
 namespace brennik {
 
 // A push button in the graphical style: it paints its own background colour (the
@@ -20,6 +22,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
+
+private:
+    // The part of the caption to draw in rect, worked out again only when something changed.
+    const CaptionSlice& SliceFor(const QString& caption, const QRect& rect);
+
+    QString slicedCaption_;
+    QRect slicedRect_;
+    QString slicedFont_;
+    CaptionSlice slice_;
 };
 
 }  // namespace brennik

@@ -16,11 +16,19 @@ std::u16string Form1::Command1Caption(int index) const {
     return Command1(index)->text().toStdU16String();
 }
 
+// Every opening click sets all forty captions again: what is unchanged is left alone, so
+// that no repaint and no message to assistive technologies is made for it.
 void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
     SlotButton* const button = Command1(index);
-    button->setText(QString::fromStdU16String(caption));
-    button->setAccessibleDescription(
-        QString::fromStdU16String(panel::SlotDescription(index, caption.empty())));
+    const QString text = QString::fromStdU16String(caption);
+    if (button->text() != text) {
+        button->setText(text);
+    }
+    const QString description =
+        QString::fromStdU16String(panel::SlotDescription(index, caption.empty()));
+    if (button->accessibleDescription() != description) {
+        button->setAccessibleDescription(description);
+    }
 }
 
 // The marker is the mode's one record; the mode button reports it as its checked state.
@@ -47,9 +55,10 @@ std::int16_t Form1::Check1Value() const {
 
 void Form1::EndProgram() {
     // At once: the window goes, takes no further input, and the event loop ends when
-    // the current event is finished.
-    setEnabled(false);
+    // the current event is finished. Hidden first, so that it goes before what disabling
+    // its forty-four controls tells assistive technologies.
     hide();
+    setEnabled(false);
     QCoreApplication::exit(0);
 }
 

@@ -7,6 +7,7 @@
 #include "store/module1.h"
 #include "window/qt/command_line.h"
 #include "window/qt/form1.h"
+#include "window/qt/qt_waiter.h"
 #include "window/qt/warning_box.h"
 
 namespace {
@@ -28,7 +29,9 @@ int main(int argc, char* argv[]) {
     // Wayland compositors and docks match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRENNIK_APP_ID));
     brennik::Module1 table;
-    const auto client = brennik::platform::CreateSystemAutomationClient();
+    // The launcher's waits run the event loop, with the window taken from input.
+    brennik::QtWaiter waiter;
+    const auto client = brennik::platform::CreateSystemAutomationClient(waiter);
     brennik::WarningBox messages;
     brennik::Form1 form(table, *client, messages, line.settingsFile);
     form.Start();

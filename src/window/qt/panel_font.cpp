@@ -20,6 +20,10 @@ QFont PanelFont(const panel::Font& font) {
     qtFont.setItalic(false);
     qtFont.setUnderline(false);
     qtFont.setStrikeOut(false);
+    // Unhinted: the light hinting of the desktop's default runs FreeType's auto-hinter, which
+    // first studies a CJK font through about a hundred of its glyphs (1.5 MB of the font file
+    // mapped in); at this size the captions look the same without it.
+    qtFont.setHintingPreference(QFont::PreferNoHinting);
     return qtFont;
 }
 

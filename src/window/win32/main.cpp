@@ -11,6 +11,7 @@
 #include "window/win32/message_loop.h"
 #include "window/win32/ole_session.h"
 #include "window/win32/warning_box.h"
+#include "window/win32/win32_waiter.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int show) {
@@ -24,12 +25,16 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     const brennik::win32::OleSession ole;
     const brennik::platform::ComApartment apartment;
     brennik::Module1 table;
-    const auto client = brennik::platform::CreateSystemAutomationClient();
+    // The fallback's "Run" blocks the thread until the started program ends; the waiter keeps
+    // the window from input meanwhile.
+    brennik::win32::Win32Waiter waiter;
+    const auto client = brennik::platform::CreateSystemAutomationClient(waiter);
     brennik::win32::WarningBox messages;
     brennik::win32::AnnotatedTexts accessible;
     brennik::win32::Form1 form(table, *client, messages, accessible, line.settingsFile);
     if (!form.Start(show)) {
         return 1;
     }
+    waiter.SetWindow(form.Window());
     return brennik::win32::RunMessageLoop(form);
 }

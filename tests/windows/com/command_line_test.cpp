@@ -16,6 +16,7 @@ using brennik::platform::ObjectRef;
 using brennik::platform::ProcessStart;
 using brennik::platform::QuoteArgument;
 using brennik::platform::Value;
+using brennik::platform::WaitsForProgram;
 
 struct QuoteCase {
     const char* name;
@@ -96,5 +97,44 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"FirstArgumentNotText", u"WScript.Shell", u"Run", {ObjectRef{3}}, {ObjectRef{3}}},
         RunCase{"NoArgument", u"WScript.Shell", u"Run", {}, {}}),
     [](const ::testing::TestParamInfo<RunCase>& row) { return row.param.name; });
+
+struct WaitCase {
+    const char* name;
+    std::u16string origin;
+    std::u16string member;
+    std::vector<Value> arguments;
+    bool waits;
+    friend void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BlockingShellRun : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(BlockingShellRun, IsOnlyRunOfTheShellToldToWait) {
+    const WaitCase& row = GetParam();
+    EXPECT_EQ(WaitsForProgram(row.origin, row.member, row.arguments), row.waits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BlockingShellRun,
+    ::testing::Values(
+        WaitCase{"RunThatWaits", u"WScript.Shell", u"Run", {kPath, std::int32_t{1}, true}, true},
+        WaitCase{
+            "NamesInOtherCase", u"wscript.shell", u"rUN", {kPath, std::int32_t{1}, true}, true},
+        WaitCase{
+            "RunThatDoesNotWait", u"WScript.Shell", u"Run", {kPath, std::int32_t{1}, false}, false},
+        WaitCase{"RunWithoutItsWaitArgument", u"WScript.Shell", u"Run", {kPath}, false},
+        WaitCase{"WaitNotABoolean",
+                 u"WScript.Shell",
+                 u"Run",
+                 {kPath, std::int32_t{1}, std::int32_t{1}},
+                 false},
+        WaitCase{
+            "RunOfAnotherObject", u"Other.Shell", u"Run", {kPath, std::int32_t{1}, true}, false},
+        WaitCase{"OtherMemberOfTheShell",
+                 u"WScript.Shell",
+                 u"Exec",
+                 {kPath, std::int32_t{1}, true},
+                 false}),
+    [](const ::testing::TestParamInfo<WaitCase>& row) { return row.param.name; });
 
 }  // namespace

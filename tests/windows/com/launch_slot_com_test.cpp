@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -321,6 +322,38 @@ TEST_F(LaunchSlotOverCom, FallbackRunWaitsForWhatItStartedAndPassesThePathWhole)
     // Run's second argument, the window style.
     EXPECT_EQ(lines.front(),
               u"probe start module=" + Text(ProgramFolder() / "brennik_probe.exe") + u" show=1");
+    EXPECT_TRUE(host.reports.empty()) << ::testing::PrintToString(host.reports);
+    EXPECT_EQ(host.ends, 1);
+}
+
+// The window's side of a blocking call, noted in the stand-ins' log among their lines.
+class NotingWaiter final : public platform::Waiter {
+public:
+    explicit NotingWaiter(const StandInOrders& orders) : orders_(orders) {}
+    bool WaitReadable(int, Deadline) override { return false; }
+    void Watch(int, std::function<void()>) override {}
+    void Unwatch(int) override {}
+    void BlockingCallBegins() override { orders_.Note(u"window takes no input"); }
+    void BlockingCallEnds() override { orders_.Note(u"window takes input again"); }
+
+private:
+    const StandInOrders& orders_;
+};
+
+TEST_F(LaunchSlotOverCom, FallbackRunKeepsTheWindowFromInputUntilTheProgramHasEnded) {
+    const std::filesystem::path file = folder() / "予算.brennikprobe";
+    WriteBytes(Text(file), "probe\r\n");
+    orders().ProbeSleep(300);
+    NotingWaiter waiter(orders());
+    const auto client = platform::CreateSystemAutomationClient(waiter);
+    Module1 table;
+    table.SlotPath[kSlot] = Text(file);
+    LaunchSlot(table, kSlot, *client, host);
+    const Lines lines = orders().Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), u"window takes no input");
+    EXPECT_EQ(lines[lines.size() - 2], u"probe end");
+    EXPECT_EQ(lines.back(), u"window takes input again");
     EXPECT_TRUE(host.reports.empty()) << ::testing::PrintToString(host.reports);
     EXPECT_EQ(host.ends, 1);
 }
