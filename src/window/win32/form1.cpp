@@ -15,6 +15,11 @@ namespace {
 constexpr wchar_t kClassName[] = L"Brennik.Form1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr WORD kIconResource = 1;
+// Posted to the window by its start: registering OLE's drop target, which Wine does
+// through the COM apartment's server at some cost, waits until the window has shown. It
+// cannot come too late: the window takes nothing from other programs before it is on the
+// screen, and this message comes before any input the window receives then.
+constexpr UINT kRegisterDropTarget = WM_APP;
 
 HINSTANCE ProgramInstance() {
     return GetModuleHandleW(nullptr);
@@ -82,16 +87,19 @@ bool Form1::Start(int show) {
     if (window_ == nullptr) {
         return false;
     }
+    dpi_ = WindowDpi(window_);
+    fonts_ = PanelFonts(dpi_);
+    CentreOnScreen();
+    // The load step before the controls: each slot button is made with the caption it
+    // reads, rather than made empty and given its text again.
+    behaviour_.Form_Load();
     if (!CreateControls()) {
         DestroyWindow(window_);
         return false;
     }
-    LayOut(WindowDpi(window_));
-    CentreOnScreen();
-    RegisterDropTarget();
-
-    behaviour_.Form_Load();
     lastFocus_ = Command1(0);
+    // The drop target is registered by the first message the window takes, once it shows.
+    PostMessageW(window_, kRegisterDropTarget, 0, 0);
     ShowWindow(window_, show);
     SetForegroundWindow(window_);
     SetFocus(lastFocus_);
@@ -103,6 +111,10 @@ bool Form1::TranslateDialogKey(MSG& message) {
     return window_ != nullptr && IsDialogMessageW(window_, &message);
 }
 
+Form1* Form1::FormOf(HWND window) {
+    return reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 LRESULT CALLBACK Form1::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         // The object that creates the window comes with the creation and stays with it.
@@ -111,7 +123,7 @@ LRESULT CALLBACK Form1::WindowProcedure(HWND window, UINT message, WPARAM wParam
         creator->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creator));
     }
-    auto* const form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* const form = FormOf(window);
     if (form == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -139,6 +151,9 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                     Clicked(*position);
                 }
             }
+            return 0;
+        case kRegisterDropTarget:
+            RegisterDropTarget();
             return 0;
         case WM_ACTIVATE:
             Activated(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);

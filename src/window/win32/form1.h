@@ -37,9 +37,10 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Start-up: the window and its controls are created hidden, the load step runs, then
-    // the window shows centred on the screen with the focus on slot button 0. False when
-    // Windows could not make the window.
+    // Start-up: the window is created hidden, the load step runs, the controls are made
+    // with the captions it read, then the window shows centred on the screen with the focus
+    // on slot button 0 (its drop target registered by the first message it takes). False
+    // when Windows could not make the window.
     bool Start(int show = SW_SHOWNORMAL);
 
     // The window, nullptr before the start and once it has gone.
@@ -76,10 +77,12 @@ public:
 private:
     static constexpr std::size_t kControlCount = kSlotCount + 4;
 
+    // The form of the panel's window, kept in the window's user data from its creation.
+    static Form1* FormOf(HWND window);
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
-    static LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR position, DWORD_PTR form);
+    static LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Activated(bool active, bool minimised);
     void DpiChanged(int dpi, const RECT& suggested);
@@ -87,6 +90,7 @@ private:
     // Controls and layout (form1_controls.cpp).
     bool CreateControls();
     void DescribeControl(std::size_t position);
+    std::u16string_view CaptionAtStart(const panel::ControlLayout& control) const;
     void RegisterDropTarget();
     void RevokeDropTarget();
     void LayOut(int dpi);
@@ -98,6 +102,8 @@ private:
     void Erase(HDC dc) const;
 
     // Buttons (form1_buttons.cpp).
+    void SubclassButton(std::size_t position);
+    LRESULT ButtonClassMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam) const;
     std::optional<LRESULT> ButtonMessage(std::size_t position, HWND button, UINT message,
                                          WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> SlotButtonMessage(std::int16_t index, HWND button, UINT message,
@@ -120,6 +126,10 @@ private:
     panel::Form1Behaviour behaviour_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
+    // The captions the load step gives the slot buttons before they are made.
+    std::array<std::u16string, kSlotCount> loadedCaptions_{};
+    // The button class's own procedure, which the panel's comes before on the push buttons.
+    WNDPROC buttonClassProcedure_ = nullptr;
     PanelDropTarget* dropTarget_ = nullptr;
     // What each control shows now: its background and its font size.
     std::array<COLORREF, kControlCount> backgrounds_{};

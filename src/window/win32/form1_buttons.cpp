@@ -1,22 +1,33 @@
 // The push buttons: slot drags on the slot buttons, clicks on Command2 and Command3.
 #include <windows.h>
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "window/win32/form1.h"
 
 namespace brennik::win32 {
 
-LRESULT CALLBACK Form1::ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR position, DWORD_PTR form) {
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(button, ButtonProcedure, position);
-    } else if (const auto handled = reinterpret_cast<Form1*>(form)->ButtonMessage(
-                   position, button, message, wParam, lParam)) {
-        return *handled;
+// The panel's procedure comes before the button class's own: the window procedure is
+// replaced, and the form is found through the button's parent, the panel's window. Both are
+// read back without asking Windows for anything (a subclass of the common controls keeps
+// its data in a window property, which Wine looks up from its server on every message).
+void Form1::SubclassButton(std::size_t position) {
+    buttonClassProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        controls_[position], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProcedure)));
+}
+
+LRESULT CALLBACK Form1::ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* const form = FormOf(GetParent(button));
+    if (const auto position = form->PositionOf(button)) {
+        if (const auto handled = form->ButtonMessage(*position, button, message, wParam, lParam)) {
+            return *handled;
+        }
     }
-    return DefSubclassProc(button, message, wParam, lParam);
+    return form->ButtonClassMessage(button, message, wParam, lParam);
+}
+
+LRESULT Form1::ButtonClassMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return CallWindowProcW(buttonClassProcedure_, button, message, wParam, lParam);
 }
 
 std::optional<LRESULT> Form1::ButtonMessage(std::size_t position, HWND button, UINT message,
@@ -32,7 +43,7 @@ std::optional<LRESULT> Form1::ButtonMessage(std::size_t position, HWND button, U
     // An owner-drawn button takes the second press of a double click as a double click,
     // not as a click: here every press is a press, so two quick clicks are two clicks.
     if (message == WM_LBUTTONDBLCLK) {
-        return DefSubclassProc(button, WM_LBUTTONDOWN, wParam, lParam);
+        return ButtonClassMessage(button, WM_LBUTTONDOWN, wParam, lParam);
     }
     return std::nullopt;
 }

@@ -37,7 +37,9 @@ ControlClass ClassFor(const panel::ControlLayout& control) {
 }  // namespace
 
 // Created in the table's order, which is the tab order: the dialog keys follow the
-// controls' order among the window's children.
+// controls' order among the window's children. Each is made where and as large as it
+// stays at the window's DPI, with its font, so that none is moved or measured again
+// before the window first shows.
 bool Form1::CreateControls() {
     const auto controls = panel::Form1Controls();
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -46,17 +48,21 @@ bool Form1::CreateControls() {
         const ControlClass controlClass = ClassFor(control);
         const DWORD style =
             WS_CHILD | WS_VISIBLE | controlClass.style | (control.takesFocus ? WS_TABSTOP : 0);
-        const std::wstring caption = platform::ToWide(control.caption);
+        const std::wstring caption = platform::ToWide(CaptionAtStart(control));
         const auto id = static_cast<INT_PTR>(kFirstControlId + static_cast<int>(i));
-        controls_[i] = CreateWindowExW(0, controlClass.name, caption.c_str(), style, 0, 0, 0, 0,
+        const RECT area = PixelRect(control.rect, dpi_);
+        controls_[i] = CreateWindowExW(0, controlClass.name, caption.c_str(), style, area.left,
+                                       area.top, area.right - area.left, area.bottom - area.top,
                                        window_, reinterpret_cast<HMENU>(id), instance, nullptr);
         if (controls_[i] == nullptr) {
             return false;
         }
+        const HFONT font = fonts_.Get(control.font.value_or(panel::Form1Layout().font), points_[i]);
+        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         DescribeControl(i);
         if (control.kind == panel::ControlKind::SlotButton ||
             control.kind == panel::ControlKind::PushButton) {
-            SetWindowSubclass(controls_[i], ButtonProcedure, i, reinterpret_cast<DWORD_PTR>(this));
+            SubclassButton(i);
         } else {
             staticBrushes_[i].reset(CreateSolidBrush(control.background));
         }
@@ -65,8 +71,16 @@ bool Form1::CreateControls() {
     return true;
 }
 
+// A slot button's caption is the one the load step read; the others' are the table's.
+std::u16string_view Form1::CaptionAtStart(const panel::ControlLayout& control) const {
+    if (control.kind == panel::ControlKind::SlotButton) {
+        return loadedCaptions_.at(static_cast<std::size_t>(control.index));
+    }
+    return control.caption;
+}
+
 // What a screen reader is told where the caption does not say it: the bottom band's names
-// and descriptions, and each slot's column and row (empty at the start).
+// and descriptions, and each slot's column and row (and "空き" while it is empty).
 void Form1::DescribeControl(std::size_t position) {
     const panel::ControlLayout& control = panel::Form1Controls()[position];
     if (!control.accessibleName.empty()) {
@@ -76,8 +90,9 @@ void Form1::DescribeControl(std::size_t position) {
         accessible_.SetDescription(controls_[position], control.accessibleDescription);
     }
     if (control.kind == panel::ControlKind::SlotButton) {
-        accessible_.SetDescription(controls_[position],
-                                   panel::SlotDescription(control.index, true));
+        accessible_.SetDescription(
+            controls_[position],
+            panel::SlotDescription(control.index, CaptionAtStart(control).empty()));
     }
 }
 

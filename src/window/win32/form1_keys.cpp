@@ -3,7 +3,6 @@
 // with that neighbour, Delete empties it and Ctrl+V registers a file copied in Explorer.
 #include <windows.h>
 
-#include <commctrl.h>
 #include <ole2.h>
 
 #include "window/win32/form1.h"
@@ -56,7 +55,7 @@ std::optional<LRESULT> Form1::SlotKeyMessage(std::int16_t index, HWND button, UI
     if (message == WM_GETDLGCODE) {
         // The dialog keys would take Return and the arrows: the slot asks for those it uses.
         const auto* queued = reinterpret_cast<const MSG*>(lParam);
-        const LRESULT code = DefSubclassProc(button, message, wParam, lParam);
+        const LRESULT code = ButtonClassMessage(button, message, wParam, lParam);
         if (queued != nullptr && queued->message == WM_KEYDOWN &&
             (SlotKeyFor(queued->wParam) || ArrowOf(queued->wParam))) {
             return code | DLGC_WANTMESSAGE;

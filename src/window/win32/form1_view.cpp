@@ -19,13 +19,20 @@ void SetTextOf(HWND control, const std::u16string& text) {
 
 }  // namespace
 
+// Before the controls are made (the load step) the captions are kept for them.
 std::u16string Form1::Command1Caption(int index) const {
-    return TextOf(Command1(index));
+    const HWND button = Command1(index);
+    return button != nullptr ? TextOf(button) : loadedCaptions_.at(static_cast<std::size_t>(index));
 }
 
 void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
-    SetTextOf(Command1(index), caption);
-    accessible_.SetDescription(Command1(index), panel::SlotDescription(index, caption.empty()));
+    const HWND button = Command1(index);
+    if (button == nullptr) {
+        loadedCaptions_.at(static_cast<std::size_t>(index)) = caption;
+        return;
+    }
+    SetTextOf(button, caption);
+    accessible_.SetDescription(button, panel::SlotDescription(index, caption.empty()));
 }
 
 void Form1::SetLabel1Caption(const std::u16string& caption) {
