@@ -111,10 +111,14 @@ Value TakeObject(IUnknown* object, ComObjectTable& objects) {
 Result<DispatchArguments> DispatchArguments::From(const std::vector<Value>& arguments,
                                                   const ComObjectTable& objects) {
     DispatchArguments list;
-    list.variants_.resize(arguments.size());
+    // VARIANT is a plain struct: the list is filled by assignment, so that no value
+    // initialisation of an unknown count runs (which GCC's optimiser misreads as a
+    // possible null pointer).
+    VARIANT empty;
+    VariantInit(&empty);
+    list.variants_.assign(arguments.size(), empty);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         VARIANT& slot = list.variants_[arguments.size() - 1 - i];  // the last argument first
-        VariantInit(&slot);
         if (!std::visit(VariantFiller{objects, slot}, arguments[i])) {
             return Status::Failure(u"解放済みのオブジェクトが引数に渡されました");
         }
