@@ -42,6 +42,8 @@ struct Font {
     double points = kWindowPoints;
     int weight = 400;
     int charset = 128;
+
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 struct FormLayout {

@@ -65,6 +65,10 @@ void Form1EditModeTest::command2States() {
     QCOMPARE(panel.form.Label1()->text(), marker);
     QCOMPARE(panel.form.Command2()->text(), caption);
     QCOMPARE(panel.form.Command2()->Background(), background);
+    // Painted in it, the inner edge of the bevel too, after each change of colour.
+    const QImage face = panel.form.Command2()->grab().toImage();
+    QCOMPARE(face.pixelColor(5, face.height() / 2), background);
+    QCOMPARE(face.pixelColor(1, 1), background);
     QCOMPARE(panel.form.Command2()->font().pointSizeF(), pointSize);
     QCOMPARE(panel.form.Command2()->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     // The marker never shows: it is drawn in the discard area's own colour.

@@ -42,7 +42,7 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QColor face = Background();
     const QBrush fill(face);
-    qDrawWinButton(&painter, rect(), BevelPalette(face), isDown(), &fill);
+    qDrawWinButton(&painter, rect(), BevelFor(face), isDown(), &fill);
 
     QStyleOptionButton label;
     initStyleOption(&label);
@@ -72,15 +72,23 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
+// Compared as fonts, not by their keys: a key is a string made afresh on every call.
 const CaptionSlice& ColourButton::SliceFor(const QString& caption, const QRect& rect) {
-    const QString fontKey = font().key();
-    if (caption != slicedCaption_ || rect != slicedRect_ || fontKey != slicedFont_) {
+    if (caption != slicedCaption_ || rect != slicedRect_ || font() != slicedFont_) {
         slice_ = VisibleSlice(caption, rect, font());
         slicedCaption_ = caption;
         slicedRect_ = rect;
-        slicedFont_ = fontKey;
+        slicedFont_ = font();
     }
     return slice_;
+}
+
+const QPalette& ColourButton::BevelFor(const QColor& face) {
+    if (face != bevelFace_) {
+        bevel_ = BevelPalette(face);
+        bevelFace_ = face;
+    }
+    return bevel_;
 }
 
 void ColourButton::nextCheckState() {

@@ -26,11 +26,15 @@ protected:
 private:
     // The part of the caption to draw in rect, worked out again only when something changed.
     const CaptionSlice& SliceFor(const QString& caption, const QRect& rect);
+    // The colours of the bevel around a face of colour face, made again only when it changed.
+    const QPalette& BevelFor(const QColor& face);
 
     QString slicedCaption_;
     QRect slicedRect_;
-    QString slicedFont_;
+    QFont slicedFont_;
     CaptionSlice slice_;
+    QColor bevelFace_;
+    QPalette bevel_;
 };
 
 }  // namespace brennik

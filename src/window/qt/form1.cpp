@@ -6,28 +6,12 @@
 
 #include "window/qt/app_icon.h"
 #include "window/qt/colour_button.h"
-#include "window/qt/panel_font.h"
+#include "window/qt/control_looks.h"
 #include "window/qt/slot_button.h"
 #include "window/qt/twips.h"
-#include "window/qt/windows_colour.h"
 
 namespace brennik {
 namespace {
-
-void SetColour(QWidget& widget, QPalette::ColorRole role, panel::Colour colour) {
-    QPalette own = widget.palette();
-    own.setColor(role, WindowsColour(colour));
-    widget.setPalette(own);
-}
-
-void SetBackground(QWidget& widget, panel::Colour colour) {
-    if (auto* const button = qobject_cast<ColourButton*>(&widget)) {
-        button->SetBackground(WindowsColour(colour));
-        return;
-    }
-    SetColour(widget, QPalette::Window, colour);
-    widget.setAutoFillBackground(true);
-}
 
 QString ObjectName(const panel::ControlLayout& layout) {
     const QString name = QStringView(panel::NameText(layout.name)).toString();
@@ -49,26 +33,27 @@ Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& me
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(PixelRect(form.client).size());
-    SetBackground(*this, form.background);
-    setFont(PanelFont(form.font));
-    CreateControls();
+    ControlLooks looks;
+    looks.SetBackground(*this, form.background);
+    setFont(looks.Font(form.font));
+    CreateControls(looks);
 }
 
 Form1::~Form1() = default;
 
 // Every control of the table, in tab order.
-void Form1::CreateControls() {
+void Form1::CreateControls(ControlLooks& looks) {
     QWidget* previous = nullptr;
     for (const panel::ControlLayout& layout : panel::Form1Controls()) {
         QWidget* const control = CreateControl(layout);
         control->setObjectName(ObjectName(layout));
         control->setGeometry(PixelRect(layout.rect));
         if (layout.font) {
-            control->setFont(PanelFont(*layout.font));
+            control->setFont(looks.Font(*layout.font));
         }
-        SetBackground(*control, layout.background);
+        looks.SetBackground(*control, layout.background);
         if (layout.textColour) {
-            SetColour(*control, QPalette::WindowText, *layout.textColour);
+            looks.SetColour(*control, QPalette::WindowText, *layout.textColour);
         }
         control->setAcceptDrops(layout.takesFileDrops);
         if (!layout.accessibleName.empty()) {

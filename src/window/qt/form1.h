@@ -19,6 +19,7 @@ class QMimeData;
 namespace brennik {
 
 class ColourButton;
+class ControlLooks;
 class MessageSink;
 class SlotButton;
 
@@ -50,7 +51,7 @@ public:
     bool Ended() const;
 
 private:
-    void CreateControls();
+    void CreateControls(ControlLooks& looks);
     QWidget* CreateControl(const panel::ControlLayout& layout);
     void Keep(const panel::ControlLayout& layout, QWidget& control);
     void CentreOnScreen();
