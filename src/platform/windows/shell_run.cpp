@@ -15,15 +15,8 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
-// Built by appending: GCC 12 misreads the concatenation of literals around a string in a
-// release build and warns of overlapping copies.
 std::u16string ShellRunCommand(std::u16string_view path) {
-    std::u16string command;
-    command.reserve(path.size() + 2);
-    command += u'"';
-    command += path;
-    command += u'"';
-    return command;
+    return u"\"" + std::u16string(path) + u"\"";
 }
 
 bool WaitsForProgram(std::u16string_view origin, std::u16string_view member,
