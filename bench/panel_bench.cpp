@@ -6,6 +6,9 @@
 //   mouse-up on a slot to the opener's start against a bare posix_spawn to the opener's start;
 //   mouse-up to the window gone, with an opener that ends at once, against the bare spawn to
 //   the opener's end;
+//   both of these also against a click on a bare Qt window that starts the opener, waits for
+//   its end and quits (what a Qt program cannot do faster: the click's way through the X
+//   server and Qt is in it);
 //   window gone to the process ended (after a click, and after closing from the frame).
 // Usage: brennik_panel_bench PANEL BARE-WINDOW OPENER [ROUNDS [SCENARIOS]]
 //   SCENARIOS: a comma-separated choice of startup, captions, big, click (all by default).
@@ -139,7 +142,8 @@ public:
             << "#!/bin/sh\nexec '" << stampCopy.string() << "'\n";
         fs::permissions(root_ / "bin" / "xdg-open", fs::perms::owner_all);
         stamps_ = root_ / "opener.stamps";
-        environment_ = EnvironmentWith(root_ / "bin", {"BRENNIK_BENCH_STAMP=" + stamps_.string()});
+        environment_ = EnvironmentWith(root_ / "bin", {"BRENNIK_BENCH_STAMP=" + stamps_.string(),
+                                                       "BRENNIK_BENCH_CLICK=" + Opener().string()});
     }
 
     XSession& x() { return x_; }
@@ -195,7 +199,7 @@ public:
     // The floor of a click: the opener through a bare posix_spawn.
     std::optional<Samples> SpawnOpener() {
         fs::remove(stamps_);
-        Child child(root_ / "bin" / "xdg-open", environment_);
+        Child child(Opener(), environment_);
         const auto end = child.Wait(NowNs() + kPatience);
         const auto stamps = ReadStamps(stamps_);
         if (!end || stamps.size() != 1) {
@@ -206,6 +210,7 @@ public:
     }
 
 private:
+    fs::path Opener() const { return root_ / "bin" / "xdg-open"; }
     static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
 
     fs::path root_;
@@ -367,6 +372,15 @@ int Run(const fs::path& panel, const fs::path& bare, const fs::path& opener, int
                        [&] { return bench.StartAndClick(small); }, click);
         if (ok) {
             ReportClick(click, "xls, the verdict");
+        }
+        const fs::path bareClick = Stage(root, "bare-click", bare, "");
+        Pairing qtFloor;
+        ok = ok && Alternate(
+                       rounds, [&] { return bench.StartAndClick(bareClick); },
+                       [&] { return bench.StartAndClick(small); }, qtFloor);
+        if (ok) {
+            Ratio("bare Qt click / panel, to the opener's start (xls)", qtFloor, "start", 1.5);
+            Ratio("bare Qt click / panel, to the window gone (xls)", qtFloor, "gone", 2.0);
         }
         Pairing clickFallback;
         ok = ok && Alternate(

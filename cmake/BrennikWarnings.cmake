@@ -7,6 +7,12 @@ target_compile_options(brennik_settings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
     -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+# GCC 12 reports overlapping copies in std::string concatenations that inline at -O3 (its
+# bug 105329): false reports only, so that release builds stay clean.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(brennik_settings INTERFACE -Wno-restrict)
+endif()
 if(BRENNIK_WERROR)
     target_compile_options(brennik_settings INTERFACE -Werror)
 endif()

@@ -49,6 +49,9 @@ echo "windows: configure and build ($build)"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIK_WINDOW=ON -DBRENNIK_BENCH=OFF -DBRENNIK_WERROR=ON \
     >"$build/configure.log"
+# Programs a reused build folder holds from targets that are gone (renamed or removed tests)
+# would otherwise run below as if they were current: every program is linked anew.
+find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' -delete
 cmake --build "$build" -j "$jobs" >"$build/build.log" || {
     tail -n 40 "$build/build.log"
     exit 1

@@ -2,24 +2,23 @@
 
 #include <array>
 #include <cstddef>
-#include <streambuf>
-#include <string_view>
 
 #include "platform/file_read.h"
 #include "platform/status.h"
+#include "store/byte_input.h"
 
 namespace brennik {
 
-// The stream buffers between the settings file and the field reader.
+// The byte inputs between the settings file and the field reader.
 
 // The bytes of an open file. A failed read ends the input; error() then tells why.
-class FileInput final : public std::streambuf {
+class FileInput final : public ByteInput {
 public:
     explicit FileInput(platform::ReadableFile& file) : file_(file) {}
     const Status& error() const { return error_; }
 
 protected:
-    int_type underflow() override;
+    bool Refill() override;
 
 private:
     platform::ReadableFile& file_;
@@ -27,42 +26,37 @@ private:
     std::array<char, 16 * 1024> buffer_{};
 };
 
-// At most limit bytes of another stream buffer. cut() tells whether more was asked for
-// than the limit lets through while the source still had bytes.
-class LimitedInput final : public std::streambuf {
+// At most limit bytes of another input. cut() tells whether more was asked for than the
+// limit lets through while the source still had bytes.
+class LimitedInput final : public ByteInput {
 public:
-    LimitedInput(std::streambuf& source, std::size_t limit) : source_(source), left_(limit) {}
+    LimitedInput(ByteInput& source, std::size_t limit) : source_(source), left_(limit) {}
     bool cut() const { return cut_; }
-    // The bytes at the start, as far as one fill of the buffer reaches, and the way to
-    // pass over some of them (a byte-order mark).
-    std::string_view Head();
-    void Skip(std::size_t count);
 
 protected:
-    int_type underflow() override;
+    bool Refill() override;
 
 private:
-    std::streambuf& source_;
+    ByteInput& source_;
     std::size_t left_;
     bool cut_ = false;
     std::array<char, 16 * 1024> buffer_{};
 };
 
-// UTF-16 bytes of another stream buffer as UTF-8, so that the field reader finds the
-// same commas, quotation marks and line ends. A lone surrogate, and an odd last byte,
-// become U+FFFD.
-class Utf16AsUtf8 final : public std::streambuf {
+// UTF-16 bytes of another input as UTF-8, so that the field reader finds the same commas,
+// quotation marks and line ends. A lone surrogate, and an odd last byte, become U+FFFD.
+class Utf16AsUtf8 final : public ByteInput {
 public:
-    Utf16AsUtf8(std::streambuf& source, bool bigEndian) : source_(source), bigEndian_(bigEndian) {}
+    Utf16AsUtf8(ByteInput& source, bool bigEndian) : source_(source), bigEndian_(bigEndian) {}
 
 protected:
-    int_type underflow() override;
+    bool Refill() override;
 
 private:
     // The next UTF-16 unit, or nothing at the end; an odd last byte gives U+FFFD.
     bool NextUnit(char32_t& unit);
 
-    std::streambuf& source_;
+    ByteInput& source_;
     bool bigEndian_;
     bool pending_ = false;  // a unit read ahead after a lone high surrogate
     char32_t pendingUnit_ = 0;

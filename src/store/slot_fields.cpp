@@ -5,36 +5,34 @@
 namespace brennik {
 namespace {
 
-using Traits = std::streambuf::traits_type;
-
 constexpr char kQuote = '"';
 constexpr char kComma = ',';
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 
-// Reads one byte at a time from a stream buffer. Quotation mark, comma, CR, LF, space
+// Reads one byte at a time from the input. Quotation mark, comma, CR, LF, space
 // and tab are never the second byte of a two-byte character in code page 932, so the
 // fields can be found byte by byte and decoded afterwards.
 class FieldReader {
 public:
-    explicit FieldReader(std::streambuf& input) : input_(input) {}
+    explicit FieldReader(ByteInput& input) : input_(input) {}
 
     // The next field, or nothing at the end of the input. After the last field nothing
     // more is taken: neither what follows its closing quote nor the comma or line end.
     std::optional<std::string> Next(bool last) {
         SkipLfAfterCr();
         while (Peek() == ' ' || Peek() == '\t') {
-            input_.sbumpc();
+            input_.Take();
         }
-        if (Peek() == Traits::eof()) {
+        if (Peek() == ByteInput::kEnd) {
             return std::nullopt;
         }
         std::string field;
         const bool quoted = Peek() == kQuote;
         if (quoted) {
-            input_.sbumpc();
+            input_.Take();
             ReadUntil(field, [](int c) { return c == kQuote; });
-            input_.sbumpc();
+            input_.Take();
         } else {
             ReadUntil(field, IsFieldEnd);
         }
@@ -51,43 +49,43 @@ public:
 private:
     static bool IsFieldEnd(int c) { return c == kComma || c == kCr || c == kLf; }
 
-    int Peek() { return input_.sgetc(); }
+    int Peek() { return input_.Peek(); }
 
     template <class Stop>
     void ReadUntil(std::string& field, Stop stop) {
-        for (int c = Peek(); c != Traits::eof() && !stop(c); c = Peek()) {
-            field += Traits::to_char_type(c);
-            input_.sbumpc();
+        for (int c = Peek(); c != ByteInput::kEnd && !stop(c); c = Peek()) {
+            field += static_cast<char>(c);
+            input_.Take();
         }
     }
 
     void SkipUntilFieldEnd() {
-        for (int c = Peek(); c != Traits::eof() && !IsFieldEnd(c); c = Peek()) {
-            input_.sbumpc();
+        for (int c = Peek(); c != ByteInput::kEnd && !IsFieldEnd(c); c = Peek()) {
+            input_.Take();
         }
     }
 
     // Takes the comma or line end that ended a field. The LF of a CR LF is taken only
     // when the next field is asked for.
     void EndField() {
-        const int c = input_.sbumpc();
+        const int c = input_.Take();
         afterCr_ = c == kCr;
     }
 
     void SkipLfAfterCr() {
         if (afterCr_ && Peek() == kLf) {
-            input_.sbumpc();
+            input_.Take();
         }
         afterCr_ = false;
     }
 
-    std::streambuf& input_;
+    ByteInput& input_;
     bool afterCr_ = false;
 };
 
 }  // namespace
 
-SlotFields ReadSlotFields(std::streambuf& input) {
+SlotFields ReadSlotFields(ByteInput& input) {
     SlotFields fields;
     FieldReader reader(input);
     while (fields.count < kFieldCount) {

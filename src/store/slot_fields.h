@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <streambuf>
 #include <string>
 
+#include "store/byte_input.h"
 #include "store/module1.h"
 
 namespace brennik {
@@ -23,8 +23,8 @@ struct SlotFields {
 // needs. Fields end at a comma or a line end (CR LF, a lone CR or a lone LF); blanks
 // before a field are skipped; a field that begins with a quotation mark is the text up
 // to the next one, and what follows it up to the comma or line end is ignored. The
-// input ends where the stream buffer gives no more bytes; a buffer that fails says so
-// itself (see FileInput).
-SlotFields ReadSlotFields(std::streambuf& input);
+// input ends where it gives no more bytes; an input that fails says so itself (see
+// FileInput).
+SlotFields ReadSlotFields(ByteInput& input);
 
 }  // namespace brennik

@@ -21,7 +21,7 @@ enum class Encoding { Cp932, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
 // Takes a byte-order mark from the start of input; without one the file is code page 932.
 Encoding TakeByteOrderMark(LimitedInput& input) {
-    const std::string_view head = input.Head();
+    const std::string_view head = input.Ahead();
     if (head.starts_with("\xEF\xBB\xBF")) {
         input.Skip(3);
         return Encoding::Utf8;
@@ -85,7 +85,7 @@ std::optional<Records> DecodeFields(const SlotFields& fields, Encoding encoding,
 
 // Reads the records from input into the table; readError tells afterwards whether
 // reading the input failed on the way.
-Status ReadRecords(std::streambuf& input, const Status& readError, Module1& table,
+Status ReadRecords(ByteInput& input, const Status& readError, Module1& table,
                    const ReadLimits& limits) {
     LimitedInput limited(input, limits.recordBytes);
     const Encoding encoding = TakeByteOrderMark(limited);
@@ -135,7 +135,7 @@ Status AppendField(std::string& bytes, const std::u16string& path, const std::u1
 
 }  // namespace
 
-Status ReadSlotRecords(std::streambuf& input, Module1& table, const ReadLimits& limits) {
+Status ReadSlotRecords(ByteInput& input, Module1& table, const ReadLimits& limits) {
     const Status fine = Status::Ok();
     return ReadRecords(input, fine, table, limits);
 }

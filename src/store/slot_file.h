@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <streambuf>
 #include <string>
 
 #include "platform/status.h"
+#include "store/byte_input.h"
 #include "store/module1.h"
 
 namespace brennik {
@@ -28,7 +28,7 @@ Status ReadSlotFile(Module1& table, const ReadLimits& limits = {});
 
 // Reads the first 40 records from input into the table, as ReadSlotFile does from the
 // file; a failure message names table.SettingsPath.
-Status ReadSlotRecords(std::streambuf& input, Module1& table, const ReadLimits& limits = {});
+Status ReadSlotRecords(ByteInput& input, Module1& table, const ReadLimits& limits = {});
 
 // Writes 40 records (SlotId(i), captions(i), paths(i)) to the settings file in code
 // page 932, replacing it safely: on failure the previous file stays whole.

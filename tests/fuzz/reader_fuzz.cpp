@@ -4,7 +4,6 @@
 // the same texts. Small limits let the fuzzer reach both of them.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "fuzz_check.h"
@@ -47,8 +46,8 @@ bool HasByteOrderMark(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::istringstream input(bytes);
-    const brennik::SlotFields fields = brennik::ReadSlotFields(*input.rdbuf());
+    brennik::TextInput input(bytes);
+    const brennik::SlotFields fields = brennik::ReadSlotFields(input);
     Check(fields.count >= 0 && fields.count <= brennik::kFieldCount);
     for (int i = 0; i < fields.count; ++i) {
         const std::u16string text =
@@ -60,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The inputs stay far below the real limits: a read fails for nothing else.
     brennik::Module1 table;
-    std::istringstream again(bytes);
-    Check(brennik::ReadSlotRecords(*again.rdbuf(), table).ok());
+    brennik::TextInput again(bytes);
+    Check(brennik::ReadSlotRecords(again, table).ok());
 
     // With small limits the same input is refused only when it goes beyond them, and a
     // read that passes gives the same records.
     brennik::Module1 small;
-    std::istringstream once_more(bytes);
-    const brennik::Status limited = brennik::ReadSlotRecords(*once_more.rdbuf(), small, kSmall);
+    brennik::TextInput once_more(bytes);
+    const brennik::Status limited = brennik::ReadSlotRecords(once_more, small, kSmall);
     if (limited.ok()) {
         Check(small.SlotId == table.SlotId && small.SlotCaption == table.SlotCaption &&
               small.SlotPath == table.SlotPath);
@@ -85,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(written.ok() != unwritable);
     if (written.ok()) {
         brennik::Module1 reread;
-        std::istringstream writtenInput(written.value());
-        Check(brennik::ReadSlotRecords(*writtenInput.rdbuf(), reread).ok());
+        brennik::TextInput writtenInput(written.value());
+        Check(brennik::ReadSlotRecords(writtenInput, reread).ok());
         Check(reread.SlotId == table.SlotId);
         Check(reread.SlotCaption == table.SlotCaption);
         Check(reread.SlotPath == table.SlotPath);

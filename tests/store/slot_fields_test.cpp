@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <vector>
 
 namespace brennik {
 namespace {
 
 SlotFields Read(const std::string& bytes) {
-    std::istringstream input(bytes);
-    return ReadSlotFields(*input.rdbuf());
+    TextInput input(bytes);
+    return ReadSlotFields(input);
 }
 
 struct Fields {
@@ -81,22 +80,24 @@ std::string Records(int count) {
 
 TEST(SlotFields, StopsAfterTheFortiethRecordWithoutReadingFurther) {
     const std::string forty = Records(40);
-    std::istringstream input(forty + Records(10) + std::string(1000, 'x'));
-    const SlotFields read = ReadSlotFields(*input.rdbuf());
+    const std::string bytes = forty + Records(10) + std::string(1000, 'x');
+    TextInput input(bytes);
+    const SlotFields read = ReadSlotFields(input);
     EXPECT_EQ(read.count, kFieldCount);
     EXPECT_EQ(read.bytes[kFieldCount - 3], "39");
     // Everything up to the closing quote of the 120th field, not one byte more.
-    EXPECT_EQ(static_cast<std::size_t>(input.tellg()), forty.size() - 2);
+    EXPECT_EQ(bytes.size() - input.Ahead().size(), forty.size() - 2);
 }
 
 TEST(SlotFields, StopsAtTheClosingQuoteOfTheLastFieldWhateverFollowsOnItsLine) {
     const std::string forty = Records(40);
     const std::string upToLastQuote = forty.substr(0, forty.size() - 2);
-    std::istringstream input(upToLastQuote + std::string(100000, 'x') + "\r\n");
-    const SlotFields read = ReadSlotFields(*input.rdbuf());
+    const std::string bytes = upToLastQuote + std::string(100000, 'x') + "\r\n";
+    TextInput input(bytes);
+    const SlotFields read = ReadSlotFields(input);
     EXPECT_EQ(read.count, kFieldCount);
     EXPECT_EQ(read.bytes[kFieldCount - 1], "p");
-    EXPECT_EQ(static_cast<std::size_t>(input.tellg()), upToLastQuote.size());
+    EXPECT_EQ(bytes.size() - input.Ahead().size(), upToLastQuote.size());
 }
 
 TEST(SlotFields, AShortInputCountsTheFieldsItHolds) {
