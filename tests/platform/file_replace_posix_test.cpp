@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <ostream>
@@ -135,9 +136,16 @@ TEST(ReplaceFileContentsPosix, TemporaryFilesOfEndedProcessesAreRemovedAndOthers
          {name(child), name(::getpid()), std::u16string(u"設定.txt.brennik-x.tmp")}) {
         WriteBytes(folder.Child(leftover), "half");
     }
+    // Only regular files go: a link under such a name is someone else's.
+    const std::string number = std::to_string(child);
+    const std::u16string link =
+        u"設定.txt.brennik-" + std::u16string(number.begin(), number.end()) + u"-8.tmp";
+    ASSERT_EQ(::symlink("設定.txt", platform::NativePath(folder.Child(link)).c_str()), 0);
     platform::RemoveStaleTemporaries(path);
-    EXPECT_EQ(EntryNames(folder.text()), (std::vector<std::u16string>{u"設定.txt", name(::getpid()),
-                                                                      u"設定.txt.brennik-x.tmp"}));
+    std::vector<std::u16string> staying{u"設定.txt", name(::getpid()), link,
+                                        u"設定.txt.brennik-x.tmp"};
+    std::sort(staying.begin(), staying.end());
+    EXPECT_EQ(EntryNames(folder.text()), staying);
     EXPECT_EQ(ReadBytes(path), "old");
 }
 

@@ -1,6 +1,7 @@
 // Replacing a file safely on POSIX systems: a temporary file beside the old one,
 // written, given the old one's owner and mode, flushed to disk, then renamed over it
 // (rename is atomic within a folder).
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -229,28 +231,35 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
     return Status::Ok();
 }
 
+// Read with the plain directory calls: this runs at every start, before the window shows.
 void RemoveStaleTemporaries(const std::u16string& path) {
     std::string name = NativePath(path).string();
     char resolved[PATH_MAX];
     if (::realpath(name.c_str(), resolved) != nullptr) {
         name = resolved;
     }
-    const std::filesystem::path file(name);
-    const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
-    std::error_code error;
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::filesystem::directory_iterator entry(folder, error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::string entryName = entry->path().filename().string();
-        std::error_code ignored;
-        if (!entryName.starts_with(prefix) ||
-            entry->symlink_status(ignored).type() != std::filesystem::file_type::regular) {
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : name.substr(0, slash);
+    const std::string prefix =
+        name.substr(slash == std::string::npos ? 0 : slash + 1) + std::string(kTemporaryMark);
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+    if (!listing) {
+        return;
+    }
+    const int folderFd = ::dirfd(listing.get());
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view entryName(entry->d_name);
+        if (!entryName.starts_with(prefix)) {
             continue;
         }
-        const std::optional<pid_t> process =
-            ProcessOfTemporary(std::string_view(entryName).substr(prefix.size()));
-        if (process && ProcessEnded(*process)) {
-            std::filesystem::remove(entry->path(), ignored);
+        const std::optional<pid_t> process = ProcessOfTemporary(entryName.substr(prefix.size()));
+        struct stat info {};
+        if (process && ProcessEnded(*process) &&
+            ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode)) {
+            ::unlinkat(folderFd, entry->d_name, 0);
         }
     }
 }
