@@ -78,6 +78,7 @@ private slots:
     void pasteRegistersTheCopiedFile();
     void pastedTextChangesNothing();
     void namesStatesAndDescriptions();
+    void slotsOfAnUnreadFileAreDescribed();
     void theModeStateDoesNotShow();
 
 private:
@@ -280,6 +281,17 @@ void Form1KeyboardTest::namesStatesAndDescriptions() {
     QCOMPARE(Said(panel.form.Command1(6), QAccessible::Name), QStringLiteral("メモ"));
     QCOMPARE(Said(panel.form.Command1(6), QAccessible::Description),
              QStringLiteral("1 列目、7 行目"));
+}
+
+// Slots the load does not reach, here because the file cannot be read, are described too.
+void Form1KeyboardTest::slotsOfAnUnreadFileAreDescribed() {
+    folder_.Block();
+    TestPanel panel(folder_);
+    StartShown(panel);
+    QCOMPARE(Said(panel.form.Command1(0), QAccessible::Description),
+             QStringLiteral("1 列目、1 行目、空き"));
+    QCOMPARE(Said(panel.form.Command1(39), QAccessible::Description),
+             QStringLiteral("5 列目、8 行目、空き"));
 }
 
 // The mode button's checked state is for assistive technologies only: it looks as before,

@@ -21,6 +21,9 @@ QFont ControlLooks::Font(const panel::Font& font) {
 // Controls that inherit one palette and ask for the same change are given one palette.
 void ControlLooks::SetColour(QWidget& widget, QPalette::ColorRole role, panel::Colour colour) {
     const QPalette& base = widget.palette();
+    if (base.color(role) == WindowsColour(colour)) {
+        return;
+    }
     for (const Made& made : palettes_) {
         if (made.base == base.cacheKey() && made.role == role && made.colour == colour) {
             widget.setPalette(made.palette);

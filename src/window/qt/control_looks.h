@@ -16,7 +16,8 @@ namespace brennik {
 class ControlLooks {
 public:
     QFont Font(const panel::Font& font);
-    // Gives widget its palette with role in colour.
+    // Gives widget its palette with role in colour; one that inherits that colour already
+    // keeps the palette it inherits.
     void SetColour(QWidget& widget, QPalette::ColorRole role, panel::Colour colour);
     // A button paints its face in its Button colour; any other control fills its background.
     void SetBackground(QWidget& widget, panel::Colour colour);

@@ -35,6 +35,9 @@ Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& me
     setFixedSize(PixelRect(form.client).size());
     ControlLooks looks;
     looks.SetBackground(*this, form.background);
+    // The slot buttons' face is the window's Button colour, which the forty of them inherit
+    // instead of each being given a palette.
+    looks.SetColour(*this, QPalette::Button, panel::Form1Controls().front().background);
     setFont(looks.Font(form.font));
     CreateControls(looks);
 }
@@ -85,8 +88,6 @@ QWidget* Form1::CreateControl(const panel::ControlLayout& layout) {
                     [this, button] { SlotKeyPressed(button->Index(), panel::SlotKey::Press); });
             connect(button, &SlotButton::KeyPressed, this, &Form1::SlotKeyPressed);
             connect(button, &SlotButton::PasteAsked, this, &Form1::PasteAsked);
-            button->setAccessibleDescription(
-                QString::fromStdU16String(panel::SlotDescription(layout.index, true)));
             return button;
         }
         case panel::ControlKind::PushButton: {
@@ -137,9 +138,22 @@ void Form1::Start() {
     // Placed before the load event, so that a message it shows stands over the window's place.
     CentreOnScreen();
     behaviour_.Form_Load();
+    DescribeSlotsTheLoadLeft();
     command1_[0]->setFocus();
     show();
     activateWindow();
+}
+
+// A slot's description follows its caption as the load sets it; the slots the load left
+// as they were (none of the file's records names them) are described here, once, rather
+// than every slot at its creation and again at the load.
+void Form1::DescribeSlotsTheLoadLeft() {
+    for (SlotButton* button : command1_) {
+        if (button->accessibleDescription().isEmpty()) {
+            button->setAccessibleDescription(QString::fromStdU16String(
+                panel::SlotDescription(button->Index(), button->text().isEmpty())));
+        }
+    }
 }
 
 void Form1::CentreOnScreen() {

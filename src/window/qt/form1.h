@@ -54,6 +54,7 @@ private:
     void CreateControls(ControlLooks& looks);
     QWidget* CreateControl(const panel::ControlLayout& layout);
     void Keep(const panel::ControlLayout& layout, QWidget& control);
+    void DescribeSlotsTheLoadLeft();
     void CentreOnScreen();
 
     // Qt's events, forwarded to the behaviour layer.
