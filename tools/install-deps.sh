@@ -13,9 +13,9 @@ if [ "$what" = run ]; then
                xvfb xauth x11-utils imagemagick)
 elif [ "$what" = bench ]; then
     # bench/run.sh: the program on Xvfb, driven through XTest, with a session bus and the
-    # accessibility bus as on a desktop.
+    # accessibility bus as on a desktop; bench/startup-instructions.sh: callgrind.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
-               xvfb xauth dbus-daemon at-spi2-core)
+               xvfb xauth dbus-daemon at-spi2-core valgrind)
 else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev libxdamage-dev
