@@ -2,51 +2,17 @@
 // single byte and byte pair reads as iconv reads it, and every character of the Basic
 // Multilingual Plane is written as iconv writes it, where that reads back as the character.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <array>
 #include <optional>
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/linux/iconv_converter.h"
+#include "platform/text/cp932_bytes.h"
 
 namespace brennik::platform {
 namespace {
-
-class Iconv {
-public:
-    Iconv(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-    Iconv(const Iconv&) = delete;
-    Iconv& operator=(const Iconv&) = delete;
-    ~Iconv() {
-        if (ok()) {
-            iconv_close(handle_);
-        }
-    }
-    bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-    // All of input converted, or nothing when iconv refuses any of it.
-    std::optional<std::string> Convert(const std::string& input) {
-        std::array<char, 16> output{};
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        const std::size_t done = iconv(handle_, &in, &inLeft, &out, &outLeft);
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        if (done == static_cast<std::size_t>(-1) || inLeft != 0) {
-            return std::nullopt;
-        }
-        return std::string(output.data(), output.size() - outLeft);
-    }
-
-private:
-    iconv_t handle_;
-};
-
-bool IsLeadByte(unsigned b) {
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
 
 std::u16string Escaped(unsigned b) {
     return std::u16string(1, static_cast<char16_t>(kRawByteBase + b));
@@ -78,12 +44,14 @@ protected:
 
     // What a byte read on its own stands for: its character, or its escape.
     std::u16string Alone(unsigned b) {
-        const auto c = IsLeadByte(b) ? std::nullopt : Read(std::string(1, static_cast<char>(b)));
+        const auto c = IsLeadByte(static_cast<unsigned char>(b))
+                           ? std::nullopt
+                           : Read(std::string(1, static_cast<char>(b)));
         return c ? std::u16string(1, *c) : Escaped(b);
     }
 
-    Iconv decoder_{"UTF-16LE", "CP932"};
-    Iconv encoder_{"CP932", "UTF-16LE"};
+    IconvConverter decoder_{"UTF-16LE", "CP932"};
+    IconvConverter encoder_{"CP932", "UTF-16LE"};
 };
 
 TEST_F(AgainstIconv, EverySingleByteReadsAsIconvReadsIt) {
@@ -96,7 +64,8 @@ TEST_F(AgainstIconv, EveryBytePairReadsAsIconvReadsIt) {
     for (unsigned lead = 0; lead < 256; ++lead) {
         for (unsigned trail = 0; trail < 256; ++trail) {
             const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
-            const auto pair = IsLeadByte(lead) && trail >= 0x40 && trail <= 0xFC && trail != 0x7F
+            const auto pair = IsLeadByte(static_cast<unsigned char>(lead)) && trail >= 0x40 &&
+                                      trail <= 0xFC && trail != 0x7F
                                   ? Read(bytes)
                                   : std::nullopt;
             const std::u16string expected =

@@ -7,8 +7,6 @@
 // writes for them (kept only where it reads back as the same character: where several codes
 // stand for one character this is the one Windows writes, and best-fit look-alikes never
 // count).
-#include <iconv.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -16,41 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/iconv_converter.h"
 #include "platform/text/cp932_bytes.h"
 
 namespace brennik::platform {
 namespace {
-
-class Converter {
-public:
-    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    ~Converter() {
-        if (ok()) {
-            iconv_close(handle_);
-        }
-    }
-    bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-    // The whole of input converted, or nothing when iconv refuses any of it.
-    std::optional<std::string> Convert(const std::string& input) {
-        std::array<char, 16> output{};
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        const std::size_t done = iconv(handle_, &in, &inLeft, &out, &outLeft);
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        if (done == static_cast<std::size_t>(-1) || inLeft != 0) {
-            return std::nullopt;
-        }
-        return std::string(output.data(), output.size() - outLeft);
-    }
-
-private:
-    iconv_t handle_;
-};
 
 struct Table {
     std::array<char16_t, 256> single{};
@@ -58,7 +26,7 @@ struct Table {
 };
 
 // The one UTF-16 unit that bytes read as, or kNoCharacter.
-char16_t DecodeOne(Converter& decoder, const std::string& bytes) {
+char16_t DecodeOne(IconvConverter& decoder, const std::string& bytes) {
     const auto utf16 = decoder.Convert(bytes);
     if (!utf16 || utf16->size() != 2) {
         return kNoCharacter;
@@ -67,7 +35,7 @@ char16_t DecodeOne(Converter& decoder, const std::string& bytes) {
                                  static_cast<unsigned char>((*utf16)[1]) << 8);
 }
 
-Table Decoding(Converter& decoder) {
+Table Decoding(IconvConverter& decoder) {
     Table table;
     for (unsigned b = 0; b < 256; ++b) {
         const auto lead = static_cast<unsigned char>(b);
@@ -143,7 +111,7 @@ void WriteCharacters(std::FILE* out, const char* name, const char16_t* values, s
     std::fputs("\n};\n\n", out);
 }
 
-bool Write(const char* file, Converter& decoder, Converter& encoder) {
+bool Write(const char* file, IconvConverter& decoder, IconvConverter& encoder) {
     const Table table = Decoding(decoder);
     std::vector<std::pair<char16_t, std::uint16_t>> exceptions;
     for (const auto& [c, first] : FirstCodes(table)) {
@@ -183,8 +151,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s OUTPUT-FILE\n", argv[0]);
         return 2;
     }
-    brennik::platform::Converter decoder("UTF-16LE", "CP932");
-    brennik::platform::Converter encoder("CP932", "UTF-16LE");
+    brennik::platform::IconvConverter decoder("UTF-16LE", "CP932");
+    brennik::platform::IconvConverter encoder("CP932", "UTF-16LE");
     if (!decoder.ok() || !encoder.ok()) {
         std::fprintf(stderr, "iconv has no CP932 converter\n");
         return 1;
