@@ -18,21 +18,13 @@ QFont ControlLooks::Font(const panel::Font& font) {
     return fonts_.back().second;
 }
 
-// Controls that inherit one palette and ask for the same change are given one palette.
 void ControlLooks::SetColour(QWidget& widget, QPalette::ColorRole role, panel::Colour colour) {
-    const QPalette& base = widget.palette();
-    if (base.color(role) == WindowsColour(colour)) {
+    const QColor wanted = WindowsColour(colour);
+    if (widget.palette().color(role) == wanted) {
         return;
     }
-    for (const Made& made : palettes_) {
-        if (made.base == base.cacheKey() && made.role == role && made.colour == colour) {
-            widget.setPalette(made.palette);
-            return;
-        }
-    }
-    QPalette own = base;
-    own.setColor(role, WindowsColour(colour));
-    palettes_.push_back({base.cacheKey(), role, colour, own});
+    QPalette own = widget.palette();
+    own.setColor(role, wanted);
     widget.setPalette(own);
 }
 
