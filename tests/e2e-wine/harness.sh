@@ -213,8 +213,6 @@ find_message_box() {
     return 1
 }
 
-message_box_gone() { ! xwininfo -id "$BOX_WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-
 # dismiss_message_box: Return on the focused box presses its OK button. (The key goes to the
 # focus: sent to the box's window, its release would find the window gone.)
 dismiss_message_box() {
