@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file_check.h"
 #include "platform/status.h"
 
 namespace brennik::platform {
@@ -26,6 +27,9 @@ public:
 
     // Reads up to size bytes into buffer: how many were read, 0 at the end of the file.
     Result<std::size_t> Read(char* buffer, std::size_t size);
+
+    // What the open file is now (for a later check that nobody changed it since).
+    Result<FileIdentity> Identity() const;
 
 private:
     explicit ReadableFile(std::intptr_t handle) : handle_(handle) {}

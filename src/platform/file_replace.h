@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_check.h"
 #include "platform/status.h"
 
 namespace brennik::platform {
@@ -18,6 +19,17 @@ namespace brennik::platform {
 // message names the file, or the folder when that is what cannot be written, and the
 // reason.
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes);
+
+// What a replacement checks just before it replaces: expected, the identity of the file
+// it is meant to replace (kind Changed, nothing replaced, when the file is another now);
+// createOnly, that no file has the name (kind AlreadyExists when one appeared meanwhile:
+// the new file never replaces it).
+struct ReplaceCheck {
+    std::optional<FileIdentity> expected;
+    bool createOnly = false;
+};
+Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
+                           const ReplaceCheck& check);
 
 // Removes the temporary files that replacing path left beside it in processes that
 // have ended since (killed in the middle of a replacement, say). Failures are ignored.

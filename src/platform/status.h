@@ -11,15 +11,20 @@ namespace brennik::platform {
 // What kind of failure a Status holds, for the code that decides what to do next; the
 // user reads the message.
 enum class ErrorKind {
-    None,          // success
-    NotFound,      // the file, or a folder on its way, does not exist
-    DanglingLink,  // a symbolic link whose target does not exist
-    NotAFile,      // something other than a regular file: a folder, FIFO, device, socket
-    Denied,        // the system refused access
-    OwnerNotKept,  // a replacement would take the file from its owner
-    TooLarge,      // content beyond the limits of what is read as settings
-    CannotStore,   // a text the settings file cannot hold
-    Other,         // any other failure
+    None,           // success
+    NotFound,       // the file, or a folder on its way, does not exist
+    DanglingLink,   // a symbolic link whose target does not exist
+    NotAFile,       // something other than a regular file: a folder, FIFO, device, socket
+    Denied,         // the system refused access
+    OwnerNotKept,   // a replacement would take the file from its owner
+    TooLarge,       // content beyond the limits of what is read as settings
+    CannotStore,    // a text the settings file cannot hold
+    NotSettings,    // a file that does not read as settings (binary content, no records)
+    ReadOnly,       // the file is marked read-only (mode or attribute), whoever runs the panel
+    Changed,        // the file is no longer the one that was read: nothing was replaced
+    AlreadyExists,  // a file appeared where one was to be created: nothing was replaced
+    InUse,          // another panel holds the lock, or another program has the file open
+    Other,          // any other failure
 };
 
 // What an operation of the store, the launcher or the platform layer ended with:
