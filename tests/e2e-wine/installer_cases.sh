@@ -33,6 +33,9 @@ msi_property() {
     msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"
 }
 
+# hex [FILE]: the bytes of FILE (or the standard input) as one line of hex digits.
+hex() { od -An -tx1 -v "$@" | tr -d ' \n'; }
+
 # install_package MSI: installs the package quietly, as the user, and fails unless it did.
 install_package() {
     wine msiexec /i "$(win_path "$1")" /qn >>"$E2E_DIR/msiexec.log" 2>&1 </dev/null ||
@@ -115,6 +118,13 @@ case_install_puts_program_shortcut_and_entry() {
     [ -f "$SHORTCUT" ] || fail "no shortcut Brennik in the user's Start menu"
     strings -a "$SHORTCUT" | grep -q -x -F "$INSTALLED_EXE_WIN" ||
         fail "the shortcut does not name $INSTALLED_EXE_WIN"
+    # Its description, Japanese text, reaches the shortcut whole (the package's code page).
+    local description
+    description=$(msiinfo export "$BRENNIK_MSI" Shortcut | tr -d '\r' |
+        awk -F '\t' '$1 == "StartMenuShortcut" { print $7 }')
+    [[ $description == *[^[:ascii:]]* ]] || fail "the shortcut's description is not Japanese: $description"
+    [[ $(hex "$SHORTCUT") == *"$(printf %s "$description" | iconv -t UTF-16LE | hex)"* ]] ||
+        fail "the shortcut does not carry its description $description"
     assert_lines "the installed-programs list" "$(entries)" "$code"
     [ "$(entry_value "$code" DisplayName)" = Brennik ] || fail "the entry is not named Brennik"
     [ "$(entry_value "$code" Publisher)" = Brennik ] || fail "the entry names no publisher"
