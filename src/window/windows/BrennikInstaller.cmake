@@ -27,9 +27,10 @@ function(brennik_add_msi target version program icon output)
     set(stage ${CMAKE_CURRENT_BINARY_DIR}/${target})
     file(MAKE_DIRECTORY ${stage})
     set(source ${BRENNIK_INSTALLER_DIR}/brennik.wxs)
-    # wixl writes the tables' texts in code page 1252 and drops any Japanese one: the
-    # database is given code page 932 afterwards, and msibuild puts the Japanese texts in.
-    # One query a line, without semicolons (a CMake list's separator).
+    # wixl writes the tables' texts in code page 1252 and drops any Japanese one, and it
+    # gives the package the language 1033: afterwards msibuild gives the package Japanese
+    # (1041) and the database code page 932, and puts the Japanese texts in. One query a
+    # line, without semicolons (a CMake list's separator).
     set(texts ${BRENNIK_INSTALLER_DIR}/brennik_msi_texts.sql)
     file(STRINGS ${texts} queries ENCODING UTF-8 REGEX "^UPDATE ")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${texts})
@@ -49,6 +50,7 @@ function(brennik_add_msi target version program icon output)
                 -D ProgramFile=brennik.exe -D MarkFile=brennik.installed -D IconFile=brennik.ico
                 ${source}
         COMMAND ${BRENNIK_MSIBUILD} ${output} -i _ForceCodepage.idt ${text_options}
+        COMMAND ${BRENNIK_MSIBUILD} ${output} -s "Brennik ${version}" Brennik "x64$<SEMICOLON>1041"
         WORKING_DIRECTORY ${stage}
         DEPENDS ${program} ${ARGN} ${icon} ${source} ${texts}
         COMMENT "Making ${output}"
