@@ -301,7 +301,8 @@ done
 
 # End to end: brennik.exe under Wine's X11 driver on a private Xvfb display, in a prefix of its
 # own (tests/e2e-wine/run.sh); each case counts as one test.
-tests/e2e-wine/run.sh "$build" >"$logs/wine-e2e.log" 2>&1 </dev/null
+# A failed case is counted from its line, not taken for the end of this script.
+tests/e2e-wine/run.sh "$build" >"$logs/wine-e2e.log" 2>&1 </dev/null || true
 tr -d '\r' <"$logs/wine-e2e.log" | grep -v -E '^[0-9]+ passed, [0-9]+ failed$' | sed 's/^/windows: /'
 counts=$(tr -d '\r' <"$logs/wine-e2e.log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
 if [[ $counts =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then

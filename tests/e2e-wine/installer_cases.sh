@@ -47,7 +47,8 @@ entries() {
     wine uninstaller --list 2>/dev/null | tr -d '\r' | sed -n 's/^\({[-0-9A-F]*}\)|||Brennik$/\1/p'
 }
 
-# entry_value CODE NAME: one value of a product's entry in the installed-programs list.
+# entry_value CODE NAME: one value of a product's entry in the installed-programs list (Wine
+# keeps every product's entry in the machine's key, one user's too).
 entry_value() {
     wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1" /v "$2" \
         2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
@@ -83,8 +84,8 @@ user_settings_file() {
     cp "$SETTINGS" "$E2E_DIR/user-settings.txt"
 }
 
-# remove_installation: whatever a case installed, and the user's folders it touched; then the
-# harness's clean-up, with the case's status.
+# finish_case: on the way out of a case, whatever it installed is removed, then the harness
+# cleans up with the case's status.
 finish_case() {
     local rc=$?
     set +e
@@ -93,6 +94,7 @@ finish_case() {
     cleanup_wine
 }
 
+# remove_installation: whatever a case installed, and the user's folders it touched.
 remove_installation() {
     local code
     for code in $(entries); do
