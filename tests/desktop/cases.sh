@@ -239,6 +239,7 @@ case_installed_files_validate() {
         fail "appstreamcli refused the installed tree: $validation"
     echo "$validation"
     grep -q 'xml:lang="ja"' "$meta" || fail "the metainfo has no Japanese texts"
+    grep -q '<release version="1.00" ' "$meta" || fail "the metainfo's release is not 1.00"
 
     local size png
     for size in 16 24 32 48 64 128 256; do
