@@ -32,6 +32,7 @@ bool IsAbsolute(const std::wstring& path) {
     return std::filesystem::path(path).is_absolute();
 }
 
+// A folder the shell knows by its identifier; empty when it knows none.
 std::wstring KnownFolder(REFKNOWNFOLDERID id) {
     PWSTR known = nullptr;
     std::wstring folder;
