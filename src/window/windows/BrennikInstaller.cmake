@@ -13,6 +13,9 @@ find_program(BRENNIK_WIXL wixl)
 find_program(BRENNIK_MSIBUILD msibuild)
 
 function(brennik_add_msi target version program icon output)
+    if(NOT version MATCHES "^[0-9]+\\.[0-9]+$")
+        message(FATAL_ERROR "brennik_add_msi(${target}): the version \"${version}\" is not of the form 1.00")
+    endif()
     if(NOT BRENNIK_WIXL OR NOT BRENNIK_MSIBUILD)
         add_custom_target(${target}
             COMMAND ${CMAKE_COMMAND} -E echo "wixl or msibuild is missing (Debian's wixl, msitools)"
