@@ -129,7 +129,8 @@ case_install_puts_program_shortcut_and_entry() {
         fail "the shortcut does not carry its description $description"
     assert_lines "the installed-programs list" "$(entries)" "$code"
     [ "$(entry_value "$code" DisplayName)" = Brennik ] || fail "the entry is not named Brennik"
-    [ "$(entry_value "$code" Publisher)" = Brennik ] || fail "the entry names no publisher"
+    [ "$(entry_value "$code" Publisher)" = "The Brennik developers" ] ||
+        fail "the entry does not name the publisher"
     [ "$(entry_value "$code" DisplayVersion)" = 1.00 ] || fail "the entry's version is not 1.00"
     [ "$(entry_value "$code" UninstallString)" = "MsiExec.exe /X$code" ] ||
         fail "the entry does not remove the product"

@@ -53,7 +53,8 @@ function(brennik_add_msi target version program icon output)
                 -D ProgramFile=brennik.exe -D MarkFile=brennik.installed -D IconFile=brennik.ico
                 ${source}
         COMMAND ${BRENNIK_MSIBUILD} ${output} -i _ForceCodepage.idt ${text_options}
-        COMMAND ${BRENNIK_MSIBUILD} ${output} -s "Brennik ${version}" Brennik "x64$<SEMICOLON>1041"
+        COMMAND ${BRENNIK_MSIBUILD} ${output}
+                -s "Brennik ${version}" "The Brennik developers" "x64$<SEMICOLON>1041"
         WORKING_DIRECTORY ${stage}
         DEPENDS ${program} ${ARGN} ${icon} ${source} ${texts}
         COMMENT "Making ${output}"
