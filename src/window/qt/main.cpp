@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/automation.h"
+#include "platform/process_setup.h"
 #include "store/module1.h"
 #include "window/qt/command_line.h"
 #include "window/qt/form1.h"
@@ -19,6 +20,7 @@ void Print(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    brennik::platform::PrepareProcess();
     const brennik::CommandLine line = brennik::ReadCommandLine(brennik::ArgumentsOf(argc, argv));
     if (line.exitStatus) {
         Print(stdout, line.output);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/automation.h"
+#include "platform/process_setup.h"
 #include "platform/windows/com_apartment.h"
 #include "store/module1.h"
 #include "window/win32/accessible_texts.h"
@@ -15,6 +16,7 @@
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int show) {
+    brennik::platform::PrepareProcess();
     const brennik::win32::CommandLine line =
         brennik::win32::ReadCommandLine(brennik::win32::ProgramArguments());
     if (line.exitStatus) {
