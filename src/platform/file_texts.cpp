@@ -23,8 +23,7 @@ std::u16string OwnerNotKeptText(std::u16string_view path) {
 }
 
 std::u16string FolderMissingText(std::u16string_view path, std::u16string_view folder) {
-    return FormatText(u"ファイル「%1」に書き込めません。\nフォルダー「%2」がありません。",
-                      {path, folder});
+    return CannotWriteInFolderText(path, folder, u"フォルダーが見つかりません。");
 }
 
 std::u16string ReadOnlyText(std::u16string_view path) {

@@ -49,7 +49,8 @@ std::wstring RoamingAppData() {
 }
 
 Status CannotCreate(const std::wstring& folder, DWORD code) {
-    return Status::Failure(FormatText(u"フォルダー「%1」を作成できません。\n%2",
+    return Status::Failure(KindOfWin32Error(code),
+                           FormatText(u"フォルダー「%1」を作成できません。\n%2",
                                       {FromWide(folder), DescribeWin32Error(code)}));
 }
 
