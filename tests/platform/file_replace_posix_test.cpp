@@ -140,10 +140,15 @@ std::u16string Ascii(std::string_view text) {
     return std::u16string(text.begin(), text.end());
 }
 
-// A leftover beside the settings file, and whether a start removes it.
+// A leftover beside the settings file, and whether a start removes it. The computer and
+// process are picked when the test runs (an ended process is made then).
+enum class Computer { This, Another, Unnamed, NotOurs };
+enum class Process { Ended, Running };
+
 struct Leftover {
     const char* name;
-    std::string rest;  // after "設定.txt.brennik-"
+    Computer computer;
+    Process process;
     bool dayOld;
     bool link;
     bool removed;
@@ -153,26 +158,21 @@ void PrintTo(const Leftover& row, std::ostream* out) {
     *out << row.name;
 }
 
-std::vector<Leftover> Leftovers() {
-    const std::string here = platform::ThisComputer();
-    const unsigned long ended = static_cast<unsigned long>(EndedProcess());
-    const unsigned long running = static_cast<unsigned long>(::getpid());
-    return {
-        {"this_computers_ended_process", platform::TemporaryNameRest(here, ended, 7), false, false,
-         true},
-        {"this_computers_running_process", platform::TemporaryNameRest(here, running, 7), false,
-         false, false},
-        {"another_computers_save_in_progress", platform::TemporaryNameRest("other-pc", ended, 7),
-         false, false, false},
-        {"another_computers_day_old", platform::TemporaryNameRest("other-pc", running, 7), true,
-         false, true},
-        // Names without a computer may come from a save on another computer.
-        {"older_name_of_a_process_not_here", std::to_string(ended) + "-7.tmp", false, false, false},
-        {"older_name_day_old", std::to_string(running) + "-7.tmp", true, false, true},
-        {"not_one_of_ours", "x.tmp", true, false, false},
-        // Only regular files go: a link under such a name is someone else's.
-        {"link_under_a_stale_name", platform::TemporaryNameRest(here, ended, 8), true, true, false},
-    };
+// The part of the leftover's name after "設定.txt.brennik-".
+std::string NameRest(const Leftover& row) {
+    const auto process =
+        static_cast<unsigned long>(row.process == Process::Ended ? EndedProcess() : ::getpid());
+    switch (row.computer) {
+        case Computer::This:
+            return platform::TemporaryNameRest(platform::ThisComputer(), process, 7);
+        case Computer::Another:
+            return platform::TemporaryNameRest("other-pc", process, 7);
+        case Computer::NotOurs:
+            return "x.tmp";
+        case Computer::Unnamed:
+            break;
+    }
+    return std::to_string(process) + "-7.tmp";
 }
 
 class StaleTemporaries : public ::testing::TestWithParam<Leftover> {};
@@ -181,7 +181,8 @@ TEST_P(StaleTemporaries, AreRemovedAtStartAndOthersStay) {
     const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, "old");
-    const std::u16string leftover = folder.Child(u"設定.txt.brennik-" + Ascii(GetParam().rest));
+    const std::u16string name = u"設定.txt.brennik-" + Ascii(NameRest(GetParam()));
+    const std::u16string leftover = folder.Child(name);
     const std::filesystem::path native = platform::NativePath(leftover);
     if (GetParam().link) {
         ASSERT_EQ(::symlink("設定.txt", native.c_str()), 0);
@@ -196,17 +197,31 @@ TEST_P(StaleTemporaries, AreRemovedAtStartAndOthersStay) {
     platform::RemoveStaleTemporaries(path);
     std::vector<std::u16string> staying{u"設定.txt"};
     if (!GetParam().removed) {
-        staying.push_back(u"設定.txt.brennik-" + Ascii(GetParam().rest));
+        staying.push_back(name);
     }
     EXPECT_EQ(EntryNames(folder.text()), staying);
     EXPECT_EQ(ReadBytes(path), "old");
 }
 
-INSTANTIATE_TEST_SUITE_P(ReplaceFileContentsPosix, StaleTemporaries,
-                         ::testing::ValuesIn(Leftovers()),
-                         [](const ::testing::TestParamInfo<Leftover>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ReplaceFileContentsPosix, StaleTemporaries,
+    ::testing::Values(
+        Leftover{"this_computers_ended_process", Computer::This, Process::Ended, false, false,
+                 true},
+        Leftover{"this_computers_running_process", Computer::This, Process::Running, false, false,
+                 false},
+        Leftover{"another_computers_save_in_progress", Computer::Another, Process::Ended, false,
+                 false, false},
+        Leftover{"another_computers_day_old", Computer::Another, Process::Running, true, false,
+                 true},
+        // Names without a computer may come from a save on another computer.
+        Leftover{"older_name_of_a_process_not_here", Computer::Unnamed, Process::Ended, false,
+                 false, false},
+        Leftover{"older_name_day_old", Computer::Unnamed, Process::Running, true, false, true},
+        Leftover{"not_one_of_ours", Computer::NotOurs, Process::Ended, true, false, false},
+        // Only regular files go: a link under such a name is someone else's.
+        Leftover{"link_under_a_stale_name", Computer::This, Process::Ended, true, true, false}),
+    [](const ::testing::TestParamInfo<Leftover>& row) { return std::string(row.param.name); });
 
 TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
     const test::TempFolder folder;
