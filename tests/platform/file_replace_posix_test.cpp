@@ -18,6 +18,7 @@
 #include <ostream>
 #include <thread>
 
+#include "platform/file_check.h"
 #include "platform/file_replace.h"
 #include "platform/native_path.h"
 #include "platform/process_setup.h"
@@ -334,6 +335,61 @@ TEST(ReplaceFileContentsPosix, ANameBusyForLongIsReportedInUse) {
     busy.Release();
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(EntryNames(folder.text()), (std::vector<std::u16string>{u"cover", u"設定.txt"}));
+}
+
+// Whether a panel that may not write the folder still holds the lock: it cannot make a
+// lock file there, and saves nothing there either (the replacement reports the folder),
+// so it goes on without; an existing lock file it may read is locked as usual.
+struct LockRow {
+    const char* name;
+    bool lockFileThere;
+    bool held;
+};
+
+void PrintTo(const LockRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LockInAFolderNotOurs : public ::testing::TestWithParam<LockRow> {};
+
+TEST_P(LockInAFolderNotOurs, IsTakenWhereALockFileCanBeOpened) {
+    const test::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    if (GetParam().lockFileThere) {
+        ASSERT_TRUE(platform::FileLock::Acquire(path, std::chrono::milliseconds(0)).ok());
+    }
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    const int result =
+        test::CheckInChild([&] { return BecomeUnableToWrite(folder.path()); },
+                           [&] {
+                               const Result<platform::FileLock> lock = platform::FileLock::Acquire(
+                                   path, std::chrono::milliseconds(100));
+                               return lock.ok() && lock.value().held() == GetParam().held;
+                           });
+    ::chmod(folder.path().c_str(), 0755);
+    if (result == kCannotPrepare) {
+        GTEST_SKIP() << "cannot become a user without write permission here";
+    }
+    EXPECT_EQ(result, test::kAsExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplaceFileContentsPosix, LockInAFolderNotOurs,
+                         ::testing::Values(LockRow{"no_lock_file_yet", false, false},
+                                           LockRow{"a_lock_file_made_before", true, true}),
+                         [](const ::testing::TestParamInfo<LockRow>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A lock file made in a folder that a group shares may be written by the group as well.
+TEST(ReplaceFileContentsPosix, ALockFileInASharedFolderIsTheGroupsToo) {
+    const test::TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 02775), 0);
+    const std::u16string path = folder.Child(u"設定.txt");
+    ASSERT_TRUE(platform::FileLock::Acquire(path, std::chrono::milliseconds(0)).ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(platform::NativePath(path + u".lock").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0664u);
 }
 
 }  // namespace
