@@ -53,12 +53,6 @@ std::filesystem::path ConfigurationFolder() {
     return std::filesystem::path(home) / ".config";
 }
 
-<<<<<<< HEAD
-Status CannotCreate(const std::filesystem::path& folder, int error,
-                    ErrorKind kind = ErrorKind::None) {
-    return Status::Failure(kind == ErrorKind::None ? KindOfErrno(error) : kind,
-                           FormatText(u"フォルダー「%1」を作成できません。\n%2",
-=======
 // The folders of the system's, installed programs' own trees.
 constexpr std::array<const char*, 11> kSystemTrees = {
     "/usr",    "/bin", "/sbin", "/lib",  "/lib32", "/lib64",
@@ -88,9 +82,10 @@ std::filesystem::path BuildPrefix() {
     return prefix;
 }
 
-Status CannotCreate(const std::filesystem::path& folder, int error) {
-    return Status::Failure(FormatText(u"フォルダー「%1」を作成できません。\n%2",
->>>>>>> main
+Status CannotCreate(const std::filesystem::path& folder, int error,
+                    ErrorKind kind = ErrorKind::None) {
+    return Status::Failure(kind == ErrorKind::None ? KindOfErrno(error) : kind,
+                           FormatText(u"フォルダー「%1」を作成できません。\n%2",
                                       {TextFromNativePath(folder), DescribeErrno(error)}));
 }
 
