@@ -6,18 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "platform/file_check.h"
 #include "platform/file_read.h"
 #include "platform/file_texts.h"
 #include "platform/linux/file_identity_posix.h"
 #include "platform/native_path.h"
+#include "platform/retry.h"
 #include "platform/system_error_text.h"
 
 namespace brennik::platform {
@@ -130,28 +129,21 @@ Result<FileLock> FileLock::Acquire(const std::u16string& path, std::chrono::mill
         return Status::Failure(KindOfErrno(error), CannotLockText(path, DescribeErrno(error)));
     }
     FileLock lock(fd);
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            return lock;
-        }
-        const int error = errno;
-        if (error == EINTR) {
-            continue;
-        }
-        if (error != EWOULDBLOCK) {
-            if (LocksUnsupported(error)) {
-                return FileLock(kNoDescriptor);
-            }
-            return Status::Failure(KindOfErrno(error), CannotLockText(path, DescribeErrno(error)));
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
-            return Status::Failure(ErrorKind::InUse, LockedByAnotherPanelText(path));
-        }
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(kLockPause, deadline - now));
+    int error = 0;
+    const bool settled = RetryFor(wait, kLockPause, [&] {
+        error = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        return error != EWOULDBLOCK && error != EINTR;
+    });
+    if (!settled) {
+        return Status::Failure(ErrorKind::InUse, LockedByAnotherPanelText(path));
     }
+    if (error == 0) {
+        return lock;
+    }
+    if (LocksUnsupported(error)) {
+        return FileLock(kNoDescriptor);
+    }
+    return Status::Failure(KindOfErrno(error), CannotLockText(path, DescribeErrno(error)));
 }
 
 FileLock::FileLock(FileLock&& other) noexcept : handle_(other.handle_) {

@@ -18,12 +18,12 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <thread>
 
 #include "platform/file_replace.h"
 #include "platform/file_texts.h"
 #include "platform/linux/file_identity_posix.h"
 #include "platform/native_path.h"
+#include "platform/retry.h"
 #include "platform/system_error_text.h"
 #include "platform/temporary_name.h"
 
@@ -265,19 +265,16 @@ int CreateInPlace(const std::string& temporary, const std::string& name) {
 // that is no longer the one expected.
 int RenameInPlace(const std::string& temporary, const std::string& name,
                   const std::optional<FileIdentity>& expected) {
-    const auto deadline = std::chrono::steady_clock::now() + kBusyWait;
-    for (;;) {
+    int error = 0;
+    RetryFor(kBusyWait, kBusyPause, [&] {
         if (expected && !StillExpected(name, *expected)) {
-            return ESTALE;
+            error = ESTALE;
+        } else {
+            error = ::rename(temporary.c_str(), name.c_str()) == 0 ? 0 : errno;
         }
-        if (::rename(temporary.c_str(), name.c_str()) == 0) {
-            return 0;
-        }
-        if (errno != EBUSY || std::chrono::steady_clock::now() >= deadline) {
-            return errno;
-        }
-        std::this_thread::sleep_for(kBusyPause);
-    }
+        return error != EBUSY;
+    });
+    return error;
 }
 
 // Puts the filled temporary file in the place of the target as the check asks.

@@ -4,13 +4,12 @@
 // replacement fail). Wine and SMB honour these locks between processes and computers.
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
-#include <thread>
 
 #include "platform/file_check.h"
 #include "platform/file_read.h"
 #include "platform/file_texts.h"
+#include "platform/retry.h"
 #include "platform/windows/file_identity_win32.h"
 #include "platform/windows/final_path.h"
 #include "platform/windows/wide_text.h"
@@ -128,23 +127,16 @@ Result<FileLock> FileLock::Acquire(const std::u16string& path, std::chrono::mill
                                CannotLockText(path, DescribeWin32Error(code)));
     }
     FileLock lock(reinterpret_cast<std::intptr_t>(file));
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (TryLock(file)) {
-            return lock;
-        }
-        const DWORD code = GetLastError();
-        if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING) {
-            // A file system without locks: the save goes on without one.
-            return FileLock(kNoHandle);
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
-            return Status::Failure(ErrorKind::InUse, LockedByAnotherPanelText(path));
-        }
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(kLockPause, deadline - now));
+    DWORD code = ERROR_SUCCESS;
+    const bool settled = RetryFor(wait, kLockPause, [&] {
+        code = TryLock(file) ? ERROR_SUCCESS : GetLastError();
+        return code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING;
+    });
+    if (!settled) {
+        return Status::Failure(ErrorKind::InUse, LockedByAnotherPanelText(path));
     }
+    // Any other failure: a file system without locks, where the save goes on without one.
+    return code == ERROR_SUCCESS ? std::move(lock) : FileLock(kNoHandle);
 }
 
 FileLock::FileLock(FileLock&& other) noexcept : handle_(other.handle_) {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "platform/file_replace.h"
 #include "platform/file_texts.h"
+#include "platform/retry.h"
 #include "platform/status.h"
 #include "platform/temporary_name.h"
 #include "platform/windows/file_identity_win32.h"
@@ -253,30 +253,25 @@ DWORD TryPutInPlace(const std::wstring& temporary, const Target& target,
 // open, for about a second; before each attempt the file must still be the one expected.
 Status PutInPlaceWhenFree(const std::u16string& path, const std::wstring& temporary,
                           const Target& target, const ReplaceCheck& check) {
-    const auto deadline = std::chrono::steady_clock::now() + kBusyWait;
-    for (;;) {
-        if (check.expected) {
-            if (Status still = Refusal(path, target, ReplaceCheck{check.expected, false}); !still) {
-                return still;
-            }
-        }
-        const DWORD code = TryPutInPlace(temporary, target, check);
-        if (code == ERROR_SUCCESS) {
-            return Status::Ok();
-        }
-        if (check.createOnly && (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)) {
-            return Status::Failure(ErrorKind::AlreadyExists, platform::AppearedMeanwhileText(path));
-        }
-        if (!IsBusy(code)) {
-            return FileFailure(path, code);
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return Status::Failure(
-                ErrorKind::InUse,
-                platform::CannotWriteText(path, platform::OpenInAnotherProgramText()));
-        }
-        std::this_thread::sleep_for(kBusyPause);
+    Status refused = Status::Ok();
+    DWORD code = ERROR_SUCCESS;
+    RetryFor(kBusyWait, kBusyPause, [&] {
+        refused = check.expected ? Refusal(path, target, ReplaceCheck{check.expected, false})
+                                 : Status::Ok();
+        code = refused ? TryPutInPlace(temporary, target, check) : ERROR_SUCCESS;
+        return !IsBusy(code);
+    });
+    if (!refused || code == ERROR_SUCCESS) {
+        return refused;
     }
+    if (check.createOnly && (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)) {
+        return Status::Failure(ErrorKind::AlreadyExists, platform::AppearedMeanwhileText(path));
+    }
+    if (IsBusy(code)) {
+        return Status::Failure(ErrorKind::InUse, platform::CannotWriteText(
+                                                     path, platform::OpenInAnotherProgramText()));
+    }
+    return FileFailure(path, code);
 }
 
 // The rest of a file's name as ASCII; nothing when it holds anything else (not ours).
