@@ -10,6 +10,7 @@
 #include <ostream>
 #include <thread>
 
+#include "platform/app_folder.h"
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/native_path.h"
@@ -159,9 +160,15 @@ TEST(FileIdentity, OfAnOpenFileIsThatOfItsName) {
 
 TEST(FileIdentity, OfANameWithoutAFileIsNothing) {
     const test::TempFolder folder;
-    const Result<std::optional<FileIdentity>> identity = IdentityOf(folder.Child(u"無い.txt"));
-    ASSERT_TRUE(identity.ok());
-    EXPECT_FALSE(identity.value().has_value());
+    WriteBytes(folder.Child(u"file"), "x");
+    for (const std::u16string& name :
+         {folder.Child(u"無い.txt"),
+          folder.Child(u"無い") + platform::PathSeparator() + u"設定.txt",
+          folder.Child(u"file") + platform::PathSeparator() + u"設定.txt"}) {
+        const Result<std::optional<FileIdentity>> identity = IdentityOf(name);
+        ASSERT_TRUE(identity.ok()) << platform::NativePath(identity.status().message()).string();
+        EXPECT_FALSE(identity.value().has_value());
+    }
 }
 
 // Something done to the file after a first look, and whether a second look tells.

@@ -392,5 +392,24 @@ TEST(ReplaceFileContentsPosix, ALockFileInASharedFolderIsTheGroupsToo) {
     EXPECT_EQ(info.st_mode & 0777, 0664u);
 }
 
+// A link to the settings file is locked beside the file it leads to, so a panel that
+// opens the file by its link and one that opens it by its own name keep each other out.
+TEST(ReplaceFileContentsPosix, ALinkIsLockedBesideItsTarget) {
+    const test::TempFolder real;
+    const test::TempFolder linked;
+    const std::u16string path = real.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    const std::u16string link = linked.Child(u"設定.txt");
+    ASSERT_EQ(::symlink(platform::NativePath(path).c_str(), platform::NativePath(link).c_str()), 0);
+    const Result<platform::FileLock> byLink =
+        platform::FileLock::Acquire(link, std::chrono::milliseconds(0));
+    ASSERT_TRUE(byLink.ok());
+    EXPECT_EQ(platform::FileLock::Acquire(path, std::chrono::milliseconds(50)).status().kind(),
+              ErrorKind::InUse);
+    EXPECT_EQ(EntryNames(real.text()),
+              (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
+    EXPECT_EQ(EntryNames(linked.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
 }  // namespace
 }  // namespace brennik

@@ -103,7 +103,7 @@ Result<std::optional<FileIdentity>> IdentityOf(const std::u16string& path) {
     if (::stat(NativePath(path).c_str(), &info) == 0) {
         return std::optional(IdentityOfStat(info));
     }
-    if (errno == ENOENT) {
+    if (errno == ENOENT || errno == ENOTDIR) {
         return std::optional<FileIdentity>{};
     }
     const int error = errno;
