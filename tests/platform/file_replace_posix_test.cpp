@@ -22,13 +22,14 @@
 #include "platform/file_replace.h"
 #include "platform/native_path.h"
 #include "platform/process_setup.h"
-#include "platform/temporary_name.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/temporary_names.h"
 
 namespace brennik {
 namespace {
 
+using test::Computer;
 using test::EntryNames;
 using test::kCannotPrepare;
 using test::ReadBytes;
@@ -143,7 +144,6 @@ std::u16string Ascii(std::string_view text) {
 
 // A leftover beside the settings file, and whether a start removes it. The computer and
 // process are picked when the test runs (an ended process is made then).
-enum class Computer { This, Another, Unnamed, NotOurs };
 enum class Process { Ended, Running };
 
 struct Leftover {
@@ -161,19 +161,9 @@ void PrintTo(const Leftover& row, std::ostream* out) {
 
 // The part of the leftover's name after "設定.txt.brennik-".
 std::string NameRest(const Leftover& row) {
-    const auto process =
-        static_cast<unsigned long>(row.process == Process::Ended ? EndedProcess() : ::getpid());
-    switch (row.computer) {
-        case Computer::This:
-            return platform::TemporaryNameRest(platform::ThisComputer(), process, 7);
-        case Computer::Another:
-            return platform::TemporaryNameRest("other-pc", process, 7);
-        case Computer::NotOurs:
-            return "x.tmp";
-        case Computer::Unnamed:
-            break;
-    }
-    return std::to_string(process) + "-7.tmp";
+    return test::TemporaryNameRestOf(
+        row.computer,
+        static_cast<unsigned long>(row.process == Process::Ended ? EndedProcess() : ::getpid()));
 }
 
 class StaleTemporaries : public ::testing::TestWithParam<Leftover> {};

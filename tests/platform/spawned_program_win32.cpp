@@ -3,19 +3,10 @@
 #include <string>
 
 #include "spawned_program.h"
+#include "windows/run_program.h"
 
 namespace brennik::test {
 namespace {
-
-std::filesystem::path ThisProgramsFolder() {
-    std::wstring name(32768, L'\0');
-    name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
-    return std::filesystem::path(name).parent_path();
-}
-
-std::wstring Quoted(const std::filesystem::path& argument) {
-    return L"\"" + argument.wstring() + L"\"";
-}
 
 HANDLE ProcessOf(std::intptr_t process) {
     return reinterpret_cast<HANDLE>(process);

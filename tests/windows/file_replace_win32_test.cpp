@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "platform/file_replace.h"
-#include "platform/temporary_name.h"
 #include "support/temp_folder.h"
+#include "support/temporary_names.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using brennik::platform::ReplaceFileContents;
-using brennik::platform::TemporaryNameRest;
+using brennik::test::Computer;
 using brennik::test::TempFolder;
 
 // The test support takes paths as texts in memory.
@@ -194,7 +194,6 @@ TEST_F(SafeReplaceWin32, AFileLetGoWithinASecondIsReplaced) {
 
 // A leftover beside the settings file, and whether a start removes it. The computer and
 // process are picked when the test runs (an ended process is made then).
-enum class Computer { This, Another, Unnamed, NotOurs };
 enum class Process { Ended, Running };
 
 struct Leftover {
@@ -208,19 +207,8 @@ struct Leftover {
 
 // The part of the leftover's name after "設定.txt.brennik-".
 std::string NameRest(const Leftover& row) {
-    const unsigned long process =
-        row.process == Process::Ended ? EndedProcess() : GetCurrentProcessId();
-    switch (row.computer) {
-        case Computer::This:
-            return TemporaryNameRest(brennik::platform::ThisComputer(), process, 0);
-        case Computer::Another:
-            return TemporaryNameRest("OTHER-PC", process, 0);
-        case Computer::NotOurs:
-            return "x.tmp";
-        case Computer::Unnamed:
-            break;
-    }
-    return std::to_string(process) + "-0.tmp";
+    return brennik::test::TemporaryNameRestOf(
+        row.computer, row.process == Process::Ended ? EndedProcess() : GetCurrentProcessId());
 }
 
 class StaleTemporariesWin32 : public SafeReplaceWin32,
