@@ -57,9 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const brennik::Module1 loaded = table;
     const auto index = static_cast<std::int16_t>(size % brennik::kSlotCount);
-    const brennik::test::FakeMarker editMode(u"2");
     const brennik::test::FakeDrop drop(true, {u"docs/報告①.xls", u"other.txt"});
-    if (brennik::RegisterDroppedFile(table, buttons, editMode, index, drop).ok()) {
+    if (brennik::RegisterDroppedFile(table, buttons, index, drop).ok()) {
         Check(buttons.Caption(index) == u"報告①");
         brennik::Module1 after;
         after.SettingsPath = path;

@@ -190,7 +190,7 @@ protected:
                 ClearSlot(table, buttons, a);
                 break;
             case Do::Drop:
-                ASSERT_TRUE(RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), a,
+                ASSERT_TRUE(RegisterDroppedFile(table, buttons, a,
                                                 test::FakeDrop(true, {WithSeparators(step.path)}))
                                 .ok());
                 break;
