@@ -15,7 +15,7 @@ namespace {
 // A settings file of 40 empty records, slot numbers 0 to 39. The user's settings folder is
 // made first when it is missing (an installed panel's first start); any other folder is the
 // user's choice and must exist.
-Status CreateEmptySettingsFile(const std::u16string& path) {
+Status CreateEmptySettingsFile(const std::u16string& path, const StoreOptions& options) {
     const std::u16string folder =
         platform::TextFromNativePath(platform::NativePath(path).parent_path());
     if (folder == platform::UserSettingsFolder()) {
@@ -29,6 +29,9 @@ Status CreateEmptySettingsFile(const std::u16string& path) {
         empty.SlotId[static_cast<std::size_t>(i)] = SlotNumeral(i);
     }
     const Result<std::string> bytes = SlotFileBytes(empty, empty.SlotCaption, empty.SlotPath);
+    if (options.beforeReplace) {
+        options.beforeReplace();
+    }
     // Never in place of a file that appeared meanwhile (another panel's first start).
     platform::ReplaceCheck createOnly;
     createOnly.createOnly = true;
@@ -78,7 +81,7 @@ Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_v
     if (loaded.kind() != ErrorKind::NotFound) {
         return loaded;
     }
-    const Status created = CreateEmptySettingsFile(path);
+    const Status created = CreateEmptySettingsFile(path, options);
     if (!created && created.kind() != ErrorKind::AlreadyExists) {
         return Status::Failure(created.kind(), CannotCreateMessage(created.message()));
     }

@@ -25,7 +25,8 @@ struct StoreOptions {
     // its read and its replacement.
     int replaceRounds = 3;
     // Called after a save or drop has read and merged the file, just before it replaces
-    // it: the seam where a test changes the file in between.
+    // it (and before the start-up creates a missing file): the seam where a test changes
+    // the file in between.
     std::function<void()> beforeReplace;
 };
 

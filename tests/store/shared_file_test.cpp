@@ -3,10 +3,12 @@
 // alone; a file removed meanwhile is written anew.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <random>
 #include <string>
 
+#include "platform/file_check.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
@@ -132,6 +134,209 @@ TEST(SharedFile, AFileRemovedWhileThePanelRunsIsWrittenAnewWithWhatItShows) {
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(settings.Bytes(),
               Record("0", "c1", "p1") + Record("1", "c0", "p0") + NumberedFrom(2));
+}
+
+// NumberedFile with the records of slots first and second swapped.
+std::string NumberedSwapped(int first, int second) {
+    std::string bytes;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const int shown = i == first ? second : i == second ? first : i;
+        bytes +=
+            Record(std::to_string(i), "c" + std::to_string(shown), "p" + std::to_string(shown));
+    }
+    return bytes;
+}
+
+// The first records of NumberedFile, as a file cut short holds them.
+std::string NumberedUpTo(int count) {
+    return NumberedFile().substr(0, NumberedFile().find("\"" + std::to_string(count) + "\",\"c"));
+}
+
+// An editor that saves in place (truncate, then write) while the panel saves: what the
+// panel finds first, and what the file holds once the editor is done (at the first look
+// the panel waits for; "" when it never gets done).
+struct SettleCase {
+    const char* name;
+    std::string found;
+    std::string finished;
+    int waits;
+    std::string saved;  // after the panel's swap of slots 0 and 1
+};
+
+void PrintTo(const SettleCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Settle : public ::testing::TestWithParam<SettleCase> {
+protected:
+    Settle() {
+        settings.Write(NumberedFile());
+        options.settle.sleep = [this](std::chrono::milliseconds interval) {
+            EXPECT_EQ(interval, options.settle.interval);
+            if (++waits == 1 && !GetParam().finished.empty()) {
+                settings.Write(GetParam().finished);
+            }
+        };
+    }
+
+    test::SettingsFolder settings;
+    Module1 table;
+    test::FakeButtons buttons;
+    StoreOptions options;
+    int waits = 0;
+};
+
+TEST_P(Settle, AFileBeingRewrittenIsGivenItsSecondThenTakenAsItIs) {
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path(), options).ok());
+    ASSERT_EQ(waits, 0);
+    SwapSlots(table, buttons, 0, 1);
+    settings.Write(GetParam().found);
+    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    EXPECT_EQ(waits, GetParam().waits);
+    EXPECT_EQ(settings.Bytes(), GetParam().saved);
+}
+
+const std::string kEdited = Record("0", "c0", "p0") + Record("1", "c1", "p1") +
+                            Record("2", "edited", "e") +
+                            NumberedFile().substr(NumberedUpTo(3).size());
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, Settle,
+    ::testing::Values(
+        SettleCase{"whole_at_once", NumberedFile(), "", 0, NumberedSwapped(0, 1)},
+        SettleCase{"empty_then_written", "", kEdited, 1,
+                   Record("0", "c1", "p1") + Record("1", "c0", "p0") +
+                       kEdited.substr(NumberedUpTo(2).size())},
+        SettleCase{"cut_short_then_written", NumberedUpTo(3), kEdited, 1,
+                   Record("0", "c1", "p1") + Record("1", "c0", "p0") +
+                       kEdited.substr(NumberedUpTo(2).size())},
+        // A file that stays short for the whole second is what the other program meant.
+        SettleCase{"stays_short", NumberedUpTo(37), "", 10,
+                   Record("0", "c1", "p1") + Record("1", "c0", "p0") +
+                       NumberedUpTo(37).substr(NumberedUpTo(2).size()) + Record("37", "", "") +
+                       Record("38", "", "") + Record("39", "", "")},
+        SettleCase{"stays_empty", "", "", 10,
+                   [] {
+                       std::string bytes = Record("0", "c1", "p1") + Record("1", "c0", "p0");
+                       for (int i = 2; i < kSlotCount; ++i) {
+                           bytes += Record(std::to_string(i), "", "");
+                       }
+                       return bytes;
+                   }()}),
+    [](const ::testing::TestParamInfo<SettleCase>& row) { return std::string(row.param.name); });
+
+TEST(SharedFile, AClicksReReadWaitsForAFileBeingRewritten) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedFile());
+    Module1 table;
+    test::FakeButtons buttons;
+    StoreOptions options;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path(), options).ok());
+    settings.Write("");
+    options.settle.sleep = [&](std::chrono::milliseconds) { settings.Write(kEdited); };
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path(), options).ok());
+    EXPECT_EQ(buttons.Caption(2), u"edited");
+    EXPECT_EQ(buttons.Caption(39), u"c39");
+}
+
+// Another panel's save between this one's read and its replacement: the file is read and
+// merged again, so both survive; a file that never holds still is reported.
+TEST(SharedFile, AFileChangedBeforeTheReplacementIsReadAndMergedAgain) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedFile());
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    SwapSlots(table, buttons, 0, 1);
+    StoreOptions options;
+    int replaces = 0;
+    options.beforeReplace = [&] {
+        if (++replaces == 1) {
+            settings.Write(kEdited);
+        }
+    };
+    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    EXPECT_EQ(replaces, 2);
+    EXPECT_EQ(settings.Bytes(), Record("0", "c1", "p1") + Record("1", "c0", "p0") +
+                                    kEdited.substr(NumberedUpTo(2).size()));
+}
+
+TEST(SharedFile, AFileThatKeepsChangingIsReportedAndTheChangesWait) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedFile());
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    SwapSlots(table, buttons, 0, 1);
+    StoreOptions options;
+    int replaces = 0;
+    options.beforeReplace = [&] {
+        ++replaces;
+        settings.Write(kEdited);
+    };
+    const Status status = SaveSlots(table, buttons, options);
+    EXPECT_EQ(status.kind(), ErrorKind::Changed);
+    EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
+    EXPECT_EQ(replaces, options.replaceRounds);
+    EXPECT_EQ(settings.Bytes(), kEdited);
+    EXPECT_TRUE(table.ChangedInPanel[0]);
+    EXPECT_EQ(buttons.Caption(0), u"c1");
+}
+
+// Another panel saving holds the lock: the save waits, then says so and keeps the changes.
+TEST(SharedFile, ASaveWhileAnotherPanelHoldsTheLockIsReportedAndTheChangesWait) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedFile());
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    SwapSlots(table, buttons, 0, 1);
+    const Result<platform::FileLock> held =
+        platform::FileLock::Acquire(settings.path(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(held.ok());
+    StoreOptions options;
+    options.lockWait = std::chrono::milliseconds(50);
+    EXPECT_EQ(SaveSlots(table, buttons, options).kind(), ErrorKind::InUse);
+    EXPECT_EQ(
+        RegisterDroppedFile(table, buttons, 5, test::FakeDrop(true, {u"a.txt"}), options).kind(),
+        ErrorKind::InUse);
+    EXPECT_EQ(settings.Bytes(), NumberedFile());
+    EXPECT_TRUE(table.ChangedInPanel[0]);
+    EXPECT_TRUE(table.ChangedInPanel[5]);
+}
+
+// A file that appears while the panel creates it (another panel's first start, or a save
+// into a file removed meanwhile) is never replaced: it is read and used.
+TEST(SharedFile, AFileThatAppearsWhileTheFirstStartCreatesOneIsReadNotReplaced) {
+    test::SettingsFolder settings;
+    settings.Remove();
+    Module1 table;
+    test::FakeButtons buttons;
+    StoreOptions options;
+    options.beforeReplace = [&] { settings.Write(kEdited); };
+    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, settings.path(), options).ok());
+    EXPECT_EQ(settings.Bytes(), kEdited);
+    EXPECT_EQ(buttons.Caption(2), u"edited");
+}
+
+TEST(SharedFile, AFileThatAppearsWhileASaveWritesItAnewIsMergedNotReplaced) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedFile());
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    settings.Remove();
+    SwapSlots(table, buttons, 0, 1);
+    StoreOptions options;
+    int replaces = 0;
+    options.beforeReplace = [&] {
+        if (++replaces == 1) {
+            settings.Write(kEdited);
+        }
+    };
+    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    EXPECT_EQ(settings.Bytes(), Record("0", "c1", "p1") + Record("1", "c0", "p0") +
+                                    kEdited.substr(NumberedUpTo(2).size()));
 }
 
 }  // namespace
