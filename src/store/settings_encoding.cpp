@@ -13,6 +13,14 @@ struct Range {
 
 // The characters of Japanese text outside ASCII.
 constexpr Range kJapaneseRanges[] = {
+    {0x00A7, 0x00A8},  // the Latin-1 signs of JIS X 0208: § ¨
+    {0x00B0, 0x00B1},  // ° ±
+    {0x00B4, 0x00B4},  // ´
+    {0x00B6, 0x00B6},  // ¶
+    {0x00D7, 0x00D7},  // ×
+    {0x00F7, 0x00F7},  // ÷
+    {0x0391, 0x03C9},  // the Greek letters of JIS X 0208
+    {0x0401, 0x0451},  // its Cyrillic letters
     {0x2010, 0x2312},  // general punctuation, letterlike symbols, number forms, arrows, maths
     {0x2460, 0x24FF},  // enclosed numbers
     {0x2500, 0x26FF},  // box drawing, shapes, symbols
