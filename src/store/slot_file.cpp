@@ -1,5 +1,6 @@
 #include "store/slot_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,23 @@ bool IsBlank(std::string_view bytes) {
     return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// Whether record i can be written back as its bytes: a record the file ends in without a
+// line end gets CR LF, which must not become part of its last field (a quotation mark
+// never closed).
+bool KeepsItsFields(const SlotFields& fields, int i) {
+    const std::string& raw = fields.records[static_cast<std::size_t>(i)];
+    if (raw.ends_with('\n') || raw.ends_with('\r') || raw.ends_with(',')) {
+        return true;
+    }
+    const std::string ended = raw + "\r\n";
+    TextInput input(ended);
+    const SlotFields again = ReadSlotFields(input);
+    const auto first = static_cast<std::size_t>(i * kFieldsPerRecord);
+    return again.count >= kFieldsPerRecord &&
+           std::equal(again.bytes.begin(), again.bytes.begin() + kFieldsPerRecord,
+                      fields.bytes.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
 // Decodes the fields into the texts of the records; false when a field is longer than
 // the limit. Records that the file does not hold read as empty, with their position as
 // slot number.
@@ -83,7 +101,7 @@ bool DecodeFields(const SlotFields& fields, SettingsRecords& records, std::size_
                 return false;
             }
         }
-        if ((i + 1) * kFieldsPerRecord <= fields.count) {
+        if ((i + 1) * kFieldsPerRecord <= fields.count && KeepsItsFields(fields, i)) {
             records.raw[slot] = fields.records[slot];
         }
     }

@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"utf8_emoji", "\"0\",\"\xF0\x9F\x98\x80\",\"\"", Encoding::Cp932},
         DetectionCase{"utf8_with_one_stray_byte", "\"0\",\"\xE6\x96\x99\",\"\x80\"",
                       Encoding::Cp932},
-        // Half-width katakana in code page 932 that happen to be well-formed UTF-8 (U+00A7).
-        DetectionCase{"cp932_half_width_pair_valid_as_utf8", "\"0\",\"\xC2\xA7\",\"\"",
+        // Half-width katakana in code page 932 (ﾃｽ) that happen to be well-formed UTF-8 (ý).
+        DetectionCase{"cp932_half_width_pair_valid_as_utf8", "\"0\",\"\xC3\xBD\",\"\"",
                       Encoding::Cp932},
         // 金 in UTF-8, E9 87 91, which code page 932 would read as two characters.
         DetectionCase{"utf8_kin", "\"0\",\"\xE9\x87\x91\",\"\"", Encoding::Utf8}),

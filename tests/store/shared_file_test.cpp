@@ -339,5 +339,20 @@ TEST(SharedFile, AFileThatAppearsWhileASaveWritesItAnewIsMergedNotReplaced) {
                                     kEdited.substr(NumberedUpTo(2).size()));
 }
 
+// A last record without a line end gets CR LF; one whose quotation mark never closes is
+// written anew, so that the line end does not join its path.
+TEST(SharedFile, ALastRecordWithoutALineEndGetsOneOutsideItsFields) {
+    for (const std::string last : {"\"39\",\"c39\",\"p39\"", "\"39\",\"c39\",\"p39"}) {
+        SCOPED_TRACE(last);
+        test::SettingsFolder settings;
+        settings.Write(NumberedUpTo(39) + last);
+        Module1 table;
+        test::FakeButtons buttons;
+        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+        ASSERT_TRUE(SaveSlots(table, buttons).ok());
+        EXPECT_EQ(settings.Bytes(), NumberedFile());
+    }
+}
+
 }  // namespace
 }  // namespace brennik
