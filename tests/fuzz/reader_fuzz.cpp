@@ -78,9 +78,15 @@ void CheckUnchangedSave(const std::string& bytes) {
     const brennik::Result<brennik::SettingsRecords> again =
         brennik::ReadSettings(savedInput, u"fuzz", {}, true);
     Check(again.ok());
-    Check(again.value().encoding == read.encoding || !brennik::IsUtf16(read.encoding));
-    Check(again.value().captions == planned.value().captions);
-    Check(again.value().paths == planned.value().paths);
+    // A marked file keeps its encoding; an unmarked one is found again from its bytes, and
+    // read back the same where it is found the same (a record made anew can take away the
+    // one sequence that kept UTF-8 from being taken for it).
+    const bool marked = !brennik::MarkOf(read.encoding).empty();
+    Check(!marked || again.value().encoding == read.encoding);
+    if (again.value().encoding == read.encoding) {
+        Check(again.value().captions == planned.value().captions);
+        Check(again.value().paths == planned.value().paths);
+    }
 }
 
 }  // namespace
