@@ -33,6 +33,7 @@ const std::u16string* PathByCaption(const SettingsRecords& found, const std::u16
 
 Result<PlannedFile> PlanShown(const Module1& table) {
     PlannedFile planned;
+    planned.encoding = table.FileEncoding;
     for (int k = 0; k < kSlotCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         const std::u16string number = SlotNumeral(k);

@@ -17,8 +17,8 @@ namespace brennik {
 Result<PlannedFile> PlanWrite(const Module1& table, const SettingsRecords& found,
                               const std::array<bool, kSlotCount>& written);
 
-// A file written anew as the panel shows it (the file was removed meanwhile), in code
-// page 932 as a new file is.
+// A file written anew as the panel shows it (the file was removed meanwhile), in the
+// encoding the file was last found in.
 Result<PlannedFile> PlanShown(const Module1& table);
 
 }  // namespace brennik

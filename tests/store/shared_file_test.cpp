@@ -65,6 +65,18 @@ INSTANTIATE_TEST_SUITE_P(Store, KeptOnSave, ::testing::ValuesIn(kKept),
                              return std::string(row.param.name);
                          });
 
+TEST(SharedFile, ARemovedFileIsWrittenAnewInTheEncodingItWasIn) {
+    test::SettingsFolder settings;
+    settings.Write("\xEF\xBB\xBF" + Record("0", "caf\xC3\xA9", "/a") + NumberedFrom(1));
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    settings.Remove();
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(settings.Bytes(),
+              "\xEF\xBB\xBF" + Record("0", "caf\xC3\xA9", "/a") + NumberedFrom(1));
+}
+
 TEST(SharedFile, AUtf8FileWithoutAMarkShowsItsCaptions) {
     test::SettingsFolder settings;
     settings.Write(Record("0", "\xE6\x96\x99\xE9\x87\x91\xE8\xA1\xA8", "/a.ods") + NumberedFrom(1));
