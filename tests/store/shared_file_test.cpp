@@ -148,20 +148,15 @@ TEST(SharedFile, AFileRemovedWhileThePanelRunsIsWrittenAnewWithWhatItShows) {
               Record("0", "c1", "p1") + Record("1", "c0", "p0") + NumberedFrom(2));
 }
 
-// NumberedFile with the records of slots first and second swapped.
-std::string NumberedSwapped(int first, int second) {
-    std::string bytes;
-    for (int i = 0; i < kSlotCount; ++i) {
-        const int shown = i == first ? second : i == second ? first : i;
-        bytes +=
-            Record(std::to_string(i), "c" + std::to_string(shown), "p" + std::to_string(shown));
-    }
-    return bytes;
-}
-
 // The first records of NumberedFile, as a file cut short holds them.
 std::string NumberedUpTo(int count) {
     return NumberedFile().substr(0, NumberedFile().find("\"" + std::to_string(count) + "\",\"c"));
+}
+
+// The file the swap saves: NumberedFile, or another program's edit of it, with records 0
+// and 1 exchanged.
+std::string SwappedIn(const std::string& file) {
+    return Record("0", "c1", "p1") + Record("1", "c0", "p0") + file.substr(NumberedUpTo(2).size());
 }
 
 // An editor that saves in place (truncate, then write) while the panel saves: what the
@@ -215,18 +210,13 @@ const std::string kEdited = Record("0", "c0", "p0") + Record("1", "c1", "p1") +
 INSTANTIATE_TEST_SUITE_P(
     Store, Settle,
     ::testing::Values(
-        SettleCase{"whole_at_once", NumberedFile(), "", 0, NumberedSwapped(0, 1)},
-        SettleCase{"empty_then_written", "", kEdited, 1,
-                   Record("0", "c1", "p1") + Record("1", "c0", "p0") +
-                       kEdited.substr(NumberedUpTo(2).size())},
-        SettleCase{"cut_short_then_written", NumberedUpTo(3), kEdited, 1,
-                   Record("0", "c1", "p1") + Record("1", "c0", "p0") +
-                       kEdited.substr(NumberedUpTo(2).size())},
+        SettleCase{"whole_at_once", NumberedFile(), "", 0, SwappedIn(NumberedFile())},
+        SettleCase{"empty_then_written", "", kEdited, 1, SwappedIn(kEdited)},
+        SettleCase{"cut_short_then_written", NumberedUpTo(3), kEdited, 1, SwappedIn(kEdited)},
         // A file that stays short for the whole second is what the other program meant.
         SettleCase{"stays_short", NumberedUpTo(37), "", 10,
-                   Record("0", "c1", "p1") + Record("1", "c0", "p0") +
-                       NumberedUpTo(37).substr(NumberedUpTo(2).size()) + Record("37", "", "") +
-                       Record("38", "", "") + Record("39", "", "")},
+                   SwappedIn(NumberedUpTo(37)) + Record("37", "", "") + Record("38", "", "") +
+                       Record("39", "", "")},
         SettleCase{"stays_empty", "", "", 10,
                    [] {
                        std::string bytes = Record("0", "c1", "p1") + Record("1", "c0", "p0");
@@ -251,16 +241,24 @@ TEST(SharedFile, AClicksReReadWaitsForAFileBeingRewritten) {
     EXPECT_EQ(buttons.Caption(39), u"c39");
 }
 
-// Another panel's save between this one's read and its replacement: the file is read and
-// merged again, so both survive; a file that never holds still is reported.
-TEST(SharedFile, AFileChangedBeforeTheReplacementIsReadAndMergedAgain) {
+// The panel has loaded NumberedFile and swapped slots 0 and 1, not saved yet.
+class SwappedPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings.Write(NumberedFile());
+        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+        SwapSlots(table, buttons, 0, 1);
+    }
+
     test::SettingsFolder settings;
-    settings.Write(NumberedFile());
     Module1 table;
     test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    SwapSlots(table, buttons, 0, 1);
     StoreOptions options;
+};
+
+// Another panel's save between this one's read and its replacement: the file is read and
+// merged again, so both survive; a file that never holds still is reported.
+TEST_F(SwappedPanel, AFileChangedBeforeTheReplacementIsReadAndMergedAgain) {
     int replaces = 0;
     options.beforeReplace = [&] {
         if (++replaces == 1) {
@@ -269,18 +267,10 @@ TEST(SharedFile, AFileChangedBeforeTheReplacementIsReadAndMergedAgain) {
     };
     ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
     EXPECT_EQ(replaces, 2);
-    EXPECT_EQ(settings.Bytes(), Record("0", "c1", "p1") + Record("1", "c0", "p0") +
-                                    kEdited.substr(NumberedUpTo(2).size()));
+    EXPECT_EQ(settings.Bytes(), SwappedIn(kEdited));
 }
 
-TEST(SharedFile, AFileThatKeepsChangingIsReportedAndTheChangesWait) {
-    test::SettingsFolder settings;
-    settings.Write(NumberedFile());
-    Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    SwapSlots(table, buttons, 0, 1);
-    StoreOptions options;
+TEST_F(SwappedPanel, AFileThatKeepsChangingIsReportedAndTheChangesWait) {
     int replaces = 0;
     options.beforeReplace = [&] {
         ++replaces;
@@ -296,17 +286,10 @@ TEST(SharedFile, AFileThatKeepsChangingIsReportedAndTheChangesWait) {
 }
 
 // Another panel saving holds the lock: the save waits, then says so and keeps the changes.
-TEST(SharedFile, ASaveWhileAnotherPanelHoldsTheLockIsReportedAndTheChangesWait) {
-    test::SettingsFolder settings;
-    settings.Write(NumberedFile());
-    Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    SwapSlots(table, buttons, 0, 1);
+TEST_F(SwappedPanel, ASaveWhileAnotherPanelHoldsTheLockIsReportedAndTheChangesWait) {
     const Result<platform::FileLock> held =
         platform::FileLock::Acquire(settings.path(), std::chrono::milliseconds(0));
     ASSERT_TRUE(held.ok());
-    StoreOptions options;
     options.lockWait = std::chrono::milliseconds(50);
     EXPECT_EQ(SaveSlots(table, buttons, options).kind(), ErrorKind::InUse);
     EXPECT_EQ(
@@ -331,15 +314,8 @@ TEST(SharedFile, AFileThatAppearsWhileTheFirstStartCreatesOneIsReadNotReplaced) 
     EXPECT_EQ(buttons.Caption(2), u"edited");
 }
 
-TEST(SharedFile, AFileThatAppearsWhileASaveWritesItAnewIsMergedNotReplaced) {
-    test::SettingsFolder settings;
-    settings.Write(NumberedFile());
-    Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+TEST_F(SwappedPanel, AFileThatAppearsWhileASaveWritesItAnewIsMergedNotReplaced) {
     settings.Remove();
-    SwapSlots(table, buttons, 0, 1);
-    StoreOptions options;
     int replaces = 0;
     options.beforeReplace = [&] {
         if (++replaces == 1) {
@@ -347,8 +323,7 @@ TEST(SharedFile, AFileThatAppearsWhileASaveWritesItAnewIsMergedNotReplaced) {
         }
     };
     ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
-    EXPECT_EQ(settings.Bytes(), Record("0", "c1", "p1") + Record("1", "c0", "p0") +
-                                    kEdited.substr(NumberedUpTo(2).size()));
+    EXPECT_EQ(settings.Bytes(), SwappedIn(kEdited));
 }
 
 // A last record without a line end gets CR LF; one whose quotation mark never closes is
