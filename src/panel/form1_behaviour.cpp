@@ -12,7 +12,7 @@ Form1Behaviour::Form1Behaviour(Module1& table, platform::AutomationClient& clien
 Form1Behaviour::~Form1Behaviour() = default;
 
 bool Form1Behaviour::EditMode() const {
-    return marker_ == kEditMarker;
+    return mode_ == Mode::Edit;
 }
 
 bool Form1Behaviour::Ended() const {
@@ -27,21 +27,13 @@ bool Form1Behaviour::Succeeded(const Status& status) {
 }
 
 // The mode is kept here and only shown on Label1, never read back from it.
-void Form1Behaviour::SetMarker(std::u16string_view marker) {
-    marker_ = marker;
-    view_.SetLabel1Caption(marker_);
-}
-
-std::u16string Form1Behaviour::Caption(int index) const {
-    return view_.Command1Caption(index);
+void Form1Behaviour::SetMode(Mode mode) {
+    mode_ = mode;
+    view_.SetLabel1Caption(std::u16string(mode == Mode::Edit ? kEditMarker : kNormalMarker));
 }
 
 void Form1Behaviour::SetCaption(int index, const std::u16string& caption) {
     view_.SetCommand1Caption(index, caption);
-}
-
-std::u16string Form1Behaviour::Marker() const {
-    return marker_;
 }
 
 std::int16_t Form1Behaviour::StayOpenValue() const {

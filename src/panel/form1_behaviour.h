@@ -18,7 +18,7 @@ namespace brennik::panel {
 // mode. A window turns its events into these calls and shows what the layer tells its
 // view. The slot table, the automation client and the view are handed to it and must
 // outlive it. Once the program has ended, every handler does nothing.
-class Form1Behaviour final : private SlotButtons, private EditModeMarker, private LaunchHost {
+class Form1Behaviour final : private SlotButtons, private LaunchHost {
 public:
     // settingsPath: the settings file's full path.
     Form1Behaviour(Module1& table, platform::AutomationClient& client, View& view,
@@ -59,23 +59,25 @@ public:
     bool Ended() const;
 
 private:
-    // SlotButtons, EditModeMarker and LaunchHost for the store and the launcher.
-    std::u16string Caption(int index) const override;
+    // The two modes of the panel. Label1 shows the mode's marker (kNormalMarker,
+    // kEditMarker) and is never read back.
+    enum class Mode { Normal, Edit };
+
+    // SlotButtons and LaunchHost for the store and the launcher.
     void SetCaption(int index, const std::u16string& caption) override;
-    std::u16string Marker() const override;
     std::int16_t StayOpenValue() const override;
     void EndProgram() override;
     void ReportFailure(const std::u16string& message) override;
 
     // Shows the message of a failed step; tells whether the step succeeded.
     bool Succeeded(const Status& status);
-    void SetMarker(std::u16string_view marker);
+    void SetMode(Mode mode);
 
     Module1& table_;
     platform::AutomationClient& client_;
     View& view_;
     std::u16string settingsPath_;
-    std::u16string marker_;
+    Mode mode_ = Mode::Normal;
     bool ended_ = false;
 };
 

@@ -27,7 +27,7 @@ void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) 
     if (ended_) {
         return;
     }
-    if (marker_ != kNormalMarker) {
+    if (mode_ == Mode::Edit) {
         SwapSlots(table_, *this, source, index);
         return;
     }
@@ -46,14 +46,17 @@ void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData&
     if (ended_) {
         return;
     }
-    Succeeded(RegisterDroppedFile(table_, *this, *this, index, data));
+    // Only edit mode registers a dropped file.
+    if (mode_ == Mode::Edit) {
+        Succeeded(RegisterDroppedFile(table_, *this, index, data));
+    }
 }
 
 void Form1Behaviour::Label1_DragDrop(std::int16_t source) {
     if (ended_) {
         return;
     }
-    if (marker_ == kEditMarker) {
+    if (mode_ == Mode::Edit) {
         ClearSlot(table_, *this, source);
     }
 }

@@ -153,8 +153,8 @@ TEST_P(NotARegularFile, IsRefusedAtOnceByEveryOperationAndStaysAsItWas) {
         const Status startup = LoadSlotsAtStartup(table, buttons, file);
         const Status load = LoadSlots(table, buttons, file);
         const Status save = SaveSlots(table, buttons);
-        const Status drop = RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), 3,
-                                                test::FakeDrop(true, {u"new.txt"}));
+        const Status drop =
+            RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"new.txt"}));
         for (const Status* status : {&startup, &load, &save, &drop}) {
             if (status->kind() != ErrorKind::NotAFile) {
                 return false;
@@ -231,9 +231,7 @@ TEST_F(LinkedSettings, ASaveAfterTheTargetVanishedCreatesNothing) {
     fs::remove(platform::NativePath(target));
     SwapSlots(table, buttons, 0, 1);
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::DanglingLink);
-    EXPECT_EQ(RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), 3,
-                                  test::FakeDrop(true, {u"new.txt"}))
-                  .kind(),
+    EXPECT_EQ(RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"new.txt"})).kind(),
               ErrorKind::DanglingLink);
     EXPECT_TRUE(LinkIntact());
     EXPECT_TRUE(EntryNames(data).empty());
