@@ -4,12 +4,6 @@
 
 namespace brennik::test {
 
-std::filesystem::path ThisProgramsFolder() {
-    std::wstring name(32768, L'\0');
-    name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
-    return std::filesystem::path(name).parent_path();
-}
-
 std::wstring Quoted(const std::filesystem::path& argument) {
     return L"\"" + argument.wstring() + L"\"";
 }

@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <string>
 
-namespace brennik::test {
+#include "support/spawned_program.h"  // ThisProgramsFolder
 
-// The folder of the running test program, found without the code under test.
-std::filesystem::path ThisProgramsFolder();
+namespace brennik::test {
 
 // Runs program with the arguments (the rest of its command line, quoted as it needs) in the
 // current folder workingFolder and waits for it; its exit code, or 0x80000000 | the error

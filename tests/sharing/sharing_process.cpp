@@ -1,0 +1,92 @@
+// One process of a sharing run (see sharing_runs.h). Writes its report, "made N lost N" and
+// perhaps a line saying what failed, to REPORT; exits 0 when nothing was lost or failed.
+// Usage: brennik_sharing_process panel SETTINGS SIGNALS REPORT PANEL ROUNDS HOLD-MS|editors
+//        brennik_sharing_process in-place|rename-over SETTINGS SIGNALS REPORT
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/native_path.h"
+#include "sharing/sharing_runs.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using brennik::sharing::RunReport;
+
+std::optional<int> Number(const std::u16string& text) {
+    const std::string digits(text.begin(), text.end());
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<RunReport> RunPanel(const brennik::sharing::SharedPlace& place,
+                                  const std::vector<std::u16string>& arguments) {
+    const std::optional<int> panel = Number(arguments[4]);
+    const std::optional<int> rounds = Number(arguments[5]);
+    brennik::sharing::Widening widening;
+    widening.forEditors = arguments[6] == u"editors";
+    const std::optional<int> hold = widening.forEditors ? 0 : Number(arguments[6]);
+    if (!panel || !rounds || !hold) {
+        return std::nullopt;
+    }
+    widening.hold = std::chrono::milliseconds(*hold);
+    return brennik::sharing::RunPanel(place, *panel, *rounds, widening);
+}
+
+std::optional<RunReport> Run(const std::vector<std::u16string>& arguments) {
+    if (arguments.size() < 4) {
+        return std::nullopt;
+    }
+    const brennik::sharing::SharedPlace place{arguments[1],
+                                              brennik::platform::NativePath(arguments[2])};
+    if (arguments[0] == u"panel" && arguments.size() == 7) {
+        return RunPanel(place, arguments);
+    }
+    if (arguments[0] == u"in-place" && arguments.size() == 4) {
+        return brennik::sharing::RunEditor(place, brennik::sharing::EditorKind::InPlace);
+    }
+    if (arguments[0] == u"rename-over" && arguments.size() == 4) {
+        return brennik::sharing::RunEditor(place, brennik::sharing::EditorKind::RenameOver);
+    }
+    return std::nullopt;
+}
+
+int Main(const std::vector<std::u16string>& arguments) {
+    const std::optional<RunReport> report = Run(arguments);
+    if (!report) {
+        return 2;
+    }
+    std::string text =
+        "made " + std::to_string(report->made) + " lost " + std::to_string(report->lost) + "\n";
+    if (!report->failure.empty()) {
+        text += report->failure + "\n";
+    }
+    brennik::test::WriteBytes(arguments[3], text);
+    return report->lost == 0 && report->failure.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::u16string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
+    }
+    return Main(arguments);
+}
+#else
+int main(int argc, char** argv) {
+    std::vector<std::u16string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back(brennik::platform::TextFromNativePath(argv[i]));
+    }
+    return Main(arguments);
+}
+#endif

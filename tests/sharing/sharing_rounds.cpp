@@ -1,0 +1,48 @@
+#include "sharing/sharing_rounds.h"
+
+#include "platform/app_folder.h"
+
+namespace brennik::sharing {
+namespace {
+
+std::u16string Number(int n) {
+    const std::string digits = std::to_string(n);
+    return {digits.begin(), digits.end()};
+}
+
+}  // namespace
+
+test::SlotRecords StartingRecords() {
+    test::SlotRecords records;
+    for (int i = 0; i < kSlotCount; ++i) {
+        records[static_cast<std::size_t>(i)] = {u"既定" + Number(i), u"既定" + Number(i) + u".txt"};
+    }
+    return records;
+}
+
+int FirstSlotOf(int panel) {
+    return 2 * panel;
+}
+
+test::SlotRecord DroppedRecord(int panel, int round) {
+    const std::u16string name = u"資料" + Number(panel) + u"-" + Number(round);
+    const std::u16string separator(1, platform::PathSeparator());
+    return {name, separator + u"共有" + separator + name + u".txt"};
+}
+
+PanelSlots PanelSlotsAfter(int panel, int round) {
+    const test::SlotRecords start = StartingRecords();
+    const auto first = static_cast<std::size_t>(FirstSlotOf(panel));
+    if (round == 0) {
+        return {start[first], start[first + 1]};
+    }
+    return {round == 1 ? start[first + 1] : DroppedRecord(panel, round - 1),
+            DroppedRecord(panel, round)};
+}
+
+test::SlotRecord EditedRecord(int slot, int edit) {
+    return {u"編集" + Number(slot) + u"-" + Number(edit),
+            u"編集" + Number(slot) + u"-" + Number(edit) + u".txt"};
+}
+
+}  // namespace brennik::sharing

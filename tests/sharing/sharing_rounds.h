@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "support/settings_file.h"
+
+namespace brennik::sharing {
+
+// What the processes of a sharing run put in the settings file, round by round, so that the
+// run and its test know what the file must hold.
+
+// The file every run starts from: slot i holds 既定<i> with the path 既定<i>.txt.
+test::SlotRecords StartingRecords();
+
+// Panel p (from 0) works on slots 2p and 2p + 1. In round r (from 1) it drops the file
+// DroppedRecord(p, r) on the first and saves, then swaps the two and saves again.
+int FirstSlotOf(int panel);
+test::SlotRecord DroppedRecord(int panel, int round);
+
+// What the panel's two slots hold after round r (0: before its first).
+struct PanelSlots {
+    test::SlotRecord first;
+    test::SlotRecord second;
+};
+PanelSlots PanelSlotsAfter(int panel, int round);
+
+// The editors' slots, and what an editor's edit n (from 1) puts there.
+inline constexpr int kInPlaceSlot = 38;
+inline constexpr int kRenameOverSlot = 39;
+test::SlotRecord EditedRecord(int slot, int edit);
+
+}  // namespace brennik::sharing
