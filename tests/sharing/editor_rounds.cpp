@@ -106,7 +106,7 @@ RunReport RunEditor(const SharedPlace& place, EditorKind kind) {
     const int slot = kind == EditorKind::InPlace ? kInPlaceSlot : kRenameOverSlot;
     const fs::path file = platform::NativePath(place.settings);
     while (!fs::exists(StopMark(place.signals))) {
-        const std::optional<fs::path> moment = TakeOpenMoment(place.signals);
+        const std::optional<std::string> moment = TakeOpenMoment(place.signals);
         if (!moment) {
             Pause();
             continue;
@@ -120,7 +120,7 @@ RunReport RunEditor(const SharedPlace& place, EditorKind kind) {
             return kind == EditorKind::InPlace ? WriteInPlace(file, edited)
                                                : WriteRenamingOver(file, edited);
         });
-        EndMoment(*moment);
+        EndMoment(place.signals, *moment);
         if (!written) {
             report.failure = "the editor could not write the file";
             return report;

@@ -76,9 +76,10 @@ private:
         return options_;
     }
 
-    void Widen() const {
+    void Widen() {
         if (widening_.forEditors) {
-            HoldOpenForEditors(place_.signals, panel_, kRunLimit);
+            const std::string moment = std::to_string(panel_) + "." + std::to_string(++moments_);
+            HoldOpenForEditors(place_.signals, moment, kRunLimit);
         } else if (widening_.hold.count() > 0) {
             std::this_thread::sleep_for(widening_.hold);
         }
@@ -92,6 +93,7 @@ private:
     test::FakeButtons buttons_;
     StoreOptions options_;
     bool fresh_ = false;
+    int moments_ = 0;
     PanelSlots written_ = PanelSlotsAfter(panel_, 0);
 };
 

@@ -15,6 +15,16 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
+// A moment is taken by creating its folder under "taken" (one creator wins on every system,
+// unlike two renames of one file under Wine), and only while its "open" mark is up; the
+// folders stay, so that an editor that saw the mark late cannot take it again.
+bool Take(const fs::path& signals, const std::string& moment) {
+    std::error_code error;
+    fs::create_directories(signals / "taken", error);
+    return fs::create_directory(signals / "taken" / moment, error) &&
+           Exists(signals / ("open." + moment));
+}
+
 }  // namespace
 
 void Pause() {
@@ -41,41 +51,36 @@ fs::path StopMark(const fs::path& signals) {
     return signals / "stop";
 }
 
-void HoldOpenForEditors(const fs::path& signals, int panel, std::chrono::milliseconds limit) {
-    const fs::path open = signals / ("open." + std::to_string(panel));
-    const fs::path busy = signals / ("busy." + std::to_string(panel));
+void HoldOpenForEditors(const fs::path& signals, const std::string& moment,
+                        std::chrono::milliseconds limit) {
+    const fs::path open = signals / ("open." + moment);
+    const fs::path done = signals / ("done." + moment);
     PutMark(open);
     const auto end = std::chrono::steady_clock::now() + limit;
-    std::error_code error;
-    // An editor's take is one rename, so "open" gone and "busy" gone means done; when no
-    // editor came in time, the mark is taken back (unless one takes it just then).
-    while (Exists(open) || Exists(busy)) {
-        if (std::chrono::steady_clock::now() >= end && fs::remove(open, error)) {
-            return;
+    while (!Exists(done)) {
+        if (std::chrono::steady_clock::now() >= end && Take(signals, moment)) {
+            break;  // no editor came: taken back
         }
         Pause();
     }
+    std::error_code error;
+    fs::remove(open, error);
+    fs::remove(done, error);
 }
 
-std::optional<fs::path> TakeOpenMoment(const fs::path& signals) {
+std::optional<std::string> TakeOpenMoment(const fs::path& signals) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(signals, error)) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with("open.")) {
-            continue;
-        }
-        const fs::path busy = signals / ("busy." + name.substr(5));
-        fs::rename(entry.path(), busy, error);
-        if (!error) {
-            return busy;
+        if (name.starts_with("open.") && Take(signals, name.substr(5))) {
+            return name.substr(5);
         }
     }
     return std::nullopt;
 }
 
-void EndMoment(const fs::path& taken) {
-    std::error_code error;
-    fs::remove(taken, error);
+void EndMoment(const fs::path& signals, const std::string& moment) {
+    PutMark(signals / ("done." + moment));
 }
 
 }  // namespace brennik::sharing

@@ -3,21 +3,22 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace brennik::sharing {
 
 // Marks in a signals folder through which a panel holds the moment between a save's read
 // and its replacement open for an editor, and the run's start and end are told.
 
-// A panel in that moment: puts up "open.<panel>" and waits until an editor has taken it
-// (renamed it "busy.<panel>") and is done with it (removed it), or until limit has passed.
-void HoldOpenForEditors(const std::filesystem::path& signals, int panel,
+// A panel in that moment: puts up "open.<moment>" (a name used once) and waits until an
+// editor has taken it and is done, or until limit has passed and no editor took it.
+void HoldOpenForEditors(const std::filesystem::path& signals, const std::string& moment,
                         std::chrono::milliseconds limit);
 
-// An editor: takes a moment some panel holds open; the mark to remove when done, or nothing
-// when no panel holds one now.
-std::optional<std::filesystem::path> TakeOpenMoment(const std::filesystem::path& signals);
-void EndMoment(const std::filesystem::path& taken);
+// An editor: takes one of the moments that panels hold open, if any (only one editor gets
+// each), and says when it is done with it.
+std::optional<std::string> TakeOpenMoment(const std::filesystem::path& signals);
+void EndMoment(const std::filesystem::path& signals, const std::string& moment);
 
 // The run's marks: "go" when every process has started, "stop" when the panels are done.
 std::filesystem::path GoMark(const std::filesystem::path& signals);
