@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/file_check.h"
 #include "store/slots.h"
@@ -298,6 +301,47 @@ TEST_F(SwappedPanel, ASaveWhileAnotherPanelHoldsTheLockIsReportedAndTheChangesWa
     EXPECT_EQ(settings.Bytes(), NumberedFile());
     EXPECT_TRUE(table.ChangedInPanel[0]);
     EXPECT_TRUE(table.ChangedInPanel[5]);
+}
+
+// While another panel saves, the file's name can be missing for a moment (Windows replaces
+// a file in steps). A first start that finds no file then waits for that panel's lock
+// before it creates one, so that it never puts empty slots in place of the saved file.
+TEST(SharedFile, AFirstStartCreatesNoFileWhileAnotherPanelHoldsTheLock) {
+    test::SettingsFolder settings;
+    settings.Remove();
+    const Result<platform::FileLock> held =
+        platform::FileLock::Acquire(settings.path(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(held.ok() && held.value().held());
+    StoreOptions options;
+    options.lockWait = std::chrono::milliseconds(50);
+    Module1 table;
+    test::FakeButtons buttons;
+    EXPECT_EQ(LoadSlotsAtStartup(table, buttons, settings.path(), options).kind(),
+              ErrorKind::InUse);
+    EXPECT_EQ(test::EntryNames(settings.folder().text()),
+              std::vector<std::u16string>{u"設定.txt.lock"});
+}
+
+// A load (a click's re-read, another panel's start) that finds no file then looks again once
+// the saving panel's lock is free, and shows what it saved.
+TEST(SharedFile, ALoadThatFindsNoFileDuringAnotherPanelsSaveReadsTheSavedFile) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedFile());
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    std::optional<Result<platform::FileLock>> held(
+        platform::FileLock::Acquire(settings.path(), std::chrono::milliseconds(0)));
+    ASSERT_TRUE(held->ok() && held->value().held());
+    settings.Remove();
+    Status loaded = Status::Ok();
+    std::thread load([&] { loaded = LoadSlots(table, buttons, settings.path()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the load finds no file
+    settings.Write(kEdited);
+    held.reset();
+    load.join();
+    EXPECT_EQ(loaded.kind(), ErrorKind::None);
+    EXPECT_EQ(buttons.Caption(2), u"edited");
 }
 
 // A file that appears while the panel creates it (another panel's first start, or a save
