@@ -1,4 +1,5 @@
 #include "platform/app_folder.h"
+#include "platform/file_check.h"
 #include "platform/file_replace.h"
 #include "platform/native_path.h"
 #include "platform/user_folders.h"
@@ -29,6 +30,11 @@ Status CreateEmptySettingsFile(const std::u16string& path, const StoreOptions& o
         empty.SlotId[static_cast<std::size_t>(i)] = SlotNumeral(i);
     }
     const Result<std::string> bytes = SlotFileBytes(empty, empty.SlotCaption, empty.SlotPath);
+    // Under the panels' lock: another panel's save may be replacing the file just now.
+    const Result<platform::FileLock> lock = platform::FileLock::Acquire(path, options.lockWait);
+    if (!lock) {
+        return lock.status();
+    }
     if (options.beforeReplace) {
         options.beforeReplace();
     }
@@ -36,6 +42,22 @@ Status CreateEmptySettingsFile(const std::u16string& path, const StoreOptions& o
     platform::ReplaceCheck createOnly;
     createOnly.createOnly = true;
     return platform::ReplaceFileContents(path, bytes.value(), createOnly);
+}
+
+// The file's records for a load. A file not found is looked for again once no panel holds
+// the lock: while another panel replaces it, its name can be missing for a moment (Windows
+// replaces a file in steps), and the replacement is done before the lock is free.
+Result<SettingsRecords> ReadForLoad(const std::u16string& path, int knownRecords,
+                                    const StoreOptions& options) {
+    Result<SettingsRecords> read = ReadSettled(path, knownRecords, options.settle, false);
+    if (read || read.status().kind() != ErrorKind::NotFound) {
+        return read;
+    }
+    const Result<platform::FileLock> lock = platform::FileLock::Acquire(path, options.lockWait);
+    if (!lock) {
+        return read;
+    }
+    return ReadSettled(path, knownRecords, options.settle, false);
 }
 
 }  // namespace
@@ -52,7 +74,7 @@ Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view setti
     table.SettingsPath = settingsPath;
     table.LastSlot = kSlotCount - 1;
     const Result<SettingsRecords> read =
-        ReadSettled(table.SettingsPath, table.RecordsRead, options.settle, false);
+        ReadForLoad(table.SettingsPath, table.RecordsRead, options);
     if (!read) {
         return read.status();
     }
