@@ -14,6 +14,10 @@ namespace brennik::sharing {
 namespace {
 
 constexpr std::chrono::milliseconds kRunLimit{60000};
+// The panels here save without pause, far more often than people do; a panel's wait for the
+// others' lock, fair to none, can then pass the store's few seconds (seen under Wine), which
+// would be reported as "in use", not lost. The run measures what is lost: it waits longer.
+constexpr std::chrono::milliseconds kLockWait{30000};
 
 std::string Utf8(const std::u16string& text) {
     const std::u8string bytes = platform::NativePath(text).u8string();
@@ -33,6 +37,7 @@ class PanelRounds {
 public:
     PanelRounds(const SharedPlace& place, int panel, const Widening& widening, RunReport& report)
         : place_(place), panel_(panel), widening_(widening), report_(report) {
+        options_.lockWait = kLockWait;
         options_.beforeReplace = [this] {
             if (fresh_) {
                 fresh_ = false;
