@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Lost updates of panels sharing one settings file: the sharing tests' cases (two and three
+# panels, alone or with an in-place rewriter and a rename-over editor) run with ROUNDS rounds
+# per panel instead of their few, and every process's count of changes found lost is summed
+# per case, with the rate per 1,000 rounds (the goal is 0). A BUILD-DIR made for Windows
+# (mingw-w64) is run under Wine in a throwaway prefix. TMPDIR chooses the file system.
+# Usage: bench/sharing-rounds.sh BUILD-DIR [ROUNDS]   (default: 1000 rounds)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(cd "${1:?usage: bench/sharing-rounds.sh BUILD-DIR [ROUNDS]}" && pwd)
+rounds=${2:-1000}
+log=$(mktemp "${TMPDIR:-/tmp}/brennik-sharing.XXXXXX")
+prefix=
+cleanup() {
+    if [ -n "$prefix" ]; then
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+        rm -rf "$prefix"
+    fi
+    rm -f "$log"
+}
+trap cleanup EXIT
+
+program=$build/tests/sharing/brennik_sharing_tests
+status=0
+if [ -f "$program.exe" ]; then
+    prefix=$(mktemp -d /tmp/brennik-wine-sharing.XXXXXX)
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX=$prefix
+    tools/wine-prefix.sh "$prefix" null
+    (cd "$(dirname "$program")" && BRENNIK_SHARING_ROUNDS=$rounds wine "$program.exe" \
+        --gtest_color=no >"$log" 2>&1 </dev/null) || status=$?
+else
+    cmake --build "$build" -j 4 --target brennik_sharing_tests >/dev/null
+    BRENNIK_SHARING_ROUNDS=$rounds "$program" --gtest_color=no >"$log" 2>&1 || status=$?
+fi
+
+# Each case's processes report "sharing: NAME: made N lost N"; its end is GoogleTest's line.
+tr -d '\r' <"$log" | awk -v rounds="$rounds" '
+    /^sharing: panel[0-9]+: made/ { panels++; lost += $5 }
+    /^sharing: (in-place|rename-over): made/ { edits += $4; lost += $6 }
+    /^\[       OK \]|^\[  FAILED  \]/ {
+        name = $4; sub(/.*\//, "", name)
+        verdict = ($2 == "OK") ? "passed" : "FAILED"
+        printf "sharing: %s: %d panels x %d rounds, %d edits, %d lost (%.2f per 1,000 rounds), %s\n",
+            name, panels, rounds, edits, lost, panels ? lost * 1000 / (panels * rounds) : 0, verdict
+        panels = 0; edits = 0; lost = 0
+    }'
+[ "$status" -eq 0 ] || grep -E 'Failure|^round ' "$log" | tr -d '\r' | head -n 20 | sed 's/^/   | /'
+exit "$status"
