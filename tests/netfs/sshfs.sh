@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs tests in folders on an sshfs mount: a private sshd on 127.0.0.1 (its own keys and
+# configuration, a free port) serves a temporary folder, sshfs mounts it through FUSE, and the
+# tests' temporary folders (TMPDIR) lie in the mount. The platform's cases of replacing,
+# locking and identities, the store's cases of a shared settings file, and panels (processes
+# of their own) saving on one file there with editors rewriting it. Needs root (sshd, FUSE)
+# and Debian's sshfs and openssh-server (tools/install-deps.sh installs them); without them,
+# or where the mount cannot be made, it says so and ends with 77 (skipped).
+# Usage: tests/netfs/sshfs.sh BUILD-DIR
+set -euo pipefail
+build=$(cd "${1:?usage: tests/netfs/sshfs.sh BUILD-DIR}" && pwd)
+skip() {
+    echo "sshfs: skipped: $*"
+    exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "sshd and FUSE need root"
+[ -c /dev/fuse ] || skip "no /dev/fuse on this machine"
+for tool in /usr/sbin/sshd sshfs ssh-keygen fusermount python3; do
+    command -v "$tool" >/dev/null || skip "$tool is missing (tools/install-deps.sh installs it)"
+done
+
+work=$(mktemp -d /tmp/brennik-sshfs.XXXXXX)
+served=$work/served
+mounted=$work/mounted
+mkdir -p "$served" "$mounted" /run/sshd
+chmod 755 "$work"  # the tests run some cases as the user nobody
+sshd_pid=
+cleanup() {
+    if mountpoint -q "$mounted" 2>/dev/null; then
+        fusermount -u "$mounted" 2>/dev/null || umount -l "$mounted" || true
+    fi
+    if [ -n "$sshd_pid" ]; then
+        kill "$sshd_pid" 2>/dev/null || true
+        wait "$sshd_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+ssh-keygen -q -t ed25519 -N '' -f "$work/host_key"
+ssh-keygen -q -t ed25519 -N '' -f "$work/client_key"
+cp "$work/client_key.pub" "$work/authorized_keys"
+chmod 600 "$work/authorized_keys"
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+cat >"$work/sshd_config" <<CONFIG
+ListenAddress 127.0.0.1
+Port $port
+HostKey $work/host_key
+AuthorizedKeysFile $work/authorized_keys
+PermitRootLogin prohibit-password
+PasswordAuthentication no
+KbdInteractiveAuthentication no
+UsePAM no
+StrictModes no
+PidFile $work/sshd.pid
+Subsystem sftp internal-sftp
+CONFIG
+/usr/sbin/sshd -D -e -f "$work/sshd_config" 2>"$work/sshd.log" &
+sshd_pid=$!
+for _ in $(seq 50); do
+    (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    sleep 0.1
+done
+
+sshfs "root@127.0.0.1:$served" "$mounted" -p "$port" \
+    -o IdentityFile="$work/client_key" -o StrictHostKeyChecking=no \
+    -o UserKnownHostsFile=/dev/null -o LogLevel=ERROR -o allow_other,default_permissions || {
+    sed 's/^/   | /' "$work/sshd.log"
+    skip "the mount could not be made (sshd's log above)"
+}
+echo "sshfs: $served served on 127.0.0.1:$port, mounted at $mounted"
+
+logs=$build/sshfs-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+status=0
+# run_in_mount PROGRAM FILTER: one test program of the build with its temporary folders in
+# the mount; its log in $logs.
+run_in_mount() {
+    local program=$1 filter=$2 name
+    name=$(basename "$program")
+    [ -x "$build/$program" ] || {
+        echo "sshfs: $program was not built"
+        status=1
+        return
+    }
+    (cd "$build/$(dirname "$program")" &&
+        TMPDIR=$mounted "./$name" --gtest_filter="$filter" --gtest_color=no) \
+        >"$logs/$name.log" 2>&1 || status=1
+    grep -E '^\[  (PASSED|FAILED|SKIPPED) +\]|Failure$|^sharing: ' "$logs/$name.log" |
+        sed "s|^|sshfs: $name: |" || true
+}
+# Not the case of a link made through the mount: its target, a path in the mount, is
+# followed on the server, where this loopback mount makes it lead back into the mount.
+platform='ReplaceFileContents*:SettingsLock*:FileIdentity*:Table/CheckedReplace*:Table/IdentityAfterwards*'
+platform+=':-ReplaceFileContentsPosix.ALinkIsLockedBesideItsTarget'
+run_in_mount tests/platform/brennik_platform_tests "$platform"
+run_in_mount tests/platform/brennik_platform_posix_tests "$platform"
+run_in_mount tests/store/brennik_store_tests 'SharedFile*:SwappedPanel*:Store/KeptOnSave*'
+run_in_mount tests/sharing/brennik_sharing_tests '*'
+exit "$status"
