@@ -25,6 +25,20 @@ bool Unsettled(const SettingsRecords& records, int knownRecords) {
     return !records.steady || records.count < knownRecords;
 }
 
+// Whether the file still holds what found read. Its identity cannot tell an in-place
+// rewrite of the same size within the same second where the file system keeps coarse
+// times (sshfs), so the bytes are compared too, just before the replacement.
+bool StillAsRead(const std::u16string& path, const SettingsRecords& found) {
+    const Result<SettingsRecords> now = ReadSettingsFile(path, {}, true);
+    if (!now) {
+        return false;
+    }
+    const SettingsRecords& records = now.value();
+    return records.encoding == found.encoding && records.count == found.count &&
+           records.raw == found.raw && records.tail == found.tail && records.ids == found.ids &&
+           records.captions == found.captions && records.paths == found.paths;
+}
+
 bool ReadAgain(const Status& replaced) {
     return replaced.kind() == ErrorKind::Changed || replaced.kind() == ErrorKind::AlreadyExists;
 }
@@ -81,8 +95,10 @@ Result<PlannedFile> UpdateSettingsFile(const std::u16string& path, int knownReco
         } else {
             check.createOnly = true;
         }
+        const bool unchanged = !found || StillAsRead(path, found.value());
         const Status replaced =
-            platform::ReplaceFileContents(path, PlannedBytes(planned.value()), check);
+            unchanged ? platform::ReplaceFileContents(path, PlannedBytes(planned.value()), check)
+                      : Status::Failure(ErrorKind::Changed, KeptChangingMessage(path));
         if (replaced) {
             return planned;
         }
