@@ -14,7 +14,7 @@
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/native_path.h"
-#include "spawned_program.h"
+#include "support/spawned_program.h"
 #include "support/temp_folder.h"
 
 namespace brennik {

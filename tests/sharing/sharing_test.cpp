@@ -43,14 +43,6 @@ int RoundsOf(const SharingCase& row) {
     return rounds ? std::atoi(rounds) : row.rounds;
 }
 
-fs::path ProcessProgram() {
-#ifdef _WIN32
-    return test::ThisProgramsFolder() / "brennik_sharing_process.exe";
-#else
-    return test::ThisProgramsFolder() / "brennik_sharing_process";
-#endif
-}
-
 // One process of the run, its report in a file of the signals folder.
 struct RunningProcess {
     std::string label;
@@ -71,7 +63,7 @@ protected:
         const fs::path report = signals.path() / (label + ".report");
         arguments.insert(arguments.begin() + 1,
                          {platform::NativePath(settings.path()), signals.path(), report});
-        return {label, report, test::SpawnedProgram(ProcessProgram(), arguments)};
+        return {label, report, test::SpawnedProgram("brennik_sharing_process", arguments)};
     }
 
     // Waits for the process; its report, after checking that it lost and failed nothing.

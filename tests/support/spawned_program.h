@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <string>
 #include <vector>
 
 namespace brennik::test {
@@ -9,26 +9,29 @@ namespace brennik::test {
 // The folder of the running test program, found without the code under test.
 std::filesystem::path ThisProgramsFolder();
 
-// A program a test starts beside others and waits for (POSIX and Windows): its arguments go
-// to it as they are, each as one argument (on Windows none may hold a quotation mark).
+// A test program started beside the running one and not waited for (a second process that
+// holds a lock, a panel among several), one implementation per system.
 class SpawnedProgram {
 public:
-    SpawnedProgram(const std::filesystem::path& program,
-                   const std::vector<std::filesystem::path>& arguments);
+    // Starts the program named name (without ".exe") from this test program's folder, each
+    // argument as one (on Windows none may hold a quotation mark).
+    SpawnedProgram(const char* name, const std::vector<std::filesystem::path>& arguments);
     SpawnedProgram(SpawnedProgram&& other) noexcept;
     SpawnedProgram& operator=(SpawnedProgram&&) = delete;
     SpawnedProgram(const SpawnedProgram&) = delete;
     SpawnedProgram& operator=(const SpawnedProgram&) = delete;
-    // Waits for the program if nobody did.
+    // Kills it if it still runs.
     ~SpawnedProgram();
 
-    // Waits for the program to end: its exit code; -1 when it could not be started or was
-    // ended by a signal.
+    bool started() const { return process_ != kNone; }
+    // Ends it at once, as a crash or a kill from outside would.
+    void Kill();
+    // Waits for its end: its exit code, -1 when it was killed or never started.
     int Wait();
 
 private:
-    std::intptr_t process_;  // the process id or handle; -1 when there is none
-    int exitCode_ = -1;
+    static constexpr std::intptr_t kNone = -1;
+    std::intptr_t process_ = kNone;
 };
 
 }  // namespace brennik::test

@@ -1,9 +1,9 @@
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
+#include <string>
 
 #include "support/spawned_program.h"
 
@@ -15,10 +15,10 @@ std::filesystem::path ThisProgramsFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-SpawnedProgram::SpawnedProgram(const std::filesystem::path& program,
-                               const std::vector<std::filesystem::path>& arguments)
-    : process_(-1) {
-    std::vector<std::string> texts{program.string()};
+SpawnedProgram::SpawnedProgram(const char* name,
+                               const std::vector<std::filesystem::path>& arguments) {
+    const std::string program = (ThisProgramsFolder() / name).string();
+    std::vector<std::string> texts{program};
     for (const std::filesystem::path& argument : arguments) {
         texts.push_back(argument.string());
     }
@@ -28,32 +28,34 @@ SpawnedProgram::SpawnedProgram(const std::filesystem::path& program,
     }
     argv.push_back(nullptr);
     pid_t child = 0;
-    if (::posix_spawn(&child, texts.front().c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
         process_ = child;
     }
 }
 
-SpawnedProgram::SpawnedProgram(SpawnedProgram&& other) noexcept
-    : process_(other.process_), exitCode_(other.exitCode_) {
-    other.process_ = -1;
+SpawnedProgram::SpawnedProgram(SpawnedProgram&& other) noexcept : process_(other.process_) {
+    other.process_ = kNone;
 }
 
 SpawnedProgram::~SpawnedProgram() {
+    Kill();
     Wait();
 }
 
+void SpawnedProgram::Kill() {
+    if (started()) {
+        ::kill(static_cast<pid_t>(process_), SIGKILL);
+    }
+}
+
 int SpawnedProgram::Wait() {
-    if (process_ == -1) {
-        return exitCode_;
+    if (!started()) {
+        return -1;
     }
     int status = 0;
-    pid_t ended = 0;
-    do {
-        ended = ::waitpid(static_cast<pid_t>(process_), &status, 0);
-    } while (ended == -1 && errno == EINTR);
-    exitCode_ = ended != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    process_ = -1;
-    return exitCode_;
+    ::waitpid(static_cast<pid_t>(process_), &status, 0);
+    process_ = kNone;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace brennik::test

@@ -1,11 +1,15 @@
 #include <windows.h>
 
-#include <cstdint>
+#include <string>
 
 #include "support/spawned_program.h"
 
 namespace brennik::test {
 namespace {
+
+HANDLE ProcessOf(std::intptr_t process) {
+    return reinterpret_cast<HANDLE>(process);
+}
 
 std::wstring Quoted(const std::filesystem::path& argument) {
     return L"\"" + argument.wstring() + L"\"";
@@ -19,44 +23,48 @@ std::filesystem::path ThisProgramsFolder() {
     return std::filesystem::path(name).parent_path();
 }
 
-SpawnedProgram::SpawnedProgram(const std::filesystem::path& program,
-                               const std::vector<std::filesystem::path>& arguments)
-    : process_(-1) {
-    std::wstring commandLine = Quoted(program);
+SpawnedProgram::SpawnedProgram(const char* name,
+                               const std::vector<std::filesystem::path>& arguments) {
+    const std::filesystem::path program = ThisProgramsFolder() / (std::string(name) + ".exe");
+    std::wstring line = Quoted(program);
     for (const std::filesystem::path& argument : arguments) {
-        commandLine += L" " + Quoted(argument);
+        line += L" " + Quoted(argument);
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                       nullptr, &startup, &process) != 0) {
+    if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                       nullptr, nullptr, &startup, &process) != 0) {
         CloseHandle(process.hThread);
         process_ = reinterpret_cast<std::intptr_t>(process.hProcess);
     }
 }
 
-SpawnedProgram::SpawnedProgram(SpawnedProgram&& other) noexcept
-    : process_(other.process_), exitCode_(other.exitCode_) {
-    other.process_ = -1;
+SpawnedProgram::SpawnedProgram(SpawnedProgram&& other) noexcept : process_(other.process_) {
+    other.process_ = kNone;
 }
 
 SpawnedProgram::~SpawnedProgram() {
+    Kill();
     Wait();
 }
 
-int SpawnedProgram::Wait() {
-    if (process_ == -1) {
-        return exitCode_;
+void SpawnedProgram::Kill() {
+    if (started()) {
+        TerminateProcess(ProcessOf(process_), 99);
     }
-    const auto handle = reinterpret_cast<HANDLE>(process_);
+}
+
+int SpawnedProgram::Wait() {
+    if (!started()) {
+        return -1;
+    }
+    WaitForSingleObject(ProcessOf(process_), INFINITE);
     DWORD exitCode = 0;
-    const bool ended = WaitForSingleObject(handle, INFINITE) == WAIT_OBJECT_0 &&
-                       GetExitCodeProcess(handle, &exitCode) != 0;
-    CloseHandle(handle);
-    exitCode_ = ended ? static_cast<int>(exitCode) : -1;
-    process_ = -1;
-    return exitCode_;
+    GetExitCodeProcess(ProcessOf(process_), &exitCode);
+    CloseHandle(ProcessOf(process_));
+    process_ = kNone;
+    return exitCode == 99 ? -1 : static_cast<int>(exitCode);
 }
 
 }  // namespace brennik::test
