@@ -9,6 +9,7 @@
 
 #include "platform/native_path.h"
 #include "sharing/sharing_runs.h"
+#include "support/program_arguments.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -75,18 +76,10 @@ int Main(const std::vector<std::u16string>& arguments) {
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
-    }
-    return Main(arguments);
+    return Main(brennik::test::ProgramArguments(argc, argv));
 }
 #else
 int main(int argc, char** argv) {
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.push_back(brennik::platform::TextFromNativePath(argv[i]));
-    }
-    return Main(arguments);
+    return Main(brennik::test::ProgramArguments(argc, argv));
 }
 #endif

@@ -10,6 +10,7 @@
 #include "store/settings_location.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
+#include "support/program_arguments.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -51,18 +52,10 @@ int Probe(const std::vector<std::u16string>& arguments) {
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
-    }
-    return Probe(arguments);
+    return Probe(brennik::test::ProgramArguments(argc, argv));
 }
 #else
 int main(int argc, char** argv) {
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.push_back(brennik::platform::TextFromNativePath(argv[i]));
-    }
-    return Probe(arguments);
+    return Probe(brennik::test::ProgramArguments(argc, argv));
 }
 #endif

@@ -33,15 +33,6 @@ SpawnedProgram::SpawnedProgram(const char* name,
     }
 }
 
-SpawnedProgram::SpawnedProgram(SpawnedProgram&& other) noexcept : process_(other.process_) {
-    other.process_ = kNone;
-}
-
-SpawnedProgram::~SpawnedProgram() {
-    Kill();
-    Wait();
-}
-
 void SpawnedProgram::Kill() {
     if (started()) {
         ::kill(static_cast<pid_t>(process_), SIGKILL);

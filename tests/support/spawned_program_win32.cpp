@@ -40,15 +40,6 @@ SpawnedProgram::SpawnedProgram(const char* name,
     }
 }
 
-SpawnedProgram::SpawnedProgram(SpawnedProgram&& other) noexcept : process_(other.process_) {
-    other.process_ = kNone;
-}
-
-SpawnedProgram::~SpawnedProgram() {
-    Kill();
-    Wait();
-}
-
 void SpawnedProgram::Kill() {
     if (started()) {
         TerminateProcess(ProcessOf(process_), 99);
