@@ -341,5 +341,21 @@ TEST(SharedFile, ALastRecordWithoutALineEndGetsOneOutsideItsFields) {
     }
 }
 
+// In a short file too, and when the field that never closes holds its line end: the records
+// made after it stay records of their own.
+TEST(SharedFile, ARecordWhoseQuotationMarkNeverClosesIsWrittenAnewBeforeTheRest) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedUpTo(20) + "\"20\",\"c20\",\"p20\n");
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    std::string expected = NumberedUpTo(20) + "\"20\",\"c20\",\"p20\n\"\r\n";
+    for (int i = 21; i < kSlotCount; ++i) {
+        expected += Record(std::to_string(i), "", "");
+    }
+    EXPECT_EQ(settings.Bytes(), expected);
+}
+
 }  // namespace
 }  // namespace brennik
