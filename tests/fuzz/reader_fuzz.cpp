@@ -141,9 +141,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         brennik::Module1 reread;
         brennik::TextInput writtenInput(written.value());
         Check(brennik::ReadSlotRecords(writtenInput, reread).ok());
-        Check(reread.SlotId == table.SlotId);
-        Check(reread.SlotCaption == table.SlotCaption);
-        Check(reread.SlotPath == table.SlotPath);
+        // The same texts where the written bytes are found in the same encoding (what the
+        // reader passes over, text after a closing quote say, may have kept the file from
+        // reading as UTF-8).
+        if (reread.FileEncoding == table.FileEncoding) {
+            Check(reread.SlotId == table.SlotId);
+            Check(reread.SlotCaption == table.SlotCaption);
+            Check(reread.SlotPath == table.SlotPath);
+        }
     }
     return 0;
 }
