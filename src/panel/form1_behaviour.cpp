@@ -6,8 +6,12 @@
 namespace brennik::panel {
 
 Form1Behaviour::Form1Behaviour(Module1& table, platform::AutomationClient& client, View& view,
-                               std::u16string settingsPath)
-    : table_(table), client_(client), view_(view), settingsPath_(std::move(settingsPath)) {}
+                               std::u16string settingsPath, StoreOptions storeOptions)
+    : table_(table),
+      client_(client),
+      view_(view),
+      settingsPath_(std::move(settingsPath)),
+      storeOptions_(std::move(storeOptions)) {}
 
 Form1Behaviour::~Form1Behaviour() = default;
 

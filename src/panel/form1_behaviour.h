@@ -10,6 +10,7 @@
 #include "platform/automation.h"
 #include "platform/status.h"
 #include "store/module1.h"
+#include "store/store_options.h"
 #include "store/window_parts.h"
 
 namespace brennik::panel {
@@ -20,9 +21,10 @@ namespace brennik::panel {
 // outlive it. Once the program has ended, every handler does nothing.
 class Form1Behaviour final : private SlotButtons, private LaunchHost {
 public:
-    // settingsPath: the settings file's full path.
+    // settingsPath: the settings file's full path; storeOptions: how the store waits for a
+    // settings file that others share (tests widen or shorten the waits through it).
     Form1Behaviour(Module1& table, platform::AutomationClient& client, View& view,
-                   std::u16string settingsPath);
+                   std::u16string settingsPath, StoreOptions storeOptions = {});
     Form1Behaviour(const Form1Behaviour&) = delete;
     Form1Behaviour& operator=(const Form1Behaviour&) = delete;
     ~Form1Behaviour() override;
@@ -77,6 +79,7 @@ private:
     platform::AutomationClient& client_;
     View& view_;
     std::u16string settingsPath_;
+    StoreOptions storeOptions_;
     Mode mode_ = Mode::Normal;
     bool ended_ = false;
 };

@@ -7,7 +7,7 @@
 namespace brennik::panel {
 
 void Form1Behaviour::Form_Load() {
-    Succeeded(LoadSlotsAtStartup(table_, *this, settingsPath_));
+    Succeeded(LoadSlotsAtStartup(table_, *this, settingsPath_, storeOptions_));
 }
 
 void Form1Behaviour::SlotDragReleased(std::int16_t source, ReleaseTarget target) {
@@ -36,7 +36,7 @@ void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) 
         return;
     }
     // An unreadable settings file opens nothing.
-    if (!Succeeded(LoadSlots(table_, *this, settingsPath_))) {
+    if (!Succeeded(LoadSlots(table_, *this, settingsPath_, storeOptions_))) {
         return;
     }
     LaunchSlot(table_, index, client_, *this);
@@ -48,7 +48,7 @@ void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData&
     }
     // Only edit mode registers a dropped file.
     if (mode_ == Mode::Edit) {
-        Succeeded(RegisterDroppedFile(table_, *this, index, data));
+        Succeeded(RegisterDroppedFile(table_, *this, index, data, storeOptions_));
     }
 }
 
