@@ -155,7 +155,11 @@ Result<SettingsRecords> ReadSettings(ByteInput& input, const std::u16string& pat
         return NotSettings(path);
     }
     if (IsBlank(read)) {
-        records.count = 0;  // blanks and line ends alone: an empty file
+        // Blanks and line ends alone: 40 empty records, as an empty file reads.
+        const Encoding encoding = records.encoding;
+        records = SettingsRecords{};
+        records.encoding = encoding;
+        DecodeFields(SlotFields{}, records, limits.fieldCharacters);
     }
     if (withTail) {
         limited.Lift();

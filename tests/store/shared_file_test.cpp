@@ -126,13 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignCase{"a_document", "Dear colleagues,\nthe meeting is moved.\n"}),
     [](const ::testing::TestParamInfo<ForeignCase>& row) { return std::string(row.param.name); });
 
+// An empty file, or 40 records of nothing but line ends, is 40 empty slots; a save writes
+// them as the panel does.
 TEST(SharedFile, AnEmptyFileIsStillSettings) {
-    test::SettingsFolder settings;
-    settings.Write("");
-    Module1 table;
-    test::FakeButtons buttons(u"shown");
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
+    for (const std::string& empty : {std::string(), std::string(130, '\r') + "\"0\",\"a\""}) {
+        test::SettingsFolder settings;
+        settings.Write(empty);
+        Module1 table;
+        test::FakeButtons buttons(u"shown");
+        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+        EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
+        ASSERT_TRUE(SaveSlots(table, buttons).ok());
+        EXPECT_TRUE(settings.Bytes().starts_with(test::FileOf({}, {})));
+    }
 }
 
 TEST(SharedFile, AFileRemovedWhileThePanelRunsIsWrittenAnewWithWhatItShows) {
