@@ -25,6 +25,7 @@ enum class ErrorKind {
     AlreadyExists,  // a file appeared where one was to be created: nothing was replaced
     InUse,          // another panel holds the lock, or another program has the file open
     Other,          // any other failure
+    NoTarget,       // a slot that holds no path: there is nothing to open
 };
 
 // What an operation of the store, the launcher or the platform layer ended with:
