@@ -6,7 +6,7 @@
 
 #include "launcher/launch_slot.h"
 #include "platform/automation.h"
-#include "platform/recording_automation.h"
+#include "support/recording_automation.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ BENCHMARK(BM_ExtensionAndRoute);
 void BM_SpreadsheetRouteRecorded(benchmark::State& state) {
     const std::u16string path = u"C:\\data\\Budget.xls";
     for (auto _ : state) {
-        brennik::platform::RecordingAutomationClient client;
+        brennik::test::RecordingAutomationClient client;
         benchmark::DoNotOptimize(brennik::LaunchSlot(path, client).ok());
         benchmark::DoNotOptimize(client.calls().data());
     }

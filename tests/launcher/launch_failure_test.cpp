@@ -5,15 +5,14 @@
 
 #include "launcher/launch_slot.h"
 #include "platform/open_steps.h"
-#include "platform/recording_automation.h"
 #include "support/expected_calls.h"
+#include "support/recording_automation.h"
 
 namespace brennik::test {
 namespace {
 
 using platform::OpenStep;
 using platform::OpenStepName;
-using platform::Readable;
 
 constexpr char16_t kReason[] = u"サーバーが応答しません。";
 
@@ -42,7 +41,7 @@ class StepFailure : public ::testing::TestWithParam<FailureCase> {};
 // back, and is reported.
 TEST_P(StepFailure, StopsReleasesAndReports) {
     const FailureCase& row = GetParam();
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.FailCall(row.failAt, kReason);
 
     const Status opened = LaunchSlot(row.path, client);
@@ -141,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LaunchFailure, ACollectionThatIsNoObjectStopsTheRoute) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.SetResult(u"Workbooks", std::int32_t{5});
 
     const Status opened = LaunchSlot(u"a.xls", client);
@@ -156,7 +155,7 @@ TEST(LaunchFailure, ACollectionThatIsNoObjectStopsTheRoute) {
 }
 
 TEST(LaunchFailure, OpenThatReturnsNoObjectIsStillASuccess) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.SetResult(u"Open", std::monostate{});
 
     const Status opened = LaunchSlot(u"a.doc", client);
@@ -166,7 +165,7 @@ TEST(LaunchFailure, OpenThatReturnsNoObjectIsStillASuccess) {
 }
 
 TEST(LaunchFailure, MessageKeepsPlaceholdersInThePathAndNamesAMissingReason) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.FailName(u"Notepad.exe", u"");
 
     const Status opened = LaunchSlot(u"C:\\%2\\%1.txt", client);
@@ -178,7 +177,7 @@ TEST(LaunchFailure, MessageKeepsPlaceholdersInThePathAndNamesAMissingReason) {
 }
 
 TEST(LaunchFailure, AFailedSpreadsheetLeavesTheNextRunAt5000AndOff) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.FailName(u"Open");
 
     ASSERT_FALSE(LaunchSlot(u"a.xls", client));

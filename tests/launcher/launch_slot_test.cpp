@@ -5,13 +5,11 @@
 
 #include "launcher/launch_failure.h"
 #include "launcher/launch_slot.h"
-#include "platform/recording_automation.h"
 #include "support/expected_calls.h"
+#include "support/recording_automation.h"
 
 namespace brennik::test {
 namespace {
-
-using platform::Readable;
 
 struct RouteCase {
     const char* name;
@@ -27,7 +25,7 @@ class RouteSequence : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(RouteSequence, MakesExactlyTheseCallsAndHandsOver) {
     const RouteCase& row = GetParam();
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
 
     const Status opened = LaunchSlot(row.path, client);
 
@@ -92,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, RouteSequence, ::testing::ValuesIn(kRoutes),
 // A slot with a caption and no path: nothing to hand over, so nothing is opened, and the
 // failure says so.
 TEST(LaunchSlot, AnEmptyPathOpensNothingAndSaysSo) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     const Status opened = LaunchSlot(u"", client);
     EXPECT_TRUE(client.calls().empty());
     EXPECT_EQ(opened.kind(), ErrorKind::NoTarget);
@@ -100,7 +98,7 @@ TEST(LaunchSlot, AnEmptyPathOpensNothingAndSaysSo) {
 }
 
 TEST(LaunchSlot, SecondSpreadsheetStartsFromTheSettingsTheFirstLeft) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
 
     ASSERT_TRUE(LaunchSlot(kBook, client));
     EXPECT_EQ(client.busyTimeout(), 5000);

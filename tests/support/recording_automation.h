@@ -11,7 +11,14 @@
 
 #include "platform/automation.h"
 
-namespace brennik::platform {
+namespace brennik::test {
+
+using platform::AutomationClient;
+using platform::kDefaultLocale;
+using platform::Locale;
+using platform::ObjectRef;
+using platform::ProcessStart;
+using platform::Value;
 
 enum class CallKind {
     CreateByClassId,
@@ -104,4 +111,4 @@ private:
     std::optional<std::int32_t> busyTimeout_;
 };
 
-}  // namespace brennik::platform
+}  // namespace brennik::test

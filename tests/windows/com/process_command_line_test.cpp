@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/command_line.h"
+#include "platform/windows/process_command_line.h"
 #include "platform/windows/shell_run.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/recording_automation.h"
+#include "support/recording_automation.h"
 
 #include <cstdio>
 #include <sstream>
 
-namespace brennik::platform {
+namespace brennik::test {
 
 namespace {
 
@@ -224,4 +224,4 @@ std::vector<ObjectRef> RecordingAutomationClient::LiveObjects() const {
     return objects;
 }
 
-}  // namespace brennik::platform
+}  // namespace brennik::test
