@@ -299,6 +299,20 @@ TEST_F(LaunchSlotOverCom, FallbackRunWaitsForWhatItStartedAndPassesThePathWhole)
     EXPECT_TRUE(opened.ok()) << ::testing::PrintToString(opened.message());
 }
 
+// A file or folder on a drive that is not there: the panel says so in its own words before the
+// shell's Run could show a box of its own, and nothing is started.
+TEST_F(LaunchSlotOverCom, MissingFallbackTargetIsReportedBeforeRun) {
+    for (const std::u16string& missing :
+         {Text(folder() / u"ない" / u"なし.zzz"), Text(folder() / u"なし.brennikprobe")}) {
+        Launch(missing);
+        ASSERT_FALSE(opened.ok()) << ::testing::PrintToString(missing);
+        EXPECT_EQ(opened.kind(), ErrorKind::NotFound) << ::testing::PrintToString(opened.message());
+        EXPECT_EQ(opened.message().rfind(u"「" + missing + u"」を開けませんでした。", 0), 0u)
+            << ::testing::PrintToString(opened.message());
+    }
+    EXPECT_TRUE(orders().Lines().empty()) << "something was started";
+}
+
 // The window's side of a blocking call, noted in the stand-ins' log among their lines.
 class NotingWaiter final : public platform::Waiter {
 public:
@@ -319,7 +333,7 @@ TEST_F(LaunchSlotOverCom, FallbackRunKeepsTheWindowFromInputUntilTheProgramHasEn
     orders().ProbeSleep(300);
     NotingWaiter waiter(orders());
     const auto client = platform::CreateSystemAutomationClient(waiter);
-    const Status opened = LaunchSlot(Text(file), *client);
+    opened = LaunchSlot(Text(file), *client);
     const Lines lines = orders().Lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines.front(), u"window takes no input");

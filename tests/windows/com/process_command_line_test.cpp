@@ -12,6 +12,7 @@ namespace {
 
 using brennik::platform::ArgumentsFor;
 using brennik::platform::CommandFor;
+using brennik::platform::NamesADriveOrShare;
 using brennik::platform::ObjectRef;
 using brennik::platform::ProcessStart;
 using brennik::platform::QuoteArgument;
@@ -136,5 +137,37 @@ INSTANTIATE_TEST_SUITE_P(
                  {kPath, std::int32_t{1}, true},
                  false}),
     [](const ::testing::TestParamInfo<WaitCase>& row) { return row.param.name; });
+
+struct PlaceCase {
+    const char* name;
+    std::u16string path;
+    bool onADriveOrShare;
+    friend void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RunTargetPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+// Only such paths are looked for before Run: the shell finds anything else its own way.
+TEST_P(RunTargetPlace, IsADriveOrAShare) {
+    EXPECT_EQ(NamesADriveOrShare(GetParam().path), GetParam().onADriveOrShare);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunTargetPlace,
+    ::testing::Values(PlaceCase{"Drive", u"C:\\ない\\なし.zzz", true},
+                      PlaceCase{"DriveLowerCaseWithSlash", u"d:/data/x.pdf", true},
+                      PlaceCase{"DriveRoot", u"Z:\\", true},
+                      PlaceCase{"Share", u"\\\\server\\share\\x.pdf", true},
+                      PlaceCase{"ShareWithSlashes", u"//server/share/x.pdf", true},
+                      PlaceCase{"LongPath", u"\\\\?\\C:\\x.pdf", true},
+                      PlaceCase{"Device", u"\\\\.\\pipe\\x", false},
+                      PlaceCase{"DriveRelative", u"C:x.pdf", false},
+                      PlaceCase{"Relative", u"data\\x.pdf", false},
+                      PlaceCase{"RootOfTheCurrentDrive", u"\\data\\x.pdf", false},
+                      PlaceCase{"BareProgramName", u"calc", false},
+                      PlaceCase{"Address", u"https://example.com/a.aspx", false},
+                      PlaceCase{"FileAddress", u"file:///C:/x.pdf", false},
+                      PlaceCase{"Empty", u"", false}),
+    [](const ::testing::TestParamInfo<PlaceCase>& row) { return row.param.name; });
 
 }  // namespace
