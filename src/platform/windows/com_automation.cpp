@@ -82,6 +82,11 @@ public:
     Result<Value> CallMethod(ObjectRef object, const std::u16string& name,
                              const std::vector<Value>& arguments, Locale locale) override {
         const std::u16string origin = objects_.OriginOf(object);
+        // A target on a drive or a share that is not there is told in the panel's words, and
+        // the shell never shows a box of its own about it.
+        if (std::optional<Status> missing = MissingRunTarget(origin, name, arguments)) {
+            return *std::move(missing);
+        }
         // A Run that waits blocks the thread until the program has ended: the window takes
         // no input meanwhile, and nothing the user did then is carried out afterwards.
         std::optional<BlockingCall> blocking;
