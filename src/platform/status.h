@@ -26,6 +26,7 @@ enum class ErrorKind {
     InUse,          // another panel holds the lock, or another program has the file open
     Other,          // any other failure
     NoTarget,       // a slot that holds no path: there is nothing to open
+    NotInstalled,   // the component that would open a target is not there (class not registered)
 };
 
 // What an operation of the store, the launcher or the platform layer ended with:

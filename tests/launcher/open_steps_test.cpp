@@ -22,6 +22,8 @@ struct StepWords {
     std::size_t failAt;
     std::u16string_view onWindows;
     std::u16string_view onLinux;
+    // A component that is not installed; empty: every component is there.
+    std::u16string missing{};
 };
 
 void PrintTo(const StepWords& row, std::ostream* out) {
@@ -54,6 +56,8 @@ const StepWords kSteps[] = {
     {"ShellCreate", kOther, 0, u"WScript.Shell の作成", kPreparing},
     {"ShellRun", kOther, 1, u"関連付けられたプログラムで開く操作",
      u"プログラムの起動、またはデスクトップの既定のアプリで開く操作"},
+    {"AssociationOpen", kLetter, 1, u"ファイルの種類に関連付けられたプログラムで開く操作", kOpener,
+     u"Word.Application"},
 };
 
 class FailedStepMessage : public ::testing::TestWithParam<StepWords> {};
@@ -62,6 +66,9 @@ TEST_P(FailedStepMessage, NamesTheStepInTheSystemsOwnWords) {
     const StepWords& row = GetParam();
     RecordingAutomationClient client;
     client.FailCall(row.failAt, kReason);
+    if (!row.missing.empty()) {
+        client.FailName(row.missing, u"クラスが登録されていません。", ErrorKind::NotInstalled);
+    }
 
     const Status opened = LaunchSlot(row.path, client);
 

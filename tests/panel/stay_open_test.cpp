@@ -24,6 +24,8 @@ struct StayOpenCase {
     // A member or program the launcher is told to fail; empty: none fails.
     std::u16string failing{};
     bool reported = false;
+    // A component that is not installed, so the file opens with its associated program.
+    std::u16string missing{};
 };
 
 void PrintTo(const StayOpenCase& row, std::ostream* out) {
@@ -39,6 +41,9 @@ TEST_P(StayOpenRule, EndsOnlyAfterAHandOverWithTheBoxClear) {
     rig.view.check1 = row.box;
     if (!row.failing.empty()) {
         rig.client.FailName(row.failing);
+    }
+    if (!row.missing.empty()) {
+        rig.client.FailName(row.missing, u"クラスが登録されていません。", ErrorKind::NotInstalled);
     }
     rig.view.log.clear();
 
@@ -75,6 +80,9 @@ const StayOpenCase kStayOpen[] = {
     {"FailedSpreadsheetStays", kBook, 0, 0, u"Open", true},
     {"FailedFallbackStays", kOther, 0, 0, u"Run", true},
     {"CaptionWithoutAPathStays", u"", 0, 0, u"", true},
+    // Opened with the associated program for want of Word: a hand-over like any other.
+    {"ClearAfterAssociatedOpen", kLetter, 0, 1, u"", false, u"Word.Application"},
+    {"TickedAfterAssociatedOpen", kLetter, 1, 0, u"", false, u"Word.Application"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Panel, StayOpenRule, ::testing::ValuesIn(kStayOpen),

@@ -68,4 +68,8 @@ inline RecordedCall Start(std::u16string program, std::optional<std::u16string> 
     return call;
 }
 
+inline RecordedCall Associated(std::u16string path) {
+    return {.kind = CallKind::OpenWithAssociation, .name = std::move(path)};
+}
+
 }  // namespace brennik::test

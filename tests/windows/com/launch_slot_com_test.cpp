@@ -72,6 +72,9 @@ public:
     Status StartProcess(const platform::ProcessStart& start) override {
         return client_.StartProcess(start);
     }
+    Status OpenWithAssociation(const std::u16string& path) override {
+        return client_.OpenWithAssociation(path);
+    }
 
     void SetBusyErrorSwitch(bool on) override {
         client_.SetBusyErrorSwitch(on);
