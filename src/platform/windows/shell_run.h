@@ -29,8 +29,13 @@ bool WaitsForProgram(std::u16string_view origin, std::u16string_view member,
 // Other texts (addresses, bare program names, relative paths) are for the shell to find.
 bool NamesADriveOrShare(std::u16string_view path);
 
-// Before "Run" of an object created as "WScript.Shell": the failure for a path on a drive or
-// a share that is not there (the shell would show a box of its own), none otherwise.
+// Whether text is an address ("https://...", "mailto:..."): a scheme before a colon.
+bool IsAddress(std::u16string_view text);
+
+// Before "Run" of an object created as "WScript.Shell": the failure (kind NotFound) for a
+// target that is not there, which the shell would tell in a box of its own: a file or folder
+// on a drive or a share that does not exist, or a program name or relative path the system's
+// search does not find. None for anything else; addresses always go to the shell.
 std::optional<Status> MissingRunTarget(std::u16string_view origin, std::u16string_view member,
                                        const std::vector<Value>& arguments);
 

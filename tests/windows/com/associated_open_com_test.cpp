@@ -71,7 +71,7 @@ protected:
         for (const TypeCase& type : kTypes) {
             SetClass(type.extension, ProgIdFor(type.extension));
             SetClass(ProgIdFor(type.extension) + L"\\shell\\open\\command",
-                         L"\"" + probe + L"\" \"%1\"");
+                     L"\"" + probe + L"\" \"%1\"");
         }
         orders_.emplace(folder_.path() / "standin.log");
         client_ = platform::CreateSystemAutomationClient();

@@ -302,11 +302,12 @@ TEST_F(LaunchSlotOverCom, FallbackRunWaitsForWhatItStartedAndPassesThePathWhole)
     EXPECT_TRUE(opened.ok()) << ::testing::PrintToString(opened.message());
 }
 
-// A file or folder on a drive that is not there: the panel says so in its own words before the
-// shell's Run could show a box of its own, and nothing is started.
+// A file or folder on a drive that is not there, or a program name nothing finds: the panel says
+// so in its own words before the shell's Run could show a box of its own, and nothing starts.
 TEST_F(LaunchSlotOverCom, MissingFallbackTargetIsReportedBeforeRun) {
     for (const std::u16string& missing :
-         {Text(folder() / u"ない" / u"なし.zzz"), Text(folder() / u"なし.brennikprobe")}) {
+         {Text(folder() / u"ない" / u"なし.zzz"), Text(folder() / u"なし.brennikprobe"),
+          std::u16string(u"brennik-no-such-program")}) {
         Launch(missing);
         ASSERT_FALSE(opened.ok()) << ::testing::PrintToString(missing);
         EXPECT_EQ(opened.kind(), ErrorKind::NotFound) << ::testing::PrintToString(opened.message());
