@@ -16,8 +16,9 @@ namespace brennik::panel {
 
 // The behaviour of Form1 without a toolkit: the window's event handlers and the edit
 // mode. A window turns its events into these calls and shows what the layer tells its
-// view. The slot table, the automation client and the view are handed to it and must
-// outlive it. Once the program has ended, every handler does nothing.
+// view, the slots' descriptions and tooltips included (told after each handler, for the
+// slots it changed). The slot table, the automation client and the view are handed to it
+// and must outlive it. Once the program has ended, every handler does nothing.
 class Form1Behaviour final : private SlotButtons, private EditModeMarker, private LaunchHost {
 public:
     // settingsPath: the settings file's full path.
@@ -70,12 +71,30 @@ private:
     // Shows the message of a failed step; tells whether the step succeeded.
     bool Succeeded(const Status& status);
     void SetMarker(std::u16string_view marker);
+    // Tells the view each slot's description and tooltip that differ from what it shows.
+    void DescribeSlots();
+    // Made first in each handler: the slots are described when it returns, whichever way.
+    class DescribedOnReturn {
+    public:
+        explicit DescribedOnReturn(Form1Behaviour& behaviour) : behaviour_(behaviour) {}
+        DescribedOnReturn(const DescribedOnReturn&) = delete;
+        DescribedOnReturn& operator=(const DescribedOnReturn&) = delete;
+        ~DescribedOnReturn() { behaviour_.DescribeSlots(); }
+
+    private:
+        Form1Behaviour& behaviour_;
+    };
 
     Module1& table_;
     platform::AutomationClient& client_;
     View& view_;
     std::u16string settingsPath_;
     std::u16string marker_;
+    // What the slot buttons show (their captions), and the descriptions and tooltips the
+    // view was last told.
+    SlotTexts captions_{};
+    SlotTexts descriptions_{};
+    SlotTexts toolTips_{};
     bool ended_ = false;
 };
 

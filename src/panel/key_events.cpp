@@ -5,6 +5,7 @@
 namespace brennik::panel {
 
 std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key) {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return index;
     }
@@ -30,6 +31,7 @@ std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key) {
 }
 
 void Form1Behaviour::Command1_Paste(std::int16_t index, const DroppedData& clipboard) {
+    const DescribedOnReturn described(*this);
     if (ended_ || marker_ != kEditMarker) {
         return;
     }

@@ -1,8 +1,6 @@
 #include "panel/slot_keys.h"
 
 #include "panel/layout.h"
-#include "platform/status.h"
-#include "platform/text/ascii_text.h"
 
 namespace brennik::panel {
 
@@ -31,12 +29,6 @@ std::optional<std::int16_t> Neighbour(std::int16_t index, SlotKey key) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(next);
-}
-
-std::u16string SlotDescription(int index, bool empty) {
-    const std::u16string column = platform::DecimalText(index / kSlotRows + 1);
-    const std::u16string row = platform::DecimalText(index % kSlotRows + 1);
-    return FormatText(empty ? u"%1 列目、%2 行目、空き" : u"%1 列目、%2 行目", {column, row});
 }
 
 }  // namespace brennik::panel

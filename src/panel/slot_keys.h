@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace brennik::panel {
 
@@ -19,9 +18,5 @@ enum class SlotKey {
 // The slot button beside index in the direction of an arrow key, by the grid rule (column
 // index div 8, row index mod 8); none at the edge of the grid or for a key that is no arrow.
 std::optional<std::int16_t> Neighbour(std::int16_t index, SlotKey key);
-
-// What a screen reader is told of slot button index besides its caption (its name): its
-// column and row counted from 1, and whether it is empty. Never shown.
-std::u16string SlotDescription(int index, bool empty);
 
 }  // namespace brennik::panel

@@ -47,13 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NeighbourCase{"ClearIsNoArrow", 12, SlotKey::Clear, std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(SlotDescription, SaysColumnAndRowAndWhetherTheSlotIsEmpty) {
-    EXPECT_EQ(SlotDescription(0, false), u"1 列目、1 行目");
-    EXPECT_EQ(SlotDescription(7, true), u"1 列目、8 行目、空き");
-    EXPECT_EQ(SlotDescription(8, false), u"2 列目、1 行目");
-    EXPECT_EQ(SlotDescription(39, true), u"5 列目、8 行目、空き");
-}
-
 // The controls whose caption says nothing have names of their own; the marker that Label1
 // holds is never what it is called.
 TEST(AccessibleNames, NameWhatTheCaptionsDoNot) {

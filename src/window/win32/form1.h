@@ -55,7 +55,7 @@ public:
     // The DPI the window is laid out for.
     int Dpi() const { return dpi_; }
     // Whether the program has been ended (Command3 or an opened slot).
-    bool Ended() const { return ended_; }
+    bool Ended() const { return behaviour_.Ended(); }
     // The window's OLE drop target; nullptr when OLE could not register it.
     IDropTarget* DropTarget() const { return dropTarget_; }
 
@@ -66,6 +66,8 @@ public:
     // panel::View
     std::u16string Command1Caption(int index) const override;
     void SetCommand1Caption(int index, const std::u16string& caption) override;
+    void SetCommand1Description(int index, const std::u16string& description) override;
+    void SetCommand1ToolTip(int index, const std::u16string& toolTip) override;
     void SetLabel1Caption(const std::u16string& caption) override;
     void SetCommand2Caption(const std::u16string& caption) override;
     void SetCommand2FontSize(double points) override;
@@ -126,8 +128,11 @@ private:
     panel::Form1Behaviour behaviour_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
-    // The captions the load step gives the slot buttons before they are made.
+    // The captions and descriptions the load step gives the slot buttons before they are made.
     std::array<std::u16string, kSlotCount> loadedCaptions_{};
+    std::array<std::u16string, kSlotCount> loadedDescriptions_{};
+    // What each slot button's tooltip says (empty: none).
+    std::array<std::u16string, kSlotCount> toolTips_{};
     // The button class's own procedure, which the panel's comes before on the push buttons.
     WNDPROC buttonClassProcedure_ = nullptr;
     PanelDropTarget* dropTarget_ = nullptr;
@@ -140,7 +145,6 @@ private:
     int dpi_ = 96;
     HWND lastFocus_ = nullptr;
     std::optional<std::int16_t> dragSource_;
-    bool ended_ = false;
 };
 
 }  // namespace brennik::win32

@@ -90,9 +90,8 @@ void Form1::DescribeControl(std::size_t position) {
         accessible_.SetDescription(controls_[position], control.accessibleDescription);
     }
     if (control.kind == panel::ControlKind::SlotButton) {
-        accessible_.SetDescription(
-            controls_[position],
-            panel::SlotDescription(control.index, CaptionAtStart(control).empty()));
+        accessible_.SetDescription(controls_[position],
+                                   loadedDescriptions_.at(static_cast<std::size_t>(control.index)));
     }
 }
 
