@@ -75,6 +75,8 @@ private slots:
     void editKeys();
     void editKeysDoNothingInNormalMode_data();
     void editKeysDoNothingInNormalMode();
+    void plainArrowsMoveTheFocusThroughTheGrid_data();
+    void plainArrowsMoveTheFocusThroughTheGrid();
     void pasteRegistersTheCopiedFile();
     void pastedTextChangesNothing();
     void namesStatesAndDescriptions();
@@ -213,6 +215,49 @@ void Form1KeyboardTest::editKeysDoNothingInNormalMode() {
                     Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Captions(panel.form), before);
     QCOMPARE(FocusedSlot(panel), focus);
+    QCOMPARE(QBytes(folder_.Bytes()), file);
+    QVERIFY(panel.client.calls().empty());
+}
+
+void Form1KeyboardTest::plainArrowsMoveTheFocusThroughTheGrid_data() {
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("focus");
+    for (const bool edit : {false, true}) {
+        const char* const mode = edit ? "edit mode" : "normal mode";
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", mode, what) << edit;
+        };
+        row("Right from 3 to 11") << 3 << int(Qt::Key_Right) << 11;
+        row("Left from 11 to 3") << 11 << int(Qt::Key_Left) << 3;
+        row("Down from 3 to 4") << 3 << int(Qt::Key_Down) << 4;
+        row("Up from 4 to 3") << 4 << int(Qt::Key_Up) << 3;
+        row("Down at the bottom of a column stays") << 7 << int(Qt::Key_Down) << 7;
+        row("Up at the top of a column stays") << 8 << int(Qt::Key_Up) << 8;
+        row("Right in the last column stays") << 35 << int(Qt::Key_Right) << 35;
+        row("Left in the first column stays") << 5 << int(Qt::Key_Left) << 5;
+    }
+}
+
+// The grid's rule, as on Windows: a plain arrow moves the focus to the neighbouring slot
+// and changes nothing, in either mode.
+void Form1KeyboardTest::plainArrowsMoveTheFocusThroughTheGrid() {
+    QFETCH(bool, edit);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, focus);
+    TestPanel panel(folder_);
+    FocusSlot(panel, from);
+    if (edit) {
+        ClickCommand2(panel);
+        panel.form.Command1(from)->setFocus();
+    }
+    const auto before = Captions(panel.form);
+    const QByteArray file = QBytes(folder_.Bytes());
+    QTest::keyClick(panel.form.Command1(from), static_cast<Qt::Key>(key));
+    QCOMPARE(FocusedSlot(panel), focus);
+    QCOMPARE(Captions(panel.form), before);
     QCOMPARE(QBytes(folder_.Bytes()), file);
     QVERIFY(panel.client.calls().empty());
 }
