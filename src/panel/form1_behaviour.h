@@ -42,11 +42,13 @@ public:
     // A slot drag released over the discard area: edit mode empties slot source.
     void Label1_DragDrop(std::int16_t source);
     // A key on the focused slot button index (SlotKey::Press also for an assistive
-    // technology's press action). Normal mode: Press opens the slot exactly as a click does,
-    // every other key does nothing. Edit mode: Press does what a click does (nothing), an
-    // arrow swaps the slot with its neighbour that way as a drag onto it would, Clear empties
-    // the slot as the discard area does. Returns the slot button that is to have the focus:
-    // the neighbour after a swap, index otherwise.
+    // technology's press action). In either mode a plain arrow changes nothing and moves the
+    // focus to the neighbour that way (it stays at the grid's edge). Normal mode: Press opens
+    // the slot exactly as a click does, every other key does nothing. Edit mode: Press does
+    // what a click does (nothing), Ctrl with an arrow swaps the slot with its neighbour that
+    // way as a drag onto it would, Clear empties the slot as the discard area does. Returns
+    // the slot button that is to have the focus: the neighbour after a move or a swap, index
+    // otherwise.
     std::int16_t Command1_KeyDown(std::int16_t index, SlotKey key);
     // The clipboard pasted on slot button index (Ctrl+V): in edit mode its first file is
     // registered there as a drop would be; in normal mode nothing happens.

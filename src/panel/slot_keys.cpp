@@ -4,20 +4,29 @@
 
 namespace brennik::panel {
 
+bool MovesTheFocus(SlotKey key) {
+    return key == SlotKey::MoveLeft || key == SlotKey::MoveRight || key == SlotKey::MoveUp ||
+           key == SlotKey::MoveDown;
+}
+
 std::optional<std::int16_t> Neighbour(std::int16_t index, SlotKey key) {
     const int column = index / kSlotRows;
     const int row = index % kSlotRows;
     int next = index;
     switch (key) {
+        case SlotKey::MoveLeft:
         case SlotKey::SwapLeft:
             next = column > 0 ? index - kSlotRows : -1;
             break;
+        case SlotKey::MoveRight:
         case SlotKey::SwapRight:
             next = column < kSlotColumns - 1 ? index + kSlotRows : -1;
             break;
+        case SlotKey::MoveUp:
         case SlotKey::SwapUp:
             next = row > 0 ? index - 1 : -1;
             break;
+        case SlotKey::MoveDown:
         case SlotKey::SwapDown:
             next = row < kSlotRows - 1 ? index + 1 : -1;
             break;
