@@ -1,0 +1,117 @@
+// The focused control survives what takes the focus from the window: a wait that disables it
+// (the script shell's Run), a message box, another window in front.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "started_panel.h"
+#include "window/win32/win32_waiter.h"
+
+namespace {
+
+using brennik::test::StartedPanel;
+
+// Which control of the panel is to have the focus in a case.
+enum class Focused { Slot20, Check1, Command2 };
+
+HWND ControlOf(brennik::win32::Form1& form, Focused focused) {
+    switch (focused) {
+        case Focused::Slot20:
+            return form.Command1(20);
+        case Focused::Check1:
+            return form.Check1();
+        case Focused::Command2:
+            return form.Command2();
+    }
+    return nullptr;
+}
+
+// A plain window of this thread in front of the panel, as a program's window or a message box.
+class WindowInFront {
+public:
+    WindowInFront()
+        : handle_(CreateWindowExW(0, L"STATIC", L"in front",
+                                  WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 120, 60, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr)) {
+        SetForegroundWindow(handle_);
+        SetFocus(handle_);
+    }
+    WindowInFront(const WindowInFront&) = delete;
+    WindowInFront& operator=(const WindowInFront&) = delete;
+    ~WindowInFront() { DestroyWindow(handle_); }
+
+private:
+    HWND handle_;
+};
+
+class FocusAfterAWait : public ::testing::TestWithParam<Focused> {};
+
+// The waiter disables the window, which takes the focus away; enabled again, the window
+// gives it back to the control that had it.
+TEST_P(FocusAfterAWait, IsBackOnTheControlThatHadIt) {
+    StartedPanel panel;
+    auto& form = panel.form();
+    const HWND control = ControlOf(form, GetParam());
+    SetFocus(control);
+    ASSERT_EQ(GetFocus(), control);
+    brennik::win32::Win32Waiter waiter;
+    waiter.SetWindow(form.Window());
+    waiter.BlockingCallBegins();
+    EXPECT_NE(GetFocus(), control);
+    panel.Pump();
+    waiter.BlockingCallEnds();
+    panel.Pump();
+    EXPECT_EQ(GetFocus(), control);
+}
+
+// A window in front during the wait, gone before its end (a program's window that closed):
+// the panel is the active window again with the focus where it was.
+TEST_P(FocusAfterAWait, IsBackAfterAWindowInFrontHasGone) {
+    StartedPanel panel;
+    auto& form = panel.form();
+    const HWND control = ControlOf(form, GetParam());
+    SetFocus(control);
+    brennik::win32::Win32Waiter waiter;
+    waiter.SetWindow(form.Window());
+    waiter.BlockingCallBegins();
+    { const WindowInFront box; }
+    panel.Pump();
+    waiter.BlockingCallEnds();
+    panel.Pump();
+    EXPECT_EQ(GetActiveWindow(), form.Window());
+    EXPECT_EQ(GetFocus(), control);
+}
+
+// Deactivated by another window and activated again, without any wait.
+TEST_P(FocusAfterAWait, SurvivesADeactivation) {
+    StartedPanel panel;
+    auto& form = panel.form();
+    const HWND control = ControlOf(form, GetParam());
+    SetFocus(control);
+    {
+        const WindowInFront other;
+        panel.Pump();
+        EXPECT_NE(GetFocus(), control);
+    }
+    SetForegroundWindow(form.Window());
+    panel.Pump();
+    EXPECT_EQ(GetFocus(), control);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1Focus, FocusAfterAWait,
+                         ::testing::Values(Focused::Slot20, Focused::Check1, Focused::Command2),
+                         [](const auto& row) {
+                             switch (row.param) {
+                                 case Focused::Slot20:
+                                     return std::string("Slot20");
+                                 case Focused::Check1:
+                                     return std::string("Check1");
+                                 case Focused::Command2:
+                                     return std::string("Command2");
+                             }
+                             return std::string();
+                         });
+
+}  // namespace
