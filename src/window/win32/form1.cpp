@@ -158,6 +158,15 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             Activated(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
             return 0;
+        case WM_CANCELMODE:
+            // Sent first by a disable (a wait, a message box): the focus goes right after.
+            RememberFocus();
+            break;
+        case WM_ENABLE:
+            if (wParam != FALSE) {
+                Reenabled();
+            }
+            return 0;
         case WM_DPICHANGED:
             DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -178,16 +187,35 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-// A window that is not a dialog forgets its focused control when it is deactivated; the
-// panel keeps it, as a dialog would.
+// A window that is not a dialog forgets its focused control when it is deactivated or
+// disabled; the panel keeps it, as a dialog would, and gives it back when it is active again.
 void Form1::Activated(bool active, bool minimised) {
     if (!active) {
-        const HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window_, focus)) {
-            lastFocus_ = focus;
-        }
+        RememberFocus();
     } else if (!minimised && lastFocus_ != nullptr) {
         SetFocus(lastFocus_);
+    }
+}
+
+void Form1::RememberFocus() {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_, focus)) {
+        lastFocus_ = focus;
+    }
+}
+
+// Enabled again after a wait or a message box. Still the active window, it gives the focus
+// back at once; when the window in front that took the activation has gone meanwhile and no
+// other program's window has it, the panel takes it back (activating it restores the focus).
+// A window the user went to meanwhile keeps the activation.
+void Form1::Reenabled() {
+    const HWND foreground = GetForegroundWindow();
+    if (foreground == window_) {
+        if (lastFocus_ != nullptr) {
+            SetFocus(lastFocus_);
+        }
+    } else if (foreground == nullptr || foreground == GetDesktopWindow()) {
+        SetForegroundWindow(window_);
     }
 }
 

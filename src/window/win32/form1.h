@@ -87,6 +87,8 @@ private:
                                             LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Activated(bool active, bool minimised);
+    void RememberFocus();
+    void Reenabled();
     void DpiChanged(int dpi, const RECT& suggested);
 
     // Controls and layout (form1_controls.cpp).
@@ -143,6 +145,7 @@ private:
     std::array<BrushObject, kControlCount> staticBrushes_;
     PanelFonts fonts_{96};
     int dpi_ = 96;
+    // The control that had the focus when the window was last deactivated or disabled.
     HWND lastFocus_ = nullptr;
     std::optional<std::int16_t> dragSource_;
 };
