@@ -1,16 +1,20 @@
 // The focused control survives what takes the focus from the window: a wait that disables it
-// (the script shell's Run), a message box, another window in front.
+// (the script shell's Run), a message box, another window in front; and it shows that it has
+// the focus.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "client_capture.h"
 #include "started_panel.h"
 #include "window/win32/win32_waiter.h"
 
 namespace {
 
+using brennik::test::ClientCapture;
+using brennik::test::ClientRectOf;
 using brennik::test::StartedPanel;
 
 // Which control of the panel is to have the focus in a case.
@@ -112,5 +116,57 @@ INSTANTIATE_TEST_SUITE_P(Form1Focus, FocusAfterAWait,
                              }
                              return std::string();
                          });
+
+// Whether any pixel of area differs between two captures of the window.
+bool Differs(const ClientCapture& one, const ClientCapture& other, const RECT& area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (one.At(x, y) != other.At(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct MarkCase {
+    const char* name;
+    // The control reached with Tab from the one before it in the tab order.
+    HWND (*before)(brennik::win32::Form1&);
+    HWND (*control)(brennik::win32::Form1&);
+};
+
+class FocusMark : public ::testing::TestWithParam<MarkCase> {};
+
+// Reached with the keyboard, every control that takes the focus shows a mark that it has it,
+// and loses the mark with the focus. The marks start hidden, as Windows hides them from a
+// user of the mouse, and show once the keyboard is used.
+TEST_P(FocusMark, ShowsOnTheControlReachedWithTab) {
+    StartedPanel panel;
+    auto& form = panel.form();
+    SendMessageW(form.Window(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    SetFocus(GetParam().before(form));
+    panel.Pump();
+    panel.PressKey(VK_TAB);
+    const HWND control = GetParam().control(form);
+    ASSERT_EQ(GetFocus(), control);
+    const ClientCapture focused(form.Window());
+    panel.PressKey(VK_TAB);
+    ASSERT_NE(GetFocus(), control);
+    const ClientCapture unfocused(form.Window());
+    EXPECT_TRUE(Differs(focused, unfocused, ClientRectOf(control)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form1Focus, FocusMark,
+    ::testing::Values(MarkCase{"Slot5", [](brennik::win32::Form1& f) { return f.Command1(4); },
+                               [](brennik::win32::Form1& f) { return f.Command1(5); }},
+                      MarkCase{"Command2", [](brennik::win32::Form1& f) { return f.Command1(39); },
+                               [](brennik::win32::Form1& f) { return f.Command2(); }},
+                      MarkCase{"Command3", [](brennik::win32::Form1& f) { return f.Command2(); },
+                               [](brennik::win32::Form1& f) { return f.Command3(); }},
+                      MarkCase{"Check1", [](brennik::win32::Form1& f) { return f.Command3(); },
+                               [](brennik::win32::Form1& f) { return f.Check1(); }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
