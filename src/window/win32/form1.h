@@ -112,6 +112,8 @@ private:
                                          WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> SlotButtonMessage(std::int16_t index, HWND button, UINT message,
                                              LPARAM lParam);
+    std::optional<LRESULT> CheckBoxMessage(HWND box, UINT message, WPARAM wParam,
+                                           LPARAM lParam) const;
     panel::ReleaseTarget ReleaseTargetAt(POINT point) const;
     void Clicked(std::size_t position);
 

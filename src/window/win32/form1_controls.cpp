@@ -60,10 +60,11 @@ bool Form1::CreateControls() {
         const HFONT font = fonts_.Get(control.font.value_or(panel::Form1Layout().font), points_[i]);
         SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         DescribeControl(i);
-        if (control.kind == panel::ControlKind::SlotButton ||
-            control.kind == panel::ControlKind::PushButton) {
+        if (control.kind != panel::ControlKind::Label) {
             SubclassButton(i);
-        } else {
+        }
+        if (control.kind == panel::ControlKind::Label ||
+            control.kind == panel::ControlKind::CheckBox) {
             staticBrushes_[i].reset(CreateSolidBrush(control.background));
         }
     }
