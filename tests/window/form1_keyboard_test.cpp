@@ -77,6 +77,8 @@ private slots:
     void editKeysDoNothingInNormalMode();
     void plainArrowsMoveTheFocusThroughTheGrid_data();
     void plainArrowsMoveTheFocusThroughTheGrid();
+    void focusMarkShowsOnTheControlReachedWithTab_data();
+    void focusMarkShowsOnTheControlReachedWithTab();
     void pasteRegistersTheCopiedFile();
     void pastedTextChangesNothing();
     void namesStatesAndDescriptions();
@@ -260,6 +262,38 @@ void Form1KeyboardTest::plainArrowsMoveTheFocusThroughTheGrid() {
     QCOMPARE(Captions(panel.form), before);
     QCOMPARE(QBytes(folder_.Bytes()), file);
     QVERIFY(panel.client.calls().empty());
+}
+
+void Form1KeyboardTest::focusMarkShowsOnTheControlReachedWithTab_data() {
+    QTest::addColumn<QString>("before");  // the control before it in the tab order
+    QTest::addColumn<QString>("control");
+    QTest::newRow("slot 5") << "Command1_4"
+                            << "Command1_5";
+    QTest::newRow("Command2") << "Command1_39"
+                              << "Command2";
+    QTest::newRow("Command3") << "Command2"
+                              << "Command3";
+    QTest::newRow("Check1") << "Command3"
+                            << "Check1";
+}
+
+// Every control that takes the focus shows a mark while it has it, reached with the keyboard.
+void Form1KeyboardTest::focusMarkShowsOnTheControlReachedWithTab() {
+    QFETCH(QString, before);
+    QFETCH(QString, control);
+    TestPanel panel(folder_);
+    StartShown(panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel.form));
+    auto* const first = panel.form.findChild<QWidget*>(before);
+    auto* const target = panel.form.findChild<QWidget*>(control);
+    QVERIFY(first != nullptr && target != nullptr);
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(target->hasFocus());
+    const QImage focused = target->grab().toImage();
+    QTest::keyClick(target, Qt::Key_Tab);
+    QVERIFY(!target->hasFocus());
+    QVERIFY(target->grab().toImage() != focused);
 }
 
 void Form1KeyboardTest::pasteRegistersTheCopiedFile() {
