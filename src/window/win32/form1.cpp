@@ -16,7 +16,8 @@ constexpr wchar_t kClassName[] = L"Brennik.Form1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr WORD kIconResource = 1;
 // Posted to the window by its start: registering OLE's drop target, which Wine does
-// through the COM apartment's server at some cost, waits until the window has shown. It
+// through the COM apartment's server at some cost, and making the tooltips wait until the
+// window has shown. It
 // cannot come too late: the window takes nothing from other programs before it is on the
 // screen, and this message comes before any input the window receives then.
 constexpr UINT kRegisterDropTarget = WM_APP;
@@ -76,7 +77,7 @@ Form1::~Form1() {
 }
 
 bool Form1::Start(int show) {
-    INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&common);
     RegisterForm1Class(WindowProcedure);
     const RECT area = WorkArea();
@@ -154,6 +155,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case kRegisterDropTarget:
             RegisterDropTarget();
+            CreateToolTips();
             return 0;
         case WM_ACTIVATE:
             Activated(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
@@ -177,6 +179,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCDESTROY: {
             const HWND window = window_;
             window_ = nullptr;
+            toolTips_ = nullptr;  // destroyed with its owner
             controls_.fill(nullptr);
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             return DefWindowProcW(window, message, wParam, lParam);

@@ -59,6 +59,11 @@ public:
     // The window's OLE drop target; nullptr when OLE could not register it.
     IDropTarget* DropTarget() const { return dropTarget_; }
 
+    // The window's tooltip control, nullptr until the window has shown.
+    HWND ToolTips() const { return toolTips_; }
+    // Hands a mouse message of the thread's queue to the tooltips.
+    void RelayToToolTips(const MSG& message) const;
+
     // The panel's keyboard navigation for a message of the thread's queue (Tab and the
     // arrows between the controls, the keys of a button); true when it took the message.
     bool TranslateDialogKey(MSG& message);
@@ -123,6 +128,10 @@ private:
     void SlotKeyed(std::int16_t index, panel::SlotKey key);
     void Pasted(std::int16_t index);
 
+    // Tooltips (form1_tooltips.cpp).
+    void CreateToolTips();
+    void UpdateSlotToolTip(int index);
+
     // DropSink
     std::optional<std::int16_t> SlotAt(POINT screenPoint) const override;
     void SlotDataDropped(std::int16_t index, const DroppedData& data) override;
@@ -136,7 +145,8 @@ private:
     std::array<std::u16string, kSlotCount> loadedCaptions_{};
     std::array<std::u16string, kSlotCount> loadedDescriptions_{};
     // What each slot button's tooltip says (empty: none).
-    std::array<std::u16string, kSlotCount> toolTips_{};
+    std::array<std::u16string, kSlotCount> slotToolTips_{};
+    HWND toolTips_ = nullptr;
     // The button class's own procedure, which the panel's comes before on the push buttons.
     WNDPROC buttonClassProcedure_ = nullptr;
     PanelDropTarget* dropTarget_ = nullptr;

@@ -27,7 +27,8 @@ ControlClass ClassFor(const panel::ControlLayout& control) {
             // Drawn by the window in the button's own colour.
             return {WC_BUTTONW, BS_OWNERDRAW};
         case panel::ControlKind::Label:
-            return {WC_STATICW, SS_LEFT | SS_NOPREFIX};
+            // It takes the mouse (SS_NOTIFY), for its tooltip.
+            return {WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_NOTIFY};
         case panel::ControlKind::CheckBox:
             return {WC_BUTTONW, BS_AUTOCHECKBOX};
     }

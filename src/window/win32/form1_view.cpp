@@ -44,7 +44,8 @@ void Form1::SetCommand1Description(int index, const std::u16string& description)
 }
 
 void Form1::SetCommand1ToolTip(int index, const std::u16string& toolTip) {
-    toolTips_.at(static_cast<std::size_t>(index)) = toolTip;
+    slotToolTips_.at(static_cast<std::size_t>(index)) = toolTip;
+    UpdateSlotToolTip(index);
 }
 
 void Form1::SetLabel1Caption(const std::u16string& caption) {
