@@ -309,6 +309,25 @@ case_failed_workbook_shows_a_message_and_the_panel_stays() {
     failure_keeps_the_panel 5 "「${TARGET[5]}」を開けませんでした" "Excel.Application release"
 }
 
+# The pointer resting on a slot brings up its tooltip, a window of the panel's own beside the
+# panel; the screenshot shows it with the stay-open box's focus mark (Shift+Tab from slot 0).
+case_resting_pointer_shows_a_tooltip() {
+    start_panel
+    focus_window "$WID"
+    xdotool key shift+Tab
+    # shellcheck disable=SC2046
+    move_to $(in_window $(slot_point 12))
+    wait_until "$E2E_TIMEOUT" "a tooltip window of the panel" tooltip_shown
+    screenshot tooltip-and-focus-mark
+    close_from_frame
+    await_panel_end
+}
+
+# tooltip_shown: besides the panel's window, one more of its windows shows.
+tooltip_shown() {
+    [ "$(xdotool search --all --onlyvisible --pid "$PANEL_PID" 2>/dev/null | grep -cvx "$WID")" -ge 1 ]
+}
+
 # ---------------------------------------------------------------------------------------------
 # Edit mode
 
