@@ -1,5 +1,6 @@
-// Tooltips on the Qt window: a slot shows its whole caption and its path, the stay-open box,
-// the mode button and the discard area their names; a tooltip follows its slot.
+// Tooltips on the Qt window, as the pointer resting on a control brings them up: a slot shows
+// its whole caption and its path, the stay-open box, the mode button and the discard area
+// their names; a tooltip follows its slot.
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -28,6 +29,18 @@ QString Path(std::u16string_view name) {
     return QString::fromStdU16String(Doc(name));
 }
 
+// What the pointer resting on control brings up; empty when no tooltip shows.
+QString Shown(QWidget& control) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+        return QStringLiteral("(an earlier tooltip stays)");
+    }
+    const QPoint centre = control.rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, control.mapToGlobal(centre));
+    QCoreApplication::sendEvent(&control, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 }  // namespace
 
 class Form1ToolTipsTest : public QObject {
@@ -36,7 +49,6 @@ private slots:
     void init();
     void texts();
     void aSlotsTooltipFollowsIt();
-    void hoveringShowsTheWholeCaption();
 
 private:
     brennik::test::SettingsFolder folder_;
@@ -49,13 +61,13 @@ void Form1ToolTipsTest::init() {
 void Form1ToolTipsTest::texts() {
     TestPanel panel(folder_);
     StartShown(panel);
-    QCOMPARE(panel.form.Command1(5)->toolTip(), QStringLiteral("メモ\n") + Path(u"memo.txt"));
-    QCOMPARE(panel.form.Command1(9)->toolTip(), kLong + QLatin1Char('\n') + Path(u"long.xls"));
-    QCOMPARE(panel.form.Command1(6)->toolTip(), QString());  // an empty slot has none
-    QCOMPARE(panel.form.Check1()->toolTip(), QStringLiteral("開いた後もパネルを閉じない"));
-    QCOMPARE(panel.form.Command2()->toolTip(), QStringLiteral("編集モード"));
-    QCOMPARE(panel.form.Label1()->toolTip(), QStringLiteral("削除エリア"));
-    QCOMPARE(panel.form.Command3()->toolTip(), QString());  // 閉じる says it
+    QCOMPARE(Shown(*panel.form.Command1(5)), QStringLiteral("メモ\n") + Path(u"memo.txt"));
+    QCOMPARE(Shown(*panel.form.Command1(9)), kLong + QLatin1Char('\n') + Path(u"long.xls"));
+    QCOMPARE(Shown(*panel.form.Command1(6)), QString());  // an empty slot has none
+    QCOMPARE(Shown(*panel.form.Check1()), QStringLiteral("開いた後もパネルを閉じない"));
+    QCOMPARE(Shown(*panel.form.Command2()), QStringLiteral("編集モード"));
+    QCOMPARE(Shown(*panel.form.Label1()), QStringLiteral("削除エリア"));
+    QCOMPARE(Shown(*panel.form.Command3()), QString());  // 閉じる says it
 }
 
 void Form1ToolTipsTest::aSlotsTooltipFollowsIt() {
@@ -63,24 +75,11 @@ void Form1ToolTipsTest::aSlotsTooltipFollowsIt() {
     StartShown(panel);
     ClickCommand2(panel);
     DragSlot(panel, 5, 6);
-    QCOMPARE(panel.form.Command1(6)->toolTip(), QStringLiteral("メモ\n") + Path(u"memo.txt"));
-    QCOMPARE(panel.form.Command1(5)->toolTip(), QString());
+    QCOMPARE(Shown(*panel.form.Command1(6)), QStringLiteral("メモ\n") + Path(u"memo.txt"));
+    QCOMPARE(Shown(*panel.form.Command1(5)), QString());
     DragSlot(panel, 9, 6);
-    QCOMPARE(panel.form.Command1(6)->toolTip(), kLong + QLatin1Char('\n') + Path(u"long.xls"));
-    QCOMPARE(panel.form.Command1(9)->toolTip(), QStringLiteral("メモ\n") + Path(u"memo.txt"));
-}
-
-// What the pointer resting on the slot brings up: the caption the button cuts, whole.
-void Form1ToolTipsTest::hoveringShowsTheWholeCaption() {
-    TestPanel panel(folder_);
-    StartShown(panel);
-    QWidget* const slot = panel.form.Command1(9);
-    const QPoint centre = slot->rect().center();
-    QHelpEvent help(QEvent::ToolTip, centre, slot->mapToGlobal(centre));
-    QCoreApplication::sendEvent(slot, &help);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), kLong + QLatin1Char('\n') + Path(u"long.xls"));
-    QToolTip::hideText();
+    QCOMPARE(Shown(*panel.form.Command1(6)), kLong + QLatin1Char('\n') + Path(u"long.xls"));
+    QCOMPARE(Shown(*panel.form.Command1(9)), QStringLiteral("メモ\n") + Path(u"memo.txt"));
 }
 
 QTEST_MAIN(Form1ToolTipsTest)

@@ -8,6 +8,7 @@
 #include "window/qt/app_icon.h"
 #include "window/qt/colour_button.h"
 #include "window/qt/control_looks.h"
+#include "window/qt/named_tool_tip.h"
 #include "window/qt/slot_button.h"
 #include "window/qt/twips.h"
 
@@ -67,7 +68,7 @@ void Form1::CreateControls(ControlLooks& looks) {
             control->setAccessibleDescription(QStringView(layout.accessibleDescription).toString());
         }
         if (const std::u16string_view tip = panel::ControlToolTip(layout); !tip.empty()) {
-            control->setToolTip(QStringView(tip).toString());
+            new NamedToolTip(*control, QStringView(tip).toString());
         }
         if (!layout.takesFocus) {
             control->setFocusPolicy(Qt::NoFocus);
