@@ -32,6 +32,18 @@ HWND ControlOf(brennik::win32::Form1& form, Focused focused) {
     return nullptr;
 }
 
+std::string NameOf(Focused focused) {
+    switch (focused) {
+        case Focused::Slot20:
+            return "Slot20";
+        case Focused::Check1:
+            return "Check1";
+        case Focused::Command2:
+            return "Command2";
+    }
+    return "";
+}
+
 // A plain window of this thread in front of the panel, as a program's window or a message box.
 class WindowInFront {
 public:
@@ -50,36 +62,30 @@ private:
     HWND handle_;
 };
 
-class FocusAfterAWait : public ::testing::TestWithParam<Focused> {};
+// Which control has the focus, and whether a window in front came and went during the wait
+// (a program's window that closed before the wait's end).
+struct WaitCase {
+    Focused focused;
+    bool windowInFront;
+};
+
+class FocusAfterAWait : public ::testing::TestWithParam<WaitCase> {};
 
 // The waiter disables the window, which on Windows takes the focus away (Wine leaves it on
-// the control); enabled again, the window gives it back to the control that had it.
+// the control); enabled again, the window is the active one and gives the focus back to the
+// control that had it.
 TEST_P(FocusAfterAWait, IsBackOnTheControlThatHadIt) {
     StartedPanel panel;
     auto& form = panel.form();
-    const HWND control = ControlOf(form, GetParam());
+    const HWND control = ControlOf(form, GetParam().focused);
     SetFocus(control);
     ASSERT_EQ(GetFocus(), control);
     brennik::win32::Win32Waiter waiter;
     waiter.SetWindow(form.Window());
     waiter.BlockingCallBegins();
-    panel.Pump();
-    waiter.BlockingCallEnds();
-    panel.Pump();
-    EXPECT_EQ(GetFocus(), control);
-}
-
-// A window in front during the wait, gone before its end (a program's window that closed):
-// the panel is the active window again with the focus where it was.
-TEST_P(FocusAfterAWait, IsBackAfterAWindowInFrontHasGone) {
-    StartedPanel panel;
-    auto& form = panel.form();
-    const HWND control = ControlOf(form, GetParam());
-    SetFocus(control);
-    brennik::win32::Win32Waiter waiter;
-    waiter.SetWindow(form.Window());
-    waiter.BlockingCallBegins();
-    { const WindowInFront box; }
+    if (GetParam().windowInFront) {
+        const WindowInFront box;
+    }
     panel.Pump();
     waiter.BlockingCallEnds();
     panel.Pump();
@@ -87,8 +93,19 @@ TEST_P(FocusAfterAWait, IsBackAfterAWindowInFrontHasGone) {
     EXPECT_EQ(GetFocus(), control);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Form1Focus, FocusAfterAWait,
+    ::testing::Values(WaitCase{Focused::Slot20, false}, WaitCase{Focused::Check1, false},
+                      WaitCase{Focused::Command2, false}, WaitCase{Focused::Slot20, true},
+                      WaitCase{Focused::Check1, true}, WaitCase{Focused::Command2, true}),
+    [](const auto& row) {
+        return NameOf(row.param.focused) + (row.param.windowInFront ? "WithAWindowInFront" : "");
+    });
+
+class FocusAfterADeactivation : public ::testing::TestWithParam<Focused> {};
+
 // Deactivated by another window and activated again, without any wait.
-TEST_P(FocusAfterAWait, SurvivesADeactivation) {
+TEST_P(FocusAfterADeactivation, IsBackOnTheControlThatHadIt) {
     StartedPanel panel;
     auto& form = panel.form();
     const HWND control = ControlOf(form, GetParam());
@@ -103,19 +120,9 @@ TEST_P(FocusAfterAWait, SurvivesADeactivation) {
     EXPECT_EQ(GetFocus(), control);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1Focus, FocusAfterAWait,
+INSTANTIATE_TEST_SUITE_P(Form1Focus, FocusAfterADeactivation,
                          ::testing::Values(Focused::Slot20, Focused::Check1, Focused::Command2),
-                         [](const auto& row) {
-                             switch (row.param) {
-                                 case Focused::Slot20:
-                                     return std::string("Slot20");
-                                 case Focused::Check1:
-                                     return std::string("Check1");
-                                 case Focused::Command2:
-                                     return std::string("Command2");
-                             }
-                             return std::string();
-                         });
+                         [](const auto& row) { return NameOf(row.param); });
 
 // Whether any pixel of area differs between two captures of the window.
 bool Differs(const ClientCapture& one, const ClientCapture& other, const RECT& area) {
