@@ -226,6 +226,7 @@ void Form1::Reenabled() {
 // its size in twips, the frame where Windows suggests.
 void Form1::DpiChanged(int dpi, const RECT& suggested) {
     LayOut(dpi);
+    ScaleToolTips();
     const SIZE frame = FrameSizeAt(dpi);
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);

@@ -130,6 +130,8 @@ private:
 
     // Tooltips (form1_tooltips.cpp).
     void CreateToolTips();
+    // The tooltips' width at the window's DPI.
+    void ScaleToolTips();
     void UpdateSlotToolTip(int index);
 
     // DropSink

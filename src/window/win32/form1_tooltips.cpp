@@ -36,7 +36,7 @@ void Form1::CreateToolTips() {
     if (toolTips_ == nullptr) {
         return;
     }
-    SendMessageW(toolTips_, TTM_SETMAXTIPWIDTH, 0, ScaledPixels(kToolTipWidthAt96, dpi_));
+    ScaleToolTips();
     const auto controls = panel::Form1Controls();
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const panel::ControlLayout& control = controls[i];
@@ -49,6 +49,12 @@ void Form1::CreateToolTips() {
         }
         TTTOOLINFOW tool = ToolOf(window_, controls_[i], text);
         SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void Form1::ScaleToolTips() {
+    if (toolTips_ != nullptr) {
+        SendMessageW(toolTips_, TTM_SETMAXTIPWIDTH, 0, ScaledPixels(kToolTipWidthAt96, dpi_));
     }
 }
 
