@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/file_check.h"
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "store/store_messages.h"
 
@@ -23,6 +24,15 @@ void Sleep(const SettlePolicy& settle) {
 
 bool Unsettled(const SettingsRecords& records, int knownRecords) {
     return !records.steady || records.count < knownRecords;
+}
+
+Status RefusedAtOnce(const std::u16string& path) {
+    const Result<platform::ReadableFile> opened = platform::ReadableFile::Open(path);
+    const ErrorKind kind = opened.status().kind();
+    if (opened || kind == ErrorKind::NotFound) {
+        return Status::Ok();
+    }
+    return Status::Failure(kind, CannotReadMessage(path, opened.status().message()));
 }
 
 bool ReadAgain(const Status& replaced) {
@@ -59,6 +69,11 @@ Result<SettingsRecords> ReadSettled(const std::u16string& path, int knownRecords
 
 Result<PlannedFile> UpdateSettingsFile(const std::u16string& path, int knownRecords,
                                        const StoreOptions& options, const Plan& plan) {
+    // What is no settings file at all (a FIFO, a device, a dangling link) is refused before
+    // a lock file is made beside it.
+    if (const Status refused = RefusedAtOnce(path); !refused) {
+        return refused;
+    }
     const Result<platform::FileLock> lock = platform::FileLock::Acquire(path, options.lockWait);
     if (!lock) {
         return lock.status();
