@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "store/placed_records.h"
 #include "store/slot_file.h"
 #include "store/slot_number.h"
 #include "store/slots.h"
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int k = 0; k < brennik::kSlotCount; ++k) {
             const auto at = static_cast<std::size_t>(k);
             if (k != index && read.value().Complete(k) &&
-                brennik::SlotIndexOf(read.value().ids[at]) == k) {
+                brennik::PlaceRecords(read.value().ids, read.value().count)[at] == k) {
                 Check(written.value().raw[at] == read.value().raw[at]);
             }
         }
@@ -111,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(kept.ok());
         for (int k = 0; k < brennik::kSlotCount; ++k) {
             const auto at = static_cast<std::size_t>(k);
-            if (held.value().Complete(k) && brennik::SlotIndexOf(held.value().ids[at]) == k) {
+            if (held.value().Complete(k) &&
+                brennik::PlaceRecords(held.value().ids, held.value().count)[at] == k) {
                 Check(kept.value().raw[at] == held.value().raw[at]);
             }
         }

@@ -10,6 +10,7 @@
 
 #include "fuzz_check.h"
 #include "platform/codepage.h"
+#include "store/placed_records.h"
 #include "store/plan_write.h"
 #include "store/slot_fields.h"
 #include "store/slot_file.h"
@@ -57,7 +58,7 @@ void CheckUnchangedSave(const std::string& bytes) {
     bool allKept = true;
     for (int k = 0; k < brennik::kSlotCount; ++k) {
         const auto at = static_cast<std::size_t>(k);
-        const bool kept = read.Complete(k) && brennik::SlotIndexOf(read.ids[at]) == k;
+        const bool kept = read.Complete(k) && brennik::PlaceRecords(read.ids, read.count)[at] == k;
         allKept = allKept && kept;
         if (kept && planned) {
             Check(planned.value().records[at] == read.raw[at]);
