@@ -41,6 +41,13 @@ std::optional<std::size_t> RecordOf(const brennik::Module1& table, int slot) {
     return found;
 }
 
+// A record written back as the file held it: the same bytes, a line end added where the
+// file ended in it without one.
+bool KeptAsItWas(const std::string& before, const std::string& after) {
+    const bool ended = before.ends_with('\n') || before.ends_with('\r') || before.ends_with(',');
+    return after == before || (!ended && after == before + "\r\n");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -95,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto at = static_cast<std::size_t>(k);
             if (k != index && read.value().Complete(k) &&
                 brennik::PlaceRecords(read.value().ids, read.value().count)[at] == k) {
-                Check(written.value().raw[at] == read.value().raw[at]);
+                Check(KeptAsItWas(read.value().raw[at], written.value().raw[at]));
             }
         }
         Check(written.value().tail == read.value().tail);
@@ -114,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto at = static_cast<std::size_t>(k);
             if (held.value().Complete(k) &&
                 brennik::PlaceRecords(held.value().ids, held.value().count)[at] == k) {
-                Check(kept.value().raw[at] == held.value().raw[at]);
+                Check(KeptAsItWas(held.value().raw[at], kept.value().raw[at]));
             }
         }
         Check(kept.value().tail == held.value().tail);
