@@ -5,6 +5,7 @@
 namespace brennik::panel {
 
 void Form1Behaviour::Command2_Click() {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
@@ -19,15 +20,16 @@ void Form1Behaviour::Command2_Click() {
     SetMode(Mode::Normal);
     view_.SetCommand2Caption(std::u16string(kCommand2Normal.caption));
     view_.SetCommand2Background(kCommand2Normal.background);
-    Succeeded(SaveSlots(table_, *this));
+    Succeeded(SaveSlots(table_, *this, storeOptions_));
 }
 
 // A save that fails does not end the program, so the arrangement is not lost.
 void Form1Behaviour::Command3_Click() {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
-    if (Succeeded(SaveSlots(table_, *this))) {
+    if (Succeeded(SaveSlots(table_, *this, storeOptions_))) {
         EndProgram();
     }
 }

@@ -61,7 +61,9 @@ Result<PlannedFile> PlanWrite(const Module1& table, const SettingsRecords& found
     for (int k = 0; k < kSlotCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         const std::u16string number = SlotNumeral(k);
-        const bool keeps = found.Complete(k) && SlotIndexOf(found.ids[slot]) == k;
+        // Kept only where it is also the record that loading shows on the slot (of two
+        // with its number, the later one shows, and that one is what the slot holds).
+        const bool keeps = found.Complete(k) && placed[slot] == k;
         std::array<std::u16string_view, 3> fields{number, u"", u""};
         if (written[slot]) {
             fields = {number, table.ShownCaption[slot], table.ShownPath[slot]};

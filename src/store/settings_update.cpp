@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/file_check.h"
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "store/store_messages.h"
 
@@ -39,6 +40,15 @@ bool StillAsRead(const std::u16string& path, const SettingsRecords& found) {
            records.captions == found.captions && records.paths == found.paths;
 }
 
+Status RefusedAtOnce(const std::u16string& path) {
+    const Result<platform::ReadableFile> opened = platform::ReadableFile::Open(path);
+    const ErrorKind kind = opened.status().kind();
+    if (opened || kind == ErrorKind::NotFound) {
+        return Status::Ok();
+    }
+    return Status::Failure(kind, CannotReadMessage(path, opened.status().message()));
+}
+
 bool ReadAgain(const Status& replaced) {
     return replaced.kind() == ErrorKind::Changed || replaced.kind() == ErrorKind::AlreadyExists;
 }
@@ -73,6 +83,11 @@ Result<SettingsRecords> ReadSettled(const std::u16string& path, int knownRecords
 
 Result<PlannedFile> UpdateSettingsFile(const std::u16string& path, int knownRecords,
                                        const StoreOptions& options, const Plan& plan) {
+    // What is no settings file at all (a FIFO, a device, a dangling link) is refused before
+    // a lock file is made beside it.
+    if (const Status refused = RefusedAtOnce(path); !refused) {
+        return refused;
+    }
     const Result<platform::FileLock> lock = platform::FileLock::Acquire(path, options.lockWait);
     if (!lock) {
         return lock.status();

@@ -71,8 +71,9 @@ private:
     void ReadUntil(std::string& field, Stop stop) {
         for (int c = Peek(); c != ByteInput::kEnd && !stop(c); c = Peek()) {
             field += static_cast<char>(c);
-            Take();
+            input_.Take();
         }
+        *raw_ += field;  // the field's bytes stand in its record as they were read
     }
 
     void SkipUntilFieldEnd() {

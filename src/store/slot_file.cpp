@@ -64,19 +64,17 @@ bool IsBlank(std::string_view bytes) {
     return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// Whether record i can be written back as its bytes: a record the file ends in without a
-// line end gets CR LF, which must not become part of its last field (a quotation mark
-// never closed).
+// Whether the record where the input ended can be written back as its bytes, with other
+// records after it: a last record without a line end gets CR LF, and neither that nor the
+// next record may join its last field (a quotation mark never closed).
 bool KeepsItsFields(const SlotFields& fields, int i) {
     const std::string& raw = fields.records[static_cast<std::size_t>(i)];
-    if (raw.ends_with('\n') || raw.ends_with('\r') || raw.ends_with(',')) {
-        return true;
-    }
-    const std::string ended = raw + "\r\n";
-    TextInput input(ended);
+    const bool ended = raw.ends_with('\n') || raw.ends_with('\r') || raw.ends_with(',');
+    const std::string followed = raw + (ended ? "" : "\r\n") + "\"0\"";
+    TextInput input(followed);
     const SlotFields again = ReadSlotFields(input);
     const auto first = static_cast<std::size_t>(i * kFieldsPerRecord);
-    return again.count >= kFieldsPerRecord &&
+    return again.count == kFieldsPerRecord + 1 && again.bytes[kFieldsPerRecord] == "0" &&
            std::equal(again.bytes.begin(), again.bytes.begin() + kFieldsPerRecord,
                       fields.bytes.begin() + static_cast<std::ptrdiff_t>(first));
 }
@@ -101,7 +99,9 @@ bool DecodeFields(const SlotFields& fields, SettingsRecords& records, std::size_
                 return false;
             }
         }
-        if ((i + 1) * kFieldsPerRecord <= fields.count && KeepsItsFields(fields, i)) {
+        const bool complete = (i + 1) * kFieldsPerRecord <= fields.count;
+        const bool lastOfInput = (i + 2) * kFieldsPerRecord > fields.count;
+        if (complete && (!lastOfInput || KeepsItsFields(fields, i))) {
             records.raw[slot] = fields.records[slot];
         }
     }
@@ -110,9 +110,9 @@ bool DecodeFields(const SlotFields& fields, SettingsRecords& records, std::size_
 
 // Whether a record of the file reads as slot number, caption and path: else the file is
 // another program's (when it holds anything at all).
-bool HoldsARecord(const SettingsRecords& records) {
-    for (int i = 0; i < records.count && i < kSlotCount; ++i) {
-        if (records.Complete(i) && SlotIndexOf(records.ids[static_cast<std::size_t>(i)])) {
+bool HoldsARecord(const SettingsRecords& records, int fieldCount) {
+    for (int i = 0; (i + 1) * kFieldsPerRecord <= fieldCount; ++i) {
+        if (SlotIndexOf(records.ids[static_cast<std::size_t>(i)])) {
             return true;
         }
     }
@@ -151,11 +151,15 @@ Result<SettingsRecords> ReadSettings(ByteInput& input, const std::u16string& pat
         return Status::Failure(ErrorKind::TooLarge, NotSettingsMessage(path, limits.fieldCharacters,
                                                                        limits.recordBytes));
     }
-    if (HoldsBinary(read) || (!IsBlank(read) && !HoldsARecord(records))) {
+    if (HoldsBinary(read) || (!IsBlank(read) && !HoldsARecord(records, fields.count))) {
         return NotSettings(path);
     }
     if (IsBlank(read)) {
-        records.count = 0;  // blanks and line ends alone: an empty file
+        // Blanks and line ends alone: 40 empty records, as an empty file reads.
+        const Encoding encoding = records.encoding;
+        records = SettingsRecords{};
+        records.encoding = encoding;
+        DecodeFields(SlotFields{}, records, limits.fieldCharacters);
     }
     if (withTail) {
         limited.Lift();

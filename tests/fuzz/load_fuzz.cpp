@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "store/placed_records.h"
 #include "store/slot_file.h"
 #include "store/slot_number.h"
 #include "store/slots.h"
@@ -38,6 +39,13 @@ std::optional<std::size_t> RecordOf(const brennik::Module1& table, int slot) {
         found = static_cast<std::size_t>(slot);
     }
     return found;
+}
+
+// A record written back as the file held it: the same bytes, a line end added where the
+// file ended in it without one.
+bool KeptAsItWas(const std::string& before, const std::string& after) {
+    const bool ended = before.ends_with('\n') || before.ends_with('\r') || before.ends_with(',');
+    return after == before || (!ended && after == before + "\r\n");
 }
 
 }  // namespace
@@ -93,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int k = 0; k < brennik::kSlotCount; ++k) {
             const auto at = static_cast<std::size_t>(k);
             if (k != index && read.value().Complete(k) &&
-                brennik::SlotIndexOf(read.value().ids[at]) == k) {
-                Check(written.value().raw[at] == read.value().raw[at]);
+                brennik::PlaceRecords(read.value().ids, read.value().count)[at] == k) {
+                Check(KeptAsItWas(read.value().raw[at], written.value().raw[at]));
             }
         }
         Check(written.value().tail == read.value().tail);
@@ -111,8 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(kept.ok());
         for (int k = 0; k < brennik::kSlotCount; ++k) {
             const auto at = static_cast<std::size_t>(k);
-            if (held.value().Complete(k) && brennik::SlotIndexOf(held.value().ids[at]) == k) {
-                Check(kept.value().raw[at] == held.value().raw[at]);
+            if (held.value().Complete(k) &&
+                brennik::PlaceRecords(held.value().ids, held.value().count)[at] == k) {
+                Check(KeptAsItWas(held.value().raw[at], kept.value().raw[at]));
             }
         }
         Check(kept.value().tail == held.value().tail);

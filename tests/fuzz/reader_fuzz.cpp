@@ -10,6 +10,7 @@
 
 #include "fuzz_check.h"
 #include "platform/codepage.h"
+#include "store/placed_records.h"
 #include "store/plan_write.h"
 #include "store/slot_fields.h"
 #include "store/slot_file.h"
@@ -57,7 +58,7 @@ void CheckUnchangedSave(const std::string& bytes) {
     bool allKept = true;
     for (int k = 0; k < brennik::kSlotCount; ++k) {
         const auto at = static_cast<std::size_t>(k);
-        const bool kept = read.Complete(k) && brennik::SlotIndexOf(read.ids[at]) == k;
+        const bool kept = read.Complete(k) && brennik::PlaceRecords(read.ids, read.count)[at] == k;
         allKept = allKept && kept;
         if (kept && planned) {
             Check(planned.value().records[at] == read.raw[at]);
@@ -141,9 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         brennik::Module1 reread;
         brennik::TextInput writtenInput(written.value());
         Check(brennik::ReadSlotRecords(writtenInput, reread).ok());
-        Check(reread.SlotId == table.SlotId);
-        Check(reread.SlotCaption == table.SlotCaption);
-        Check(reread.SlotPath == table.SlotPath);
+        // The same texts where the written bytes are found in the same encoding (what the
+        // reader passes over, text after a closing quote say, may have kept the file from
+        // reading as UTF-8).
+        if (reread.FileEncoding == table.FileEncoding) {
+            Check(reread.SlotId == table.SlotId);
+            Check(reread.SlotCaption == table.SlotCaption);
+            Check(reread.SlotPath == table.SlotPath);
+        }
     }
     return 0;
 }

@@ -129,13 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignCase{"a_document", "Dear colleagues,\nthe meeting is moved.\n"}),
     [](const ::testing::TestParamInfo<ForeignCase>& row) { return std::string(row.param.name); });
 
+// An empty file, or 40 records of nothing but line ends, is 40 empty slots; a save writes
+// them as the panel does.
 TEST(SharedFile, AnEmptyFileIsStillSettings) {
-    test::SettingsFolder settings;
-    settings.Write("");
-    Module1 table;
-    test::FakeButtons buttons(u"shown");
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
+    for (const std::string& empty : {std::string(), std::string(130, '\r') + "\"0\",\"a\""}) {
+        test::SettingsFolder settings;
+        settings.Write(empty);
+        Module1 table;
+        test::FakeButtons buttons(u"shown");
+        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+        EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
+        ASSERT_TRUE(SaveSlots(table, buttons).ok());
+        EXPECT_TRUE(settings.Bytes().starts_with(test::FileOf({}, {})));
+    }
 }
 
 TEST(SharedFile, AFileRemovedWhileThePanelRunsIsWrittenAnewWithWhatItShows) {
@@ -383,6 +389,22 @@ TEST(SharedFile, ALastRecordWithoutALineEndGetsOneOutsideItsFields) {
         ASSERT_TRUE(SaveSlots(table, buttons).ok());
         EXPECT_EQ(settings.Bytes(), NumberedFile());
     }
+}
+
+// In a short file too, and when the field that never closes holds its line end: the records
+// made after it stay records of their own.
+TEST(SharedFile, ARecordWhoseQuotationMarkNeverClosesIsWrittenAnewBeforeTheRest) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedUpTo(20) + "\"20\",\"c20\",\"p20\n");
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    std::string expected = NumberedUpTo(20) + "\"20\",\"c20\",\"p20\n\"\r\n";
+    for (int i = 21; i < kSlotCount; ++i) {
+        expected += Record(std::to_string(i), "", "");
+    }
+    EXPECT_EQ(settings.Bytes(), expected);
 }
 
 }  // namespace

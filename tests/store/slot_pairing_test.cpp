@@ -381,6 +381,12 @@ const PairingCase kCases[] = {
      {OtherNumbers(5, "5x"), Drop(5, u"w/新.txt"),
       FileHolds({{5, u"新", u"w/新.txt"}, {6, u"x", u"px"}}), Save()},
      {{5, u"新", u"w/新.txt"}, {6, u"x", u"px"}}},
+    // Of two records with one number the later one shows on the slot, and is what the slot
+    // keeps: the earlier one, in the slot's own place, is not kept there.
+    {"the_later_of_two_records_of_a_number_is_kept",
+     {{3, u"a", u"pa"}, {20, u"b", u"pb"}},
+     {OtherNumbers(20, "3"), Save()},
+     {{3, u"b", u"pb"}}},
     // What the panel did not change stays as the file held it, byte for byte.
     {"another_programs_odd_records_survive_a_swap_elsewhere",
      {{0, u"a", u"pa"}, {1, u"b", u"pb"}},

@@ -209,7 +209,7 @@ TEST_F(LinkedSettings, ASaveReplacesTheTargetAndKeepsTheLink) {
     EXPECT_TRUE(LinkIntact());
     EXPECT_EQ(ReadBytes(target), SwappedFile());
     EXPECT_EQ(EntryNames(app), std::vector<std::u16string>{u"設定.txt"});
-    EXPECT_EQ(EntryNames(data), std::vector<std::u16string>{u"設定.txt"});
+    EXPECT_EQ(EntryNames(data), (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
 }
 
 TEST_F(LinkedSettings, ADanglingLinkIsReportedAtStartUpAndNoFileTakesItsPlace) {
@@ -276,7 +276,8 @@ TEST(StorePosix, ASaveThatWouldTakeTheFileFromItsOwnerIsRefused) {
     EXPECT_EQ(result, kAsExpected);
     EXPECT_EQ(StatOf(file).st_uid, 0u);
     EXPECT_EQ(ReadBytes(file), test::NumberedFile());
-    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+    EXPECT_EQ(EntryNames(folder.text()),
+              (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
 }
 
 // A save killed while it writes (by the file-size limit's signal) leaves the old file
@@ -294,11 +295,13 @@ TEST(StorePosix, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextStart) {
         [&] { return SwapAndSave(file).ok(); });
     ASSERT_EQ(result, -1) << "the save was not killed";
     EXPECT_EQ(ReadBytes(file), test::NumberedFile());
-    ASSERT_EQ(EntryNames(folder.text()).size(), 2u);
+    ASSERT_EQ(EntryNames(folder.text()).size(), 3u)
+        << "the file, the killed save's temporary, the panels' lock";
     Module1 table;
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());
-    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+    EXPECT_EQ(EntryNames(folder.text()),
+              (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
     EXPECT_EQ(buttons.Caption(1), u"c1");
 }
 
