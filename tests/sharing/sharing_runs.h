@@ -21,7 +21,7 @@ struct Widening {
 };
 
 // What a process of the run found: how many rounds (a panel's) or edits (an editor's) it
-// made, how many of them it found lost afterwards, and what failed, if anything.
+// made, how many times it found its last write lost, and what failed, if anything.
 struct RunReport {
     int made = 0;
     int lost = 0;
@@ -29,8 +29,9 @@ struct RunReport {
 };
 
 // Panel `panel` loads the file and, once "go" is up, works `rounds` rounds on its slots as
-// sharing_rounds.h says, through the store as the panel does. Before each round and after
-// the last it reads the file and counts a round whose result it does not find there.
+// sharing_rounds.h says, through the store as the panel does. In each save, under the
+// panels' lock and before the moment it holds open, and once more after its last round, it
+// reads the file and counts it lost when the file no longer holds what the panel wrote last.
 RunReport RunPanel(const SharedPlace& place, int panel, int rounds, const Widening& widening);
 
 // An editor changes its slot in every moment a panel holds open, until "stop" is up: the
