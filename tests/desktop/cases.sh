@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The panel as a desktop program: its command line without a display, the installed files
-# checked with the desktop's validators, the Debian package checked with lintian, and a start
-# under Wayland. Usage: cases.sh CASE (one of the case_* functions below). Environment, set
+# checked with the desktop's validators, the Debian package checked with lintian, the window's
+# class on X11, and a start under Wayland. Usage: cases.sh CASE (one of the case_* functions below). Environment, set
 # by ctest:
 #   BRENNIK_PROGRAM    the program file in the build folder
 #   BRENNIK_BUILD_DIR  the build folder (cmake --install, cpack)
@@ -216,6 +216,50 @@ case_debian_package() {
     echo "lintian:"
     echo "$tags"
     [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
+}
+
+# ---------------------------------------------------------------------------------------------
+
+# start_display: Xvfb on a display number of its own choosing; exports DISPLAY.
+start_display() {
+    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$WORK/display" \
+        >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    wait_until 30 "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$WORK/display"
+    export DISPLAY=":$(cat "$WORK/display")"
+    wait_until 30 "Xvfb to accept clients" xwininfo -root
+}
+
+# entry_key ENTRY KEY: the value of KEY in the desktop entry's main group.
+entry_key() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$2=//p" "$1"; }
+
+# The installed program's window on X11 names the installed desktop entry in its WM_CLASS:
+# the class is the entry's id and the entry's StartupWMClass, which docks match it by.
+case_window_class_matches_entry() {
+    stage_install
+    start_display
+    local id=io.github.brennik.brennik
+    local entry=$STAGE/usr/share/applications/$id.desktop
+    env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK" \
+        "$STAGE/usr/bin/brennik" --settings "$WORK/設定.txt" >"$WORK/panel.log" 2>&1 &
+    PIDS+=($!)
+    local pid=$!
+    wait_until 30 "the panel's window" panel_window "$pid"
+    local class
+    class=$(xprop -id "$WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+    note "WM_CLASS class: $class"
+    [ "$class" = "$(basename "$entry" .desktop)" ] ||
+        fail "the window's class '$class' is not the desktop entry's id $id"
+    [ "$class" = "$(entry_key "$entry" StartupWMClass)" ] ||
+        fail "the entry's StartupWMClass '$(entry_key "$entry" StartupWMClass)' is not the class '$class'"
+}
+
+# panel_window PID: the mapped window "Brennik" of PID (WINDOW).
+WINDOW=""
+panel_window() {
+    kill -0 "$1" 2>/dev/null || fail "the panel ended: $(cat "$WORK/panel.log")"
+    WINDOW=$(xdotool search --onlyvisible --pid "$1" --name '^Brennik$' 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ]
 }
 
 # ---------------------------------------------------------------------------------------------
