@@ -188,15 +188,21 @@ case_installed_files_validate() {
     [ "$("$STAGE/usr/bin/brennik" --version)" = "Brennik 1.00" ] || fail "the installed program"
 }
 
-# `cpack -G DEB` makes a package with proper metadata, the same files as the installation,
-# and nothing lintian counts as an error or a warning.
-case_debian_package() {
+# make_package: the build installed (STAGE) and packed with `cpack -G DEB` (DEB).
+DEB=""
+make_package() {
     stage_install
     cpack -G DEB --config "$BRENNIK_BUILD_DIR/CPackConfig.cmake" -B "$WORK/package" \
         >"$WORK/cpack.log" 2>&1 || fail "cpack failed: $(tail -n 5 "$WORK/cpack.log")"
-    local deb
-    deb=$(find "$WORK/package" -maxdepth 1 -name 'brennik_*.deb' | head -n 1)
-    [ -n "$deb" ] || fail "cpack made no .deb: $(ls "$WORK/package")"
+    DEB=$(find "$WORK/package" -maxdepth 1 -name 'brennik_*.deb' | head -n 1)
+    [ -n "$DEB" ] || fail "cpack made no .deb: $(ls "$WORK/package")"
+}
+
+# `cpack -G DEB` makes a package with proper metadata, the same files as the installation,
+# and nothing lintian counts as an error or a warning.
+case_debian_package() {
+    make_package
+    local deb=$DEB
     dpkg-deb -I "$deb"
     [ "$(dpkg-deb -f "$deb" Package)" = brennik ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Version)" = 1.00 ] || fail "version"
@@ -216,6 +222,42 @@ case_debian_package() {
     echo "lintian:"
     echo "$tags"
     [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
+}
+
+# The package brings a Japanese font even when installed without recommends. apt resolves its
+# installation with --no-install-recommends from a state where nothing is installed (an empty
+# dpkg status: a clean root, without making one) and installs a package that provides
+# fonts-japanese-gothic; the font fontconfig finds for the window's substitute IPAPGothic comes
+# from that package, is listed for :lang=ja and has the glyphs of the window's own texts.
+case_japanese_font_without_recommends() {
+    make_package
+    : >"$WORK/dpkg-status"
+    apt-get install --simulate --no-install-recommends -o Dir::State::status="$WORK/dpkg-status" \
+        -o Debug::NoLocking=1 "$DEB" >"$WORK/simulated" 2>&1 ||
+        fail "apt cannot resolve the package: $(tail -n 5 "$WORK/simulated")"
+    local installed providers font_package
+    installed=$(sed -n 's/^Inst \([^ ]*\) .*/\1/p' "$WORK/simulated" | sort)
+    grep -qx brennik <<<"$installed" || fail "apt would not install brennik: $(tail -n 5 "$WORK/simulated")"
+    providers=$(apt-cache showpkg fonts-japanese-gothic | sed -n '/^Reverse Provides:/,$p' |
+        sed -n 's/^\([a-z0-9][a-z0-9.+-]*\) .*/\1/p' | sort -u)
+    [ -n "$providers" ] || fail "apt knows no package providing fonts-japanese-gothic (apt-get update?)"
+    font_package=$(comm -12 <(echo "$installed") <(echo "$providers") | head -n 1)
+    [ -n "$font_package" ] ||
+        fail "without recommends no Japanese font is installed: $(grep -i font <<<"$installed" | tr '\n' ' ')"
+    note "without recommends apt installs $(wc -l <<<"$installed") packages, the font from $font_package"
+
+    dpkg-query -W "$font_package" >/dev/null 2>&1 || fail "$font_package is not installed here"
+    local file
+    file=$(fc-match -f '%{file}' 'IPAPGothic:lang=ja')
+    dpkg -L "$font_package" | grep -qxF "$file" ||
+        fail "the window's font IPAPGothic is $file, not a file of $font_package"
+    fc-list :lang=ja file | grep -qF "$file:" || fail "fontconfig does not list $file for :lang=ja"
+    local text='閉じる登録経費精算週報作業手順書' codepoints
+    codepoints=$(printf '%s' "$text" | iconv -f UTF-8 -t UTF-32BE | od -An -v -tx4 |
+        tr -s ' \n' ' ' | sed 's/\b0*\([0-9a-f]\)/\1/g; s/^ //; s/ $//')
+    [ -n "$(fc-list ":file=$file:charset=$codepoints" file)" ] ||
+        fail "$file lacks glyphs of: $text"
+    note "$file covers :lang=ja and $text"
 }
 
 # ---------------------------------------------------------------------------------------------
