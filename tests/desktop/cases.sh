@@ -252,11 +252,10 @@ case_japanese_font_without_recommends() {
     dpkg -L "$font_package" | grep -qxF "$file" ||
         fail "the window's font IPAPGothic is $file, not a file of $font_package"
     fc-list :lang=ja file | grep -qF "$file:" || fail "fontconfig does not list $file for :lang=ja"
-    local text='閉じる登録経費精算週報作業手順書' codepoints
-    codepoints=$(printf '%s' "$text" | iconv -f UTF-8 -t UTF-32BE | od -An -v -tx4 |
-        tr -s ' \n' ' ' | sed 's/\b0*\([0-9a-f]\)/\1/g; s/^ //; s/ $//')
-    [ -n "$(fc-list ":file=$file:charset=$codepoints" file)" ] ||
-        fail "$file lacks glyphs of: $text"
+    local LC_ALL=C.UTF-8 text='閉じる登録経費精算週報作業手順書' codepoints i
+    codepoints=$(for ((i = 0; i < ${#text}; i++)); do printf '%x ' "'${text:i:1}"; done)
+    [ -n "$(fc-list ":file=$file:charset=${codepoints% }" file)" ] ||
+        fail "$file lacks glyphs of: $text ($codepoints)"
     note "$file covers :lang=ja and $text"
 }
 
