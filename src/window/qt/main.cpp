@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "platform/automation.h"
+#include "platform/launch_announcer.h"
 #include "store/module1.h"
 #include "window/qt/command_line.h"
 #include "window/qt/form1.h"
 #include "window/qt/qt_waiter.h"
 #include "window/qt/warning_box.h"
+#include "window/qt/x11_launch_announcer.h"
 
 namespace {
 
@@ -35,7 +37,9 @@ int main(int argc, char* argv[]) {
     brennik::Module1 table;
     // The launcher's waits run the event loop, with the window taken from input.
     brennik::QtWaiter waiter;
-    const auto client = brennik::platform::CreateSystemAutomationClient(waiter);
+    // What the slots open is announced to the desktop, so that its window may take the focus.
+    brennik::X11LaunchAnnouncer announcer;
+    const auto client = brennik::platform::CreateDesktopAutomationClient(waiter, announcer);
     brennik::WarningBox messages;
     brennik::Form1 form(table, *client, messages, line.settingsFile);
     form.Start();
