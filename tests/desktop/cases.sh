@@ -35,16 +35,8 @@ setup() {
     mkdir -p "$WORK/home"
 }
 
-# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms until it succeeds.
-wait_until() {
-    local limit=$1 what=$2
-    shift 2
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || fail "timed out after ${limit}s waiting for: $what"
-        sleep 0.05
-    done
-}
+# shellcheck source=tests/support/wait_until.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait_until.sh"
 
 # as_user COMMAND...: runs COMMAND as an unprivileged user (nobody when the test runs as root,
 # for which every folder is writable), in an environment without a display.
@@ -232,13 +224,15 @@ case_debian_package() {
 case_japanese_font_without_recommends() {
     make_package
     : >"$WORK/dpkg-status"
+    # apt's caches are built in memory, not written where other runs of apt read them.
+    local in_memory=(-o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
     apt-get install --simulate --no-install-recommends -o Dir::State::status="$WORK/dpkg-status" \
-        -o Debug::NoLocking=1 "$DEB" >"$WORK/simulated" 2>&1 ||
+        -o Debug::NoLocking=1 "${in_memory[@]}" "$DEB" >"$WORK/simulated" 2>&1 ||
         fail "apt cannot resolve the package: $(tail -n 5 "$WORK/simulated")"
     local installed providers font_package
     installed=$(sed -n 's/^Inst \([^ ]*\) .*/\1/p' "$WORK/simulated" | sort)
     grep -qx brennik <<<"$installed" || fail "apt would not install brennik: $(tail -n 5 "$WORK/simulated")"
-    providers=$(apt-cache showpkg fonts-japanese-gothic | sed -n '/^Reverse Provides:/,$p' |
+    providers=$(apt-cache "${in_memory[@]}" showpkg fonts-japanese-gothic | sed -n '/^Reverse Provides:/,$p' |
         sed -n 's/^\([a-z0-9][a-z0-9.+-]*\) .*/\1/p' | sort -u)
     [ -n "$providers" ] || fail "apt knows no package providing fonts-japanese-gothic (apt-get update?)"
     font_package=$(comm -12 <(echo "$installed") <(echo "$providers") | head -n 1)
