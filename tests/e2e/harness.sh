@@ -50,16 +50,8 @@ describe_state() {
     fi
 }
 
-# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 20 ms until it succeeds.
-wait_until() {
-    local limit=$1 what=$2
-    shift 2
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || fail "timed out after ${limit}s waiting for: $what"
-        sleep 0.02
-    done
-}
+# shellcheck source=tests/support/wait_until.sh
+source "$E2E_HERE/../support/wait_until.sh"
 
 # ---------------------------------------------------------------------------------------------
 # Set-up and clean-up
