@@ -628,6 +628,7 @@ case_screen_reader_reads_names_and_states() {
 # the time of the click (so that the opened window may take the focus), and announces it to the
 # desktop with a "new:" message; the id the panel itself was started with is not handed on.
 case_opened_program_gets_a_startup_id() {
+    # The listener takes the place of the drag source: the harness ends it with the case.
     "$E2E_STARTUP_LISTENER" >"$E2E_DIR/startup.log" 2>&1 &
     SOURCE_PID=$!
     wait_until "$E2E_TIMEOUT" "the startup listener" grep -qx listening "$E2E_DIR/startup.log"
