@@ -268,8 +268,8 @@ start_display() {
 # entry_key ENTRY KEY: the value of KEY in the desktop entry's main group.
 entry_key() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$2=//p" "$1"; }
 
-# The installed program's window on X11 names the installed desktop entry in its WM_CLASS:
-# the class is the entry's id and the entry's StartupWMClass, which docks match it by.
+# The installed program's window on X11 carries the class that the installed desktop entry
+# names in StartupWMClass, by which docks match the window to the entry and its icon.
 case_window_class_matches_entry() {
     stage_install
     start_display
@@ -283,8 +283,7 @@ case_window_class_matches_entry() {
     local class
     class=$(xprop -id "$WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
     note "WM_CLASS class: $class"
-    [ "$class" = "$(basename "$entry" .desktop)" ] ||
-        fail "the window's class '$class' is not the desktop entry's id $id"
+    [ -n "$class" ] || fail "the window has no WM_CLASS: $(xprop -id "$WINDOW" WM_CLASS)"
     [ "$class" = "$(entry_key "$entry" StartupWMClass)" ] ||
         fail "the entry's StartupWMClass '$(entry_key "$entry" StartupWMClass)' is not the class '$class'"
 }

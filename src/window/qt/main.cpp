@@ -27,12 +27,12 @@ int main(int argc, char* argv[]) {
         Print(stderr, line.errors);
         return *line.exitStatus;
     }
-    // The desktop matches the window to its desktop entry by the entry's id: X11 docks by the
-    // class of WM_CLASS, which Qt's xcb takes from the application name, and Wayland
-    // compositors by the app id. What people and screen readers are shown is the display name.
-    QCoreApplication::setApplicationName(QStringLiteral(BRENNIK_APP_ID));
+    // Docks on X11 match the window to its desktop entry by the class of WM_CLASS, which Qt's
+    // xcb takes from the application name (by default the program file's name): it is fixed
+    // here and named by the entry's StartupWMClass. Screen readers say the same name.
+    QCoreApplication::setApplicationName(QStringLiteral("Brennik"));
     QApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brennik"));
+    // Wayland compositors match the window to its desktop entry by the entry's id.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRENNIK_APP_ID));
     brennik::Module1 table;
     // The launcher's waits run the event loop, with the window taken from input.
