@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The panel as a desktop program: its command line without a display, the installed files
-# checked with the desktop's validators, the Debian package checked with lintian, the window's
-# class on X11, and a start under Wayland. Usage: cases.sh CASE (one of the case_* functions below). Environment, set
-# by ctest:
+# checked with the desktop's validators, the Debian package checked with lintian and for its
+# Japanese font, the window's class on X11, and a start under Wayland. Usage: cases.sh CASE
+# (one of the case_* functions below). Environment, set by ctest:
 #   BRENNIK_PROGRAM    the program file in the build folder
 #   BRENNIK_BUILD_DIR  the build folder (cmake --install, cpack)
 #   DESKTOP_ARTIFACTS  folder for the Wayland screenshot (optional)
