@@ -1,7 +1,5 @@
 #include "window/qt/x11_launch_announcer.h"
 
-#include <xcb/xcb.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -40,9 +38,11 @@ xcb_window_t RootWindow(xcb_connection_t* connection, int screen) {
     return roots.data->root;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+xcb_intern_atom_cookie_t AskForAtom(xcb_connection_t* connection, std::string_view name) {
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
@@ -59,11 +59,24 @@ bool IsInput(QEvent::Type type) {
 X11LaunchAnnouncer::X11LaunchAnnouncer() {
     if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
         connection_ = x11->connection();
+        beginCookie_ = AskForAtom(connection_, "_NET_STARTUP_INFO_BEGIN");
+        moreCookie_ = AskForAtom(connection_, "_NET_STARTUP_INFO");
         QCoreApplication::instance()->installEventFilter(this);
     }
 }
 
-X11LaunchAnnouncer::~X11LaunchAnnouncer() = default;
+X11LaunchAnnouncer::~X11LaunchAnnouncer() {
+    if (connection_ != nullptr && !atoms_) {
+        xcb_discard_reply(connection_, beginCookie_.sequence);
+        xcb_discard_reply(connection_, moreCookie_.sequence);
+    }
+}
+
+void X11LaunchAnnouncer::TakeAtoms() {
+    if (!atoms_) {
+        atoms_.emplace(Atom(connection_, beginCookie_), Atom(connection_, moreCookie_));
+    }
+}
 
 platform::LaunchAnnouncement X11LaunchAnnouncer::Announce(const std::string& program,
                                                           const std::string& target) {
@@ -97,9 +110,9 @@ bool X11LaunchAnnouncer::eventFilter(QObject* watched, QEvent* event) {
 // A message goes to the root window in client messages of 20 bytes, the first of type
 // _NET_STARTUP_INFO_BEGIN, from a window of the sender's own that marks them as one message.
 void X11LaunchAnnouncer::Send(const std::string& message) {
+    TakeAtoms();
+    const auto [begin, more] = *atoms_;
     const xcb_window_t root = RootWindow(connection_, ScreenNumber());
-    const xcb_atom_t begin = Atom(connection_, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = Atom(connection_, "_NET_STARTUP_INFO");
     const xcb_window_t sender = xcb_generate_id(connection_);
     const std::uint32_t overrideRedirect = 1;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, sender, root, -100, -100, 1, 1, 0,

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <xcb/xcb.h>
+
 #include <QObject>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/launch_announcer.h"
-
-struct xcb_connection_t;
 
 namespace brennik {
 
@@ -32,8 +33,14 @@ protected:
 
 private:
     void Send(const std::string& message);
+    // The atoms of the messages, asked for at the start and waited for at the first message,
+    // so that neither the start nor a click waits for the X server's answer.
+    void TakeAtoms();
 
     xcb_connection_t* connection_ = nullptr;
+    xcb_intern_atom_cookie_t beginCookie_{};
+    xcb_intern_atom_cookie_t moreCookie_{};
+    std::optional<std::pair<xcb_atom_t, xcb_atom_t>> atoms_;  // _BEGIN, and the rest
     std::optional<std::uint32_t> userTime_;  // X server time of the last click or key
     unsigned sequence_ = 0;
 };
