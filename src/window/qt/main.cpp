@@ -12,19 +12,13 @@
 #include "window/qt/warning_box.h"
 #include "window/qt/x11_launch_announcer.h"
 
-namespace {
-
-void Print(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    const brennik::CommandLine line = brennik::ReadCommandLine(brennik::ArgumentsOf(argc, argv));
+    // Before the toolkit: --help, --version and a missing display need no window.
+    const brennik::panel::CommandLineAnswer line = brennik::panel::ReadCommandLine(
+        brennik::ArgumentsOf(argc, argv), brennik::panel::kQtCommandLine,
+        brennik::DisplayEnvironmentOfProcess());
     if (line.exitStatus) {
-        Print(stdout, line.output);
-        Print(stderr, line.errors);
+        brennik::TellUser(line, stdout, stderr);
         return *line.exitStatus;
     }
     // Docks on X11 match the window to its desktop entry by the class of WM_CLASS, which Qt's

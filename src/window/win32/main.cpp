@@ -2,6 +2,7 @@
 // thread with OLE (file drops) and the COM apartment the launcher's automation calls need.
 #include <windows.h>
 
+#include "panel/command_line.h"
 #include "platform/automation.h"
 #include "platform/windows/com_apartment.h"
 #include "store/module1.h"
@@ -15,8 +16,8 @@
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int show) {
-    const brennik::win32::CommandLine line =
-        brennik::win32::ReadCommandLine(brennik::win32::ProgramArguments());
+    const brennik::panel::CommandLineAnswer line = brennik::panel::ReadCommandLine(
+        brennik::win32::ProgramArguments(), brennik::panel::kWin32CommandLine);
     if (line.exitStatus) {
         brennik::win32::TellUser(line.output, false);
         brennik::win32::TellUser(line.errors, true);
