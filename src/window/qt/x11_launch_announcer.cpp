@@ -57,7 +57,9 @@ bool IsInput(QEvent::Type type) {
 }  // namespace
 
 X11LaunchAnnouncer::X11LaunchAnnouncer() {
-    if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    // The offscreen platform answers as X11 too, without a connection.
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QStringLiteral("xcb") && x11 && x11->connection()) {
         connection_ = x11->connection();
         beginCookie_ = AskForAtom(connection_, "_NET_STARTUP_INFO_BEGIN");
         moreCookie_ = AskForAtom(connection_, "_NET_STARTUP_INFO");
