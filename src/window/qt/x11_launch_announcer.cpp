@@ -30,20 +30,22 @@ int ScreenNumber() {
     return dot == std::string_view::npos ? 0 : std::atoi(std::string(name.substr(dot + 1)).c_str());
 }
 
-xcb_window_t RootWindow(xcb_connection_t* connection, int screen) {
-    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+xcb_window_t RootWindow(const XcbCalls& xcb, xcb_connection_t* connection, int screen) {
+    xcb_screen_iterator_t roots = xcb.setupRootsIterator(xcb.getSetup(connection));
     for (int i = 0; i < screen && roots.rem > 1; ++i) {
-        xcb_screen_next(&roots);
+        xcb.screenNext(&roots);
     }
     return roots.data->root;
 }
 
-xcb_intern_atom_cookie_t AskForAtom(xcb_connection_t* connection, std::string_view name) {
-    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+xcb_intern_atom_cookie_t AskForAtom(const XcbCalls& xcb, xcb_connection_t* connection,
+                                    std::string_view name) {
+    return xcb.internAtom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+xcb_atom_t Atom(const XcbCalls& xcb, xcb_connection_t* connection,
+                xcb_intern_atom_cookie_t cookie) {
+    xcb_intern_atom_reply_t* reply = xcb.internAtomReply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return atom;
@@ -61,28 +63,43 @@ X11LaunchAnnouncer::X11LaunchAnnouncer() {
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() == QStringLiteral("xcb") && x11 && x11->connection()) {
         connection_ = x11->connection();
-        beginCookie_ = AskForAtom(connection_, "_NET_STARTUP_INFO_BEGIN");
-        moreCookie_ = AskForAtom(connection_, "_NET_STARTUP_INFO");
         QCoreApplication::instance()->installEventFilter(this);
     }
 }
 
 X11LaunchAnnouncer::~X11LaunchAnnouncer() {
-    if (connection_ != nullptr && !atoms_) {
-        xcb_discard_reply(connection_, beginCookie_.sequence);
-        xcb_discard_reply(connection_, moreCookie_.sequence);
+    if (xcb_ && !atoms_) {
+        xcb_->discardReply(connection_, beginCookie_.sequence);
+        xcb_->discardReply(connection_, moreCookie_.sequence);
+    }
+}
+
+// Nothing of it at the start: the first press of a button or key, well before the click that
+// opens a slot ends, finds the calls and asks for the atoms.
+void X11LaunchAnnouncer::Prepare() {
+    if (connection_ == nullptr || prepared_) {
+        return;
+    }
+    prepared_ = true;
+    xcb_ = LoadedXcbCalls();
+    if (xcb_) {
+        beginCookie_ = AskForAtom(*xcb_, connection_, "_NET_STARTUP_INFO_BEGIN");
+        moreCookie_ = AskForAtom(*xcb_, connection_, "_NET_STARTUP_INFO");
+        xcb_->flush(connection_);
     }
 }
 
 void X11LaunchAnnouncer::TakeAtoms() {
     if (!atoms_) {
-        atoms_.emplace(Atom(connection_, beginCookie_), Atom(connection_, moreCookie_));
+        atoms_.emplace(Atom(*xcb_, connection_, beginCookie_),
+                       Atom(*xcb_, connection_, moreCookie_));
     }
 }
 
 platform::LaunchAnnouncement X11LaunchAnnouncer::Announce(const std::string& program,
                                                           const std::string& target) {
-    if (connection_ == nullptr) {
+    Prepare();
+    if (!xcb_) {
         return {};
     }
     const std::string id = platform::StartupId(
@@ -96,7 +113,7 @@ platform::LaunchAnnouncement X11LaunchAnnouncer::Announce(const std::string& pro
 }
 
 void X11LaunchAnnouncer::Withdraw(const platform::LaunchAnnouncement& announcement) {
-    if (connection_ != nullptr && !announcement.id.empty()) {
+    if (xcb_ && !announcement.id.empty()) {
         Send(platform::StartupMessage("remove", {{"ID", announcement.id}}));
     }
 }
@@ -105,6 +122,7 @@ void X11LaunchAnnouncer::Withdraw(const platform::LaunchAnnouncement& announceme
 bool X11LaunchAnnouncer::eventFilter(QObject* watched, QEvent* event) {
     if (IsInput(event->type())) {
         userTime_ = static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp());
+        Prepare();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -114,12 +132,12 @@ bool X11LaunchAnnouncer::eventFilter(QObject* watched, QEvent* event) {
 void X11LaunchAnnouncer::Send(const std::string& message) {
     TakeAtoms();
     const auto [begin, more] = *atoms_;
-    const xcb_window_t root = RootWindow(connection_, ScreenNumber());
-    const xcb_window_t sender = xcb_generate_id(connection_);
+    const xcb_window_t root = RootWindow(*xcb_, connection_, ScreenNumber());
+    const xcb_window_t sender = xcb_->generateId(connection_);
     const std::uint32_t overrideRedirect = 1;
-    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, sender, root, -100, -100, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
-                      &overrideRedirect);
+    xcb_->createWindow(connection_, XCB_COPY_FROM_PARENT, sender, root, -100, -100, 1, 1, 0,
+                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+                       &overrideRedirect);
     xcb_atom_t type = begin;
     for (const platform::StartupChunk& chunk : platform::StartupChunks(message)) {
         xcb_client_message_event_t event{};
@@ -128,12 +146,12 @@ void X11LaunchAnnouncer::Send(const std::string& message) {
         event.window = sender;
         event.type = type;
         std::memcpy(event.data.data8, chunk.data(), chunk.size());
-        xcb_send_event(connection_, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
-                       reinterpret_cast<const char*>(&event));
+        xcb_->sendEvent(connection_, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                        reinterpret_cast<const char*>(&event));
         type = more;
     }
-    xcb_destroy_window(connection_, sender);
-    xcb_flush(connection_);
+    xcb_->destroyWindow(connection_, sender);
+    xcb_->flush(connection_);
 }
 
 }  // namespace brennik

@@ -4,11 +4,13 @@
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/launch_announcer.h"
+#include "window/qt/xcb_calls.h"
 
 namespace brennik {
 
@@ -32,12 +34,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Send(const std::string& message);
-    // The atoms of the messages, asked for at the start and waited for at the first message,
-    // so that neither the start nor a click waits for the X server's answer.
+    // Finds the calls of libxcb and asks for the atoms of the messages, once.
+    void Prepare();
+    // The atoms' answers, waited for at the first message.
     void TakeAtoms();
+    void Send(const std::string& message);
 
-    xcb_connection_t* connection_ = nullptr;
+    xcb_connection_t* connection_ = nullptr;  // Qt's, on the xcb platform only
+    bool prepared_ = false;
+    std::unique_ptr<const XcbCalls> xcb_;
     xcb_intern_atom_cookie_t beginCookie_{};
     xcb_intern_atom_cookie_t moreCookie_{};
     std::optional<std::pair<xcb_atom_t, xcb_atom_t>> atoms_;  // _BEGIN, and the rest
