@@ -5,6 +5,7 @@
 
 #include "platform/automation.h"
 #include "platform/launch_announcer.h"
+#include "platform/process_setup.h"
 #include "store/module1.h"
 #include "window/qt/command_line.h"
 #include "window/qt/form1.h"
@@ -13,6 +14,7 @@
 #include "window/qt/x11_launch_announcer.h"
 
 int main(int argc, char* argv[]) {
+    brennik::platform::PrepareProcess();
     // Before the toolkit: --help, --version and a missing display need no window.
     const brennik::panel::CommandLineAnswer line = brennik::panel::ReadCommandLine(
         brennik::ArgumentsOf(argc, argv), brennik::panel::kQtCommandLine,
