@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "launcher/launch_host.h"
 #include "panel/release_target.h"
+#include "panel/seen_file.h"
 #include "panel/slot_keys.h"
 #include "panel/view.h"
 #include "platform/automation.h"
@@ -54,6 +56,14 @@ public:
     void Command2_Click();
     // Saves, then ends the program; a failed save does not end it.
     void Command3_Click();
+    // The settings file may have been changed by another program or panel (the window's
+    // notice, once the file has settled). In normal mode the slots show what the file holds
+    // now, unless the file is still as the panel last read or wrote it; a read that fails
+    // shows no message (the next click or save tells it). Edit mode keeps its working
+    // arrangement (leaving it saves, which takes in what changed meanwhile), as does a panel
+    // whose arrangement a failed save left unsaved. While a slot is being opened, the read
+    // waits until the opening is over. Once ended, nothing.
+    void SettingsFileChanged();
 
     bool EditMode() const;
     bool Ended() const;
@@ -69,6 +79,14 @@ private:
 
     // Shows the message of a failed step; tells whether the step succeeded.
     bool Succeeded(const Status& status);
+    // The reads and writes of the settings file, each noting what the panel saw of it.
+    Status ReadSettings();
+    Status ReadSettingsAtStartup();
+    Status Written(Status written);
+    // Runs step with the reads of SettingsFileChanged held back; one asked for meanwhile
+    // runs when step is over.
+    void HoldingRereads(const std::function<void()>& step);
+    bool HoldsUnsavedChanges() const;
     void SetMarker(std::u16string_view marker);
 
     Module1& table_;
@@ -77,6 +95,9 @@ private:
     std::u16string settingsPath_;
     std::u16string marker_;
     bool ended_ = false;
+    SeenFile seenFile_;
+    int rereadHolds_ = 0;
+    bool rereadWaiting_ = false;
 };
 
 }  // namespace brennik::panel
