@@ -7,7 +7,23 @@
 
 namespace brennik::panel {
 
-void Form1Behaviour::SettingsFileChanged() {}
+void Form1Behaviour::SettingsFileChanged() {
+    if (ended_ || marker_ == kEditMarker || HoldsUnsavedChanges()) {
+        return;
+    }
+    if (rereadHolds_ > 0) {
+        rereadWaiting_ = true;
+        return;
+    }
+    if (!seenFile_.Update(settingsPath_)) {
+        return;
+    }
+    // Not told: a notice comes without the user asking, and the next click or save that
+    // needs the file reports what is wrong with it.
+    if (!LoadSlots(table_, *this, settingsPath_)) {
+        seenFile_.Forget();
+    }
+}
 
 // The file is looked at before it is read: a change made while it is read counts as a
 // change at the next notice rather than passing unseen.

@@ -19,7 +19,7 @@ void Form1Behaviour::Command2_Click() {
     SetMarker(kNormalMarker);
     view_.SetCommand2Caption(std::u16string(kCommand2Normal.caption));
     view_.SetCommand2Background(kCommand2Normal.background);
-    Succeeded(SaveSlots(table_, *this));
+    Succeeded(Written(SaveSlots(table_, *this)));
 }
 
 // A save that fails does not end the program, so the arrangement is not lost.
@@ -27,7 +27,7 @@ void Form1Behaviour::Command3_Click() {
     if (ended_) {
         return;
     }
-    if (Succeeded(SaveSlots(table_, *this))) {
+    if (Succeeded(Written(SaveSlots(table_, *this)))) {
         EndProgram();
     }
 }

@@ -7,7 +7,7 @@
 namespace brennik::panel {
 
 void Form1Behaviour::Form_Load() {
-    Succeeded(LoadSlotsAtStartup(table_, *this, settingsPath_));
+    Succeeded(ReadSettingsAtStartup());
 }
 
 void Form1Behaviour::SlotDragReleased(std::int16_t source, ReleaseTarget target) {
@@ -36,17 +36,17 @@ void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) 
         return;
     }
     // An unreadable settings file opens nothing.
-    if (!Succeeded(LoadSlots(table_, *this, settingsPath_))) {
+    if (!Succeeded(ReadSettings())) {
         return;
     }
-    LaunchSlot(table_, index, client_, *this);
+    HoldingRereads([&] { LaunchSlot(table_, index, client_, *this); });
 }
 
 void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData& data) {
     if (ended_) {
         return;
     }
-    Succeeded(RegisterDroppedFile(table_, *this, *this, index, data));
+    Succeeded(Written(RegisterDroppedFile(table_, *this, *this, index, data)));
 }
 
 void Form1Behaviour::Label1_DragDrop(std::int16_t source) {
