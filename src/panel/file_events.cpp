@@ -20,25 +20,22 @@ void Form1Behaviour::SettingsFileChanged() {
     }
     // Not told: a notice comes without the user asking, and the next click or save that
     // needs the file reports what is wrong with it.
-    if (!LoadSlots(table_, *this, settingsPath_)) {
-        seenFile_.Forget();
-    }
+    Read(LoadSlots(table_, *this, settingsPath_));
 }
 
 // The file is looked at before it is read: a change made while it is read counts as a
 // change at the next notice rather than passing unseen.
 Status Form1Behaviour::ReadSettings() {
     seenFile_.Update(settingsPath_);
-    Status read = LoadSlots(table_, *this, settingsPath_);
-    if (!read) {
-        seenFile_.Forget();
-    }
-    return read;
+    return Read(LoadSlots(table_, *this, settingsPath_));
 }
 
 Status Form1Behaviour::ReadSettingsAtStartup() {
     seenFile_.Update(settingsPath_);
-    Status read = LoadSlotsAtStartup(table_, *this, settingsPath_);
+    return Read(LoadSlotsAtStartup(table_, *this, settingsPath_));
+}
+
+Status Form1Behaviour::Read(Status read) {
     if (!read) {
         seenFile_.Forget();
     }

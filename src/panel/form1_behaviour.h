@@ -79,9 +79,11 @@ private:
 
     // Shows the message of a failed step; tells whether the step succeeded.
     bool Succeeded(const Status& status);
-    // The reads and writes of the settings file, each noting what the panel saw of it.
+    // The reads and writes of the settings file, each noting what the panel saw of it (Read
+    // and Written after the step: a failure leaves nothing known).
     Status ReadSettings();
     Status ReadSettingsAtStartup();
+    Status Read(Status read);
     Status Written(Status written);
     // Runs step with the reads of SettingsFileChanged held back; one asked for meanwhile
     // runs when step is over.
