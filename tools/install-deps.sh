@@ -22,9 +22,11 @@ else
                wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                desktop-file-utils appstream lintian dpkg-dev file man-db weston qt6-wayland
                dbus-daemon at-spi2-core python3-pyatspi
-               fonts-wine python3-gi gir1.2-gtk-3.0)
+               fonts-wine python3-gi gir1.2-gtk-3.0 wixl msitools)
     # fonts-wine: Wine's own fonts (the title bar's buttons are Marlett glyphs); python3-gi and
-    # gir1.2-gtk-3.0: the GTK window the Wine end-to-end cases drag files from.
+    # gir1.2-gtk-3.0: the GTK window the Wine end-to-end cases drag files from; wixl and
+    # msitools: the Windows installer (wixl makes it, msibuild puts its Japanese texts in,
+    # msiinfo and msiextract read it in the tests).
 fi
 
 missing=()
