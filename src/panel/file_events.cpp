@@ -8,7 +8,7 @@
 namespace brennik::panel {
 
 void Form1Behaviour::SettingsFileChanged() {
-    if (ended_ || marker_ == kEditMarker || HoldsUnsavedChanges()) {
+    if (ended_ || EditMode() || HoldsUnsavedChanges()) {
         return;
     }
     if (rereadHolds_ > 0) {
