@@ -7,8 +7,8 @@
 
 #include "panel/form1_behaviour.h"
 #include "panel/view.h"
-#include "platform/recording_automation.h"
 #include "store/module1.h"
+#include "support/recording_automation.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
 
@@ -25,6 +25,8 @@ public:
     void SetCommand1Caption(int index, const std::u16string& caption) override {
         captions[static_cast<std::size_t>(index)] = caption;
     }
+    void SetCommand1Description(int, const std::u16string&) override {}
+    void SetCommand1ToolTip(int, const std::u16string&) override {}
     void SetLabel1Caption(const std::u16string&) override {}
     void SetCommand2Caption(const std::u16string&) override {}
     void SetCommand2FontSize(double) override {}
@@ -55,7 +57,7 @@ struct Panel {
     }
     brennik::test::SettingsFolder settings;
     brennik::Module1 table;
-    brennik::platform::RecordingAutomationClient client;
+    brennik::test::RecordingAutomationClient client;
     CaptionView view;
     brennik::panel::Form1Behaviour behaviour;
 };

@@ -3,7 +3,8 @@
 # mingw-w64, checks that the program is a GUI program needing only Windows' own DLLs, packs
 # the zip and makes the installer for Windows users, runs the test programs under Wine, and
 # compares the code page 932 tables of the Win32 and iconv backends:
-#   - the layers' tests and the COM stand-ins in a throwaway prefix without a display;
+#   - the layers' tests and the COM stand-ins in a throwaway prefix without a display
+#     (programs named *_unregistered_test first, before the stand-ins are registered);
 #   - the Win32 window's tests (programs named *_display_test) in a second prefix with
 #     Wine's X11 driver on a private Xvfb, once at 96 and once at 144 dpi (BRENNIK_TEST_DPI
 #     tells them which);
@@ -259,6 +260,20 @@ if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k brennik-full "$full" 2>/de
 else
     echo "windows: no full disk (mounting a tmpfs needs root); its tests are skipped"
 fi
+
+# Programs named *_unregistered_test run first, while Excel, Word and the browser object are
+# not there (opening files with their associated programs instead).
+rest=()
+for program in "${headless_programs[@]}"; do
+    if [[ $program == *_unregistered_test.exe ]]; then
+        label=$(basename "$program" .exe)
+        run_program "$program" "$label"
+        count_program "$label"
+    else
+        rest+=("$program")
+    fi
+done
+headless_programs=("${rest[@]}")
 
 com=$root/tests/windows/com
 "$com/register.sh" "$WINEPREFIX" "$build" >"$build/com-register.log" 2>&1 || {

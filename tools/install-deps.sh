@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Brennik need.
-# Usage: tools/install-deps.sh [run|test|bench]
+# Usage: tools/install-deps.sh [run|test|bench|netfs]
 set -euo pipefail
 what=${1:-test}
 
@@ -16,6 +16,11 @@ elif [ "$what" = bench ]; then
     # accessibility bus as on a desktop; bench/startup-instructions.sh: callgrind.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
                xvfb xauth dbus-daemon at-spi2-core valgrind)
+elif [ "$what" = netfs ]; then
+    # tests/netfs/sshfs-platform.sh: the platform tests in a folder an sshd on 127.0.0.1
+    # serves through sshfs.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
+               sshfs openssh-server)
 else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev libxdamage-dev

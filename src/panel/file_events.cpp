@@ -8,6 +8,7 @@
 namespace brennik::panel {
 
 void Form1Behaviour::SettingsFileChanged() {
+    const DescribedOnReturn described(*this);
     if (ended_ || EditMode() || HoldsUnsavedChanges()) {
         return;
     }

@@ -7,6 +7,7 @@
 namespace brennik::panel {
 
 void Form1Behaviour::Form_Load() {
+    const DescribedOnReturn described(*this);
     Succeeded(ReadSettingsAtStartup());
 }
 
@@ -24,6 +25,7 @@ void Form1Behaviour::SlotDragReleased(std::int16_t source, ReleaseTarget target)
 }
 
 void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
@@ -39,10 +41,23 @@ void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) 
     if (!Succeeded(ReadSettings())) {
         return;
     }
-    HoldingRereads([&] { LaunchSlot(table_, index, client_, *this); });
+    HoldingRereads([&] { OpenSlot(index); });
+}
+
+// The slot opens the path that came with the caption it shows. After a hand-over the
+// stay-open box decides; a failure is shown and the program stays, whatever the box says.
+void Form1Behaviour::OpenSlot(std::int16_t index) {
+    const std::u16string& path = table_.ShownPath[static_cast<std::size_t>(index)];
+    if (!Succeeded(LaunchSlot(path, client_))) {
+        return;
+    }
+    if (view_.Check1Value() == 0) {
+        EndProgram();
+    }
 }
 
 void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData& data) {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
@@ -50,6 +65,7 @@ void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData&
 }
 
 void Form1Behaviour::Label1_DragDrop(std::int16_t source) {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }

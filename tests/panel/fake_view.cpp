@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/recording_automation.h"
+#include "support/recording_automation.h"
 
 namespace brennik::test {
-using platform::Readable;
 
 std::u16string FakeView::Command1Caption(int index) const {
     log.push_back("read Command1(" + std::to_string(index) + ")");
@@ -15,6 +14,16 @@ std::u16string FakeView::Command1Caption(int index) const {
 void FakeView::SetCommand1Caption(int index, const std::u16string& caption) {
     log.push_back("Command1(" + std::to_string(index) + ") \"" + Readable(caption) + "\"");
     command1[static_cast<std::size_t>(index)] = caption;
+}
+
+void FakeView::SetCommand1Description(int index, const std::u16string& description) {
+    descriptions[static_cast<std::size_t>(index)] = description;
+    ++notesTold;
+}
+
+void FakeView::SetCommand1ToolTip(int index, const std::u16string& toolTip) {
+    toolTips[static_cast<std::size_t>(index)] = toolTip;
+    ++notesTold;
 }
 
 void FakeView::SetLabel1Caption(const std::u16string& caption) {

@@ -82,8 +82,10 @@ std::filesystem::path BuildPrefix() {
     return prefix;
 }
 
-Status CannotCreate(const std::filesystem::path& folder, int error) {
-    return Status::Failure(FormatText(u"フォルダー「%1」を作成できません。\n%2",
+Status CannotCreate(const std::filesystem::path& folder, int error,
+                    ErrorKind kind = ErrorKind::None) {
+    return Status::Failure(kind == ErrorKind::None ? KindOfErrno(error) : kind,
+                           FormatText(u"フォルダー「%1」を作成できません。\n%2",
                                       {TextFromNativePath(folder), DescribeErrno(error)}));
 }
 
@@ -127,7 +129,7 @@ Status CreateFolders(std::u16string_view folder) {
     }
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        return CannotCreate(target, ENOTDIR);
+        return CannotCreate(target, ENOTDIR, ErrorKind::NotAFile);
     }
     return Status::Ok();
 }

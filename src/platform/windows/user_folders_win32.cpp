@@ -90,7 +90,8 @@ bool IsWithin(const std::wstring& path, const std::wstring& tree) {
 }
 
 Status CannotCreate(const std::wstring& folder, DWORD code) {
-    return Status::Failure(FormatText(u"フォルダー「%1」を作成できません。\n%2",
+    return Status::Failure(KindOfWin32Error(code),
+                           FormatText(u"フォルダー「%1」を作成できません。\n%2",
                                       {FromWide(folder), DescribeWin32Error(code)}));
 }
 

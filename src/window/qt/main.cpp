@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/automation.h"
+#include "platform/process_setup.h"
 #include "store/module1.h"
 #include "window/qt/command_line.h"
 #include "window/qt/form1.h"
@@ -11,6 +12,7 @@
 #include "window/qt/warning_box.h"
 
 int main(int argc, char* argv[]) {
+    brennik::platform::PrepareProcess();
     // Before the toolkit: --help, --version and a missing display need no window.
     const brennik::panel::CommandLineAnswer line = brennik::panel::ReadCommandLine(
         brennik::ArgumentsOf(argc, argv), brennik::panel::kQtCommandLine,

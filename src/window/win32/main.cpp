@@ -4,6 +4,7 @@
 
 #include "panel/command_line.h"
 #include "platform/automation.h"
+#include "platform/process_setup.h"
 #include "platform/windows/com_apartment.h"
 #include "store/module1.h"
 #include "window/win32/accessible_texts.h"
@@ -16,6 +17,7 @@
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int show) {
+    brennik::platform::PrepareProcess();
     const brennik::panel::CommandLineAnswer line = brennik::panel::ReadCommandLine(
         brennik::win32::ProgramArguments(), brennik::panel::kWin32CommandLine);
     if (line.exitStatus) {

@@ -8,6 +8,7 @@ namespace brennik::win32 {
 namespace {
 
 void Dispatch(Form1& form, MSG& message) {
+    form.RelayToToolTips(message);
     if (!form.TranslateDialogKey(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
