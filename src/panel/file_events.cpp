@@ -8,7 +8,6 @@
 namespace brennik::panel {
 
 void Form1Behaviour::SettingsFileChanged() {
-    const DescribedOnReturn described(*this);
     if (ended_ || EditMode() || HoldsUnsavedChanges()) {
         return;
     }
@@ -19,6 +18,9 @@ void Form1Behaviour::SettingsFileChanged() {
     if (!seenFile_.Update(settingsPath_)) {
         return;
     }
+    // Described only after a read: most notices (the panel's own saves, other files in the
+    // folder) change nothing.
+    const DescribedOnReturn described(*this);
     // Not told: a notice comes without the user asking, and the next click or save that
     // needs the file reports what is wrong with it.
     Read(LoadSlots(table_, *this, settingsPath_));

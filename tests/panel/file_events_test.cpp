@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "panel/slot_notes.h"
 #include "panel_rig.h"
 #include "platform/file_check.h"
 #include "support/fake_window_parts.h"
@@ -101,6 +102,12 @@ TEST_P(FollowsTheFile, AsTheModeSays) {
         step(rig);
     }
     EXPECT_EQ(ShownBy(rig), row.shown);
+    // Each slot's tooltip tells the caption and path it shows.
+    for (std::size_t s = 0; s < kSlotCount; ++s) {
+        EXPECT_EQ(rig.view.toolTips[s],
+                  panel::SlotToolTip(rig.view.command1[s], rig.table.ShownPath[s]))
+            << "slot " << s;
+    }
     EXPECT_EQ(rig.view.messages.size(), row.messages);
     EXPECT_TRUE(rig.client.calls().empty());
 }
