@@ -1,7 +1,5 @@
 #include "window/win32/form1.h"
 
-#include <commctrl.h>
-
 #include <utility>
 
 #include "platform/windows/wide_text.h"
@@ -76,8 +74,6 @@ Form1::~Form1() {
 }
 
 bool Form1::Start(int show) {
-    INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&common);
     RegisterForm1Class(WindowProcedure);
     const RECT area = WorkArea();
     // Created hidden on the screen it will show on, so that it has that screen's DPI.
