@@ -85,7 +85,7 @@ bool Form1::Start(int show) {
     }
     dpi_ = WindowDpi(window_);
     fonts_ = PanelFonts(dpi_);
-    CentreOnScreen();
+    CentreIn(area);
     // The load step before the controls: each slot button is made with the caption it
     // reads, rather than made empty and given its text again.
     behaviour_.Form_Load();

@@ -95,7 +95,7 @@ private:
     void RevokeDropTarget();
     void LayOut(int dpi);
     SIZE FrameSizeAt(int dpi) const;
-    void CentreOnScreen();
+    void CentreIn(const RECT& area);
     std::optional<std::size_t> PositionOf(HWND control) const;
     static std::size_t PositionOf(panel::ControlName name);
     LRESULT StaticColours(HDC dc, HWND control);

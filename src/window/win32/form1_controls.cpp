@@ -143,14 +143,9 @@ SIZE Form1::FrameSizeAt(int dpi) const {
                      static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), dpi);
 }
 
-void Form1::CentreOnScreen() {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    const HMONITOR monitor = MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY);
-    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (monitor != nullptr && GetMonitorInfoW(monitor, &info)) {
-        area = info.rcWork;
-    }
+// Centred in area, the work area of the screen the window was created on (asked once: each
+// question about the screens is several trips to Wine's server).
+void Form1::CentreIn(const RECT& area) {
     const SIZE frame = FrameSizeAt(dpi_);
     const int left = area.left + (area.right - area.left - frame.cx) / 2;
     const int top = area.top + (area.bottom - area.top - frame.cy) / 2;
