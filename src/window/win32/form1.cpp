@@ -13,11 +13,12 @@ namespace {
 constexpr wchar_t kClassName[] = L"Brennik.Form1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr WORD kIconResource = 1;
-// Posted to the window by its start: registering OLE's drop target, which Wine does
-// through the COM apartment's server at some cost, waits until the window has shown. It
+// Posted to the window by its start: what needs OLE and COM waits until the window has
+// shown, so that the start loads neither (the program's entry joins the apartment once
+// the window shows): the screen readers' texts of the controls and OLE's drop target. It
 // cannot come too late: the window takes nothing from other programs before it is on the
 // screen, and this message comes before any input the window receives then.
-constexpr UINT kRegisterDropTarget = WM_APP;
+constexpr UINT kShown = WM_APP;
 
 HINSTANCE ProgramInstance() {
     return GetModuleHandleW(nullptr);
@@ -94,8 +95,9 @@ bool Form1::Start(int show) {
         return false;
     }
     lastFocus_ = Command1(0);
-    // The drop target is registered by the first message the window takes, once it shows.
-    PostMessageW(window_, kRegisterDropTarget, 0, 0);
+    // The controls' texts for screen readers and the drop target come with the first
+    // message the window takes, once it shows.
+    PostMessageW(window_, kShown, 0, 0);
     ShowWindow(window_, show);
     SetForegroundWindow(window_);
     SetFocus(lastFocus_);
@@ -148,7 +150,8 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 }
             }
             return 0;
-        case kRegisterDropTarget:
+        case kShown:
+            DescribeControls();
             RegisterDropTarget();
             return 0;
         case WM_ACTIVATE:

@@ -59,7 +59,6 @@ bool Form1::CreateControls() {
         }
         const HFONT font = fonts_.Get(control.font.value_or(panel::Form1Layout().font), points_[i]);
         SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        DescribeControl(i);
         if (control.kind == panel::ControlKind::SlotButton ||
             control.kind == panel::ControlKind::PushButton) {
             SubclassButton(i);
@@ -81,6 +80,12 @@ std::u16string_view Form1::CaptionAtStart(const panel::ControlLayout& control) c
 
 // What a screen reader is told where the caption does not say it: the bottom band's names
 // and descriptions, and each slot's column and row (and "空き" while it is empty).
+void Form1::DescribeControls() {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        DescribeControl(i);
+    }
+}
+
 void Form1::DescribeControl(std::size_t position) {
     const panel::ControlLayout& control = panel::Form1Controls()[position];
     if (!control.accessibleName.empty()) {
