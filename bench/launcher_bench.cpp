@@ -4,19 +4,11 @@
 
 #include <string>
 
-#include "launcher/launch_host.h"
 #include "launcher/launch_slot.h"
 #include "platform/automation.h"
-#include "platform/recording_automation.h"
+#include "support/recording_automation.h"
 
 namespace {
-
-class QuietHost final : public brennik::LaunchHost {
-public:
-    std::int16_t StayOpenValue() const override { return 1; }
-    void EndProgram() override {}
-    void ReportFailure(const std::u16string&) override {}
-};
 
 void BM_ExtensionAndRoute(benchmark::State& state) {
     const std::u16string path = u"C:\\Users\\山田\\Documents\\old.files\\予算 2024 最終版.XLS";
@@ -27,12 +19,10 @@ void BM_ExtensionAndRoute(benchmark::State& state) {
 BENCHMARK(BM_ExtensionAndRoute);
 
 void BM_SpreadsheetRouteRecorded(benchmark::State& state) {
-    brennik::Module1 table;
-    table.SlotPath[0] = u"C:\\data\\Budget.xls";
-    QuietHost host;
+    const std::u16string path = u"C:\\data\\Budget.xls";
     for (auto _ : state) {
-        brennik::platform::RecordingAutomationClient client;
-        brennik::LaunchSlot(table, 0, client, host);
+        brennik::test::RecordingAutomationClient client;
+        benchmark::DoNotOptimize(brennik::LaunchSlot(path, client).ok());
         benchmark::DoNotOptimize(client.calls().data());
     }
 }
@@ -42,12 +32,10 @@ BENCHMARK(BM_SpreadsheetRouteRecorded);
 // The fallback route on an executable file: started with posix_spawn in a session of its own
 // and waited for through its process descriptor until it ends.
 void BM_DesktopRunOfAnExecutable(benchmark::State& state) {
-    brennik::Module1 table;
-    table.SlotPath[0] = u"/bin/true";
-    QuietHost host;
+    const std::u16string path = u"/bin/true";
     const auto client = brennik::platform::CreateSystemAutomationClient();
     for (auto _ : state) {
-        brennik::LaunchSlot(table, 0, *client, host);
+        benchmark::DoNotOptimize(brennik::LaunchSlot(path, *client).ok());
     }
 }
 BENCHMARK(BM_DesktopRunOfAnExecutable)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 # `cpack -G DEB` in the build folder: a Debian package of the panel with what the desktop
 # folder installs. Its library dependencies come from dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME brennik)
-set(CPACK_PACKAGE_VERSION 1.00)
+set(CPACK_PACKAGE_VERSION ${BRENNIK_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "The Brennik developers")
 set(BRENNIK_PACKAGE_MAINTAINER
     "Brennik maintainers <maintainers@users.noreply.c-seed-79b7d03b.example>"

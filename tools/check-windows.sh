@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program brennik.exe (the Win32 window) and every test with
 # mingw-w64, checks that the program is a GUI program needing only Windows' own DLLs, packs
-# the zip for Windows users, runs the test programs under Wine, and compares the code page
-# 932 tables of the Win32 and iconv backends:
-#   - the layers' tests and the COM stand-ins in a throwaway prefix without a display;
+# the zip and makes the installer for Windows users, runs the test programs under Wine, and
+# compares the code page 932 tables of the Win32 and iconv backends:
+#   - the layers' tests and the COM stand-ins in a throwaway prefix without a display
+#     (programs named *_unregistered_test first, before the stand-ins are registered);
 #   - the Win32 window's tests (programs named *_display_test) in a second prefix with
 #     Wine's X11 driver on a private Xvfb, once at 96 and once at 144 dpi (BRENNIK_TEST_DPI
 #     tells them which);
-#   - brennik.exe end to end (tests/e2e-wine/run.sh: its own prefix and Xvfb, xdotool),
-#     each case counted as one test.
+#   - brennik.exe and its installer end to end (tests/e2e-wine/run.sh: its own prefix and
+#     Xvfb, xdotool, msiexec), each case counted as one test.
 # Usage: tools/check-windows.sh BUILD-DIR
 # Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output,
-# plus any step that failed on its own (the program's check, the zip, registering the COM
-# stand-ins, the display, the comparison).
+# plus any step that failed on its own (the program's check, the zip, the installer,
+# registering the COM stand-ins, the display, the comparison).
 #
 # The COM tests' stand-in servers are registered by
 #   tests/windows/com/register.sh PREFIX BUILD-DIR
@@ -29,7 +30,7 @@ jobs=${BRENNIK_JOBS:-$(nproc)}
 start=$(date +%s%N)
 
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump \
-    g++ wine wineserver winepath Xvfb iconv; do
+    g++ wine wineserver winepath Xvfb iconv wixl msiinfo; do
     command -v "$tool" >/dev/null || {
         echo "windows: $tool is missing (tools/install-deps.sh test installs it)"
         exit 1
@@ -101,6 +102,20 @@ if cmake --build "$build" --target brennik_zip >>"$build/build.log" 2>&1 &&
     echo "windows: $(basename "$zip"): $(stat -c %s "$zip") bytes, the program and its read-me"
 else
     echo "windows: $(basename "$zip") was not made as it should be, see $logs/zip-contents.txt"
+    failed_steps=$((failed_steps + 1))
+fi
+
+# The installer for Windows users, and the older one the upgrade cases of the end-to-end run
+# install first (tests/e2e-wine/installer_cases.sh).
+msi=$build/brennik-1.00-win64.msi
+if cmake --build "$build" --target brennik_msi e2e_older_msi >>"$build/build.log" 2>&1 &&
+    msiinfo export "$msi" File >"$logs/msi-files.txt" 2>&1 &&
+    grep -q $'\tbrennik\.exe\t' "$logs/msi-files.txt" &&
+    grep -q $'\tbrennik\.installed\t' "$logs/msi-files.txt"; then
+    echo "windows: $(basename "$msi"): $(stat -c %s "$msi") bytes, the program and its mark"
+else
+    echo "windows: $(basename "$msi") was not made as it should be, see $build/build.log" \
+        "and $logs/msi-files.txt"
     failed_steps=$((failed_steps + 1))
 fi
 
@@ -252,6 +267,20 @@ else
     echo "windows: no full disk (mounting a tmpfs needs root); its tests are skipped"
 fi
 
+# Programs named *_unregistered_test run first, while Excel, Word and the browser object are
+# not there (opening files with their associated programs instead).
+rest=()
+for program in "${headless_programs[@]}"; do
+    if [[ $program == *_unregistered_test.exe ]]; then
+        label=$(basename "$program" .exe)
+        run_program "$program" "$label"
+        count_program "$label"
+    else
+        rest+=("$program")
+    fi
+done
+headless_programs=("${rest[@]}")
+
 com=$root/tests/windows/com
 "$com/register.sh" "$WINEPREFIX" "$build" >"$build/com-register.log" 2>&1 || {
     echo "windows: registering the COM stand-ins failed, see $build/com-register.log"
@@ -293,7 +322,8 @@ done
 
 # End to end: brennik.exe under Wine's X11 driver on a private Xvfb display, in a prefix of its
 # own (tests/e2e-wine/run.sh); each case counts as one test.
-tests/e2e-wine/run.sh "$build" >"$logs/wine-e2e.log" 2>&1 </dev/null
+# A failed case is counted from its line, not taken for the end of this script.
+tests/e2e-wine/run.sh "$build" >"$logs/wine-e2e.log" 2>&1 </dev/null || true
 tr -d '\r' <"$logs/wine-e2e.log" | grep -v -E '^[0-9]+ passed, [0-9]+ failed$' | sed 's/^/windows: /'
 counts=$(tr -d '\r' <"$logs/wine-e2e.log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
 if [[ $counts =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Brennik need.
-# Usage: tools/install-deps.sh [run|test|bench]
+# Usage: tools/install-deps.sh [run|test|bench|netfs]
 set -euo pipefail
 what=${1:-test}
 
@@ -16,15 +16,22 @@ elif [ "$what" = bench ]; then
     # accessibility bus as on a desktop; bench/startup-instructions.sh: callgrind.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
                xvfb xauth dbus-daemon at-spi2-core valgrind)
+elif [ "$what" = netfs ]; then
+    # tests/netfs/sshfs-platform.sh: the platform tests in a folder an sshd on 127.0.0.1
+    # serves through sshfs.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
+               sshfs openssh-server)
 else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev libxdamage-dev
                wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                desktop-file-utils appstream lintian dpkg-dev file man-db weston qt6-wayland
                dbus-daemon at-spi2-core python3-pyatspi
-               fonts-wine python3-gi gir1.2-gtk-3.0)
+               fonts-wine python3-gi gir1.2-gtk-3.0 wixl msitools)
     # fonts-wine: Wine's own fonts (the title bar's buttons are Marlett glyphs); python3-gi and
-    # gir1.2-gtk-3.0: the GTK window the Wine end-to-end cases drag files from.
+    # gir1.2-gtk-3.0: the GTK window the Wine end-to-end cases drag files from; wixl and
+    # msitools: the Windows installer (wixl makes it, msibuild puts its Japanese texts in,
+    # msiinfo and msiextract read it in the tests).
 fi
 
 missing=()

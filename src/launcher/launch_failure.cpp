@@ -15,11 +15,13 @@ constexpr std::u16string_view kNothingRegistered =
 
 Status StepFailed(std::u16string_view path, platform::OpenStep step, const Status& reason) {
     const std::u16string_view why = reason.message().empty() ? kNoReason : reason.message();
-    return Status::Failure(FormatText(kWording, {path, platform::OpenStepName(step), why}));
+    // The kind of the reason stays, so the caller can tell a missing component or target.
+    return Status::Failure(reason.kind(),
+                           FormatText(kWording, {path, platform::OpenStepName(step), why}));
 }
 
 Status NothingRegistered() {
-    return Status::Failure(ErrorKind::NotFound, std::u16string(kNothingRegistered));
+    return Status::Failure(ErrorKind::NoTarget, std::u16string(kNothingRegistered));
 }
 
 Status HoldCreated(ObjectHold& hold, const Result<platform::ObjectRef>& created,

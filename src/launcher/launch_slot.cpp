@@ -6,26 +6,14 @@
 
 namespace brennik {
 
-void LaunchSlot(const Module1& table, std::int16_t index, platform::AutomationClient& client,
-                LaunchHost& host) {
-    // The caller keeps index within 0..39.
-    const std::u16string& path = table.SlotPath[static_cast<std::size_t>(index)];
+Status LaunchSlot(const std::u16string& path, platform::AutomationClient& client) {
     // A caption without a path (a record another program wrote so) opens nothing.
     if (path.empty()) {
-        host.ReportFailure(NothingRegistered().message());
-        return;
+        return NothingRegistered();
     }
     // Excel's application stays referenced until LaunchSlot returns.
     ObjectHold kept(client);
-    const Status opened = OpenTarget(RouteFor(ExtensionOf(path)), client, path, kept);
-    if (!opened) {
-        // Nothing was handed over: the program stays, whatever the box says.
-        host.ReportFailure(opened.message());
-        return;
-    }
-    if (host.StayOpenValue() == 0) {
-        host.EndProgram();
-    }
+    return OpenTarget(RouteFor(ExtensionOf(path)), client, path, kept);
 }
 
 }  // namespace brennik

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "launcher/launch_host.h"
 #include "platform/automation.h"
-#include "store/module1.h"
+#include "platform/status.h"
 
 namespace brennik {
 
@@ -18,11 +16,9 @@ std::u16string ExtensionOf(std::u16string_view path);
 // The route for a lower-cased extension.
 Route RouteFor(std::u16string_view extension);
 
-// Opens the target of slot index (SlotPath(index)) along the route its extension
-// chooses, then ends the program unless the stay-open box is ticked. A route that
-// fails, and a slot without a path, are reported through host and the program stays
-// open.
-void LaunchSlot(const Module1& table, std::int16_t index, platform::AutomationClient& client,
-                LaunchHost& host);
+// Opens path along the route its extension chooses and tells how that went: Ok once the
+// target has been handed over, otherwise the failure with its message. An empty path opens
+// nothing (ErrorKind::NoTarget). Every reference taken is released before it returns.
+Status LaunchSlot(const std::u16string& path, platform::AutomationClient& client);
 
 }  // namespace brennik

@@ -30,4 +30,12 @@ Status OpenText(platform::AutomationClient& client, const std::u16string& path) 
     return Status::Ok();
 }
 
+Status OpenAssociated(platform::AutomationClient& client, const std::u16string& path) {
+    const Status opened = client.OpenWithAssociation(path);
+    if (!opened) {
+        return StepFailed(path, OpenStep::AssociationOpen, opened);
+    }
+    return Status::Ok();
+}
+
 }  // namespace brennik

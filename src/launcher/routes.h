@@ -20,6 +20,8 @@ Status OpenWebPage(platform::AutomationClient& client, const std::u16string& pat
 Status StartProgram(platform::AutomationClient& client, const std::u16string& path);
 Status OpenText(platform::AutomationClient& client, const std::u16string& path);
 Status OpenWithShell(platform::AutomationClient& client, const std::u16string& path);
+// Opens path with the program the system associates with its type.
+Status OpenAssociated(platform::AutomationClient& client, const std::u16string& path);
 
 // Runs the route given; kept receives a reference that must live until LaunchSlot returns.
 Status OpenTarget(Route route, platform::AutomationClient& client, const std::u16string& path,

@@ -1,4 +1,4 @@
-// The behaviour's state, and what the store and the launcher see of the window through it.
+// The behaviour's state, and what the store sees of the window through it.
 #include "panel/form1_behaviour.h"
 
 #include <utility>
@@ -44,17 +44,9 @@ std::u16string Form1Behaviour::Marker() const {
     return marker_;
 }
 
-std::int16_t Form1Behaviour::StayOpenValue() const {
-    return view_.Check1Value();
-}
-
 void Form1Behaviour::EndProgram() {
     ended_ = true;
     view_.EndProgram();
-}
-
-void Form1Behaviour::ReportFailure(const std::u16string& message) {
-    view_.ShowMessage(message);
 }
 
 }  // namespace brennik::panel

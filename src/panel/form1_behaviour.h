@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "launcher/launch_host.h"
 #include "panel/release_target.h"
 #include "panel/slot_keys.h"
 #include "panel/view.h"
@@ -18,7 +17,7 @@ namespace brennik::panel {
 // mode. A window turns its events into these calls and shows what the layer tells its
 // view. The slot table, the automation client and the view are handed to it and must
 // outlive it. Once the program has ended, every handler does nothing.
-class Form1Behaviour final : private SlotButtons, private EditModeMarker, private LaunchHost {
+class Form1Behaviour final : private SlotButtons, private EditModeMarker {
 public:
     // settingsPath: the settings file's full path.
     Form1Behaviour(Module1& table, platform::AutomationClient& client, View& view,
@@ -59,13 +58,14 @@ public:
     bool Ended() const;
 
 private:
-    // SlotButtons, EditModeMarker and LaunchHost for the store and the launcher.
+    // SlotButtons and EditModeMarker for the store.
     std::u16string Caption(int index) const override;
     void SetCaption(int index, const std::u16string& caption) override;
     std::u16string Marker() const override;
-    std::int16_t StayOpenValue() const override;
-    void EndProgram() override;
-    void ReportFailure(const std::u16string& message) override;
+
+    // Opens what slot index shows, then ends the program unless the stay-open box is ticked.
+    void OpenSlot(std::int16_t index);
+    void EndProgram();
 
     // Shows the message of a failed step; tells whether the step succeeded.
     bool Succeeded(const Status& status);

@@ -39,7 +39,19 @@ void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) 
     if (!Succeeded(LoadSlots(table_, *this, settingsPath_))) {
         return;
     }
-    LaunchSlot(table_, index, client_, *this);
+    OpenSlot(index);
+}
+
+// The slot opens the path that came with the caption it shows. After a hand-over the
+// stay-open box decides; a failure is shown and the program stays, whatever the box says.
+void Form1Behaviour::OpenSlot(std::int16_t index) {
+    const std::u16string& path = table_.ShownPath[static_cast<std::size_t>(index)];
+    if (!Succeeded(LaunchSlot(path, client_))) {
+        return;
+    }
+    if (view_.Check1Value() == 0) {
+        EndProgram();
+    }
 }
 
 void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData& data) {

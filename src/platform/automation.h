@@ -40,8 +40,8 @@ struct ProcessStart {
 };
 
 // The automation client: creating automation objects, calling their members by name,
-// the two busy settings, and starting processes. Windows speaks COM; Linux stands in
-// with the desktop's opener; tests record.
+// the two busy settings, starting processes and opening files with their associated programs.
+// Windows speaks COM; Linux stands in with the desktop's opener; tests record.
 class AutomationClient {
 public:
     AutomationClient() = default;
@@ -73,6 +73,9 @@ public:
 
     // Starts a process and does not wait for it.
     virtual Status StartProcess(const ProcessStart& start) = 0;
+    // Opens path with the program the system associates with its type ("open", window style
+    // 1), with no message box of the system's own, and does not wait for that program.
+    virtual Status OpenWithAssociation(const std::u16string& path) = 0;
 };
 
 // The client of the operating system the program is built for (one definition of each in

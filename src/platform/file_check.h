@@ -24,11 +24,14 @@ Result<std::optional<FileIdentity>> IdentityOf(const std::u16string& path);
 
 // The lock that panels take around every read-merge-replace of the settings file at path,
 // so that two saves never overlap. Advisory: it keeps out other panels, not other programs.
-// Held until the object is destroyed.
+// It lies on a lock file "<file>.lock" beside the file (beside the target of a link), which
+// stays. Held until the object is destroyed, or the process ends.
 class FileLock {
 public:
     // Waits up to wait for the lock; kind InUse, with a message naming the file, when
-    // another panel held it all that time.
+    // another panel held it all that time. Where no lock file can be made because the
+    // folder cannot be written (or is missing), or the file system has no locks, the lock
+    // is not held and the save goes on: the replacement then reports what it cannot do.
     static Result<FileLock> Acquire(const std::u16string& path, std::chrono::milliseconds wait);
 
     FileLock(FileLock&& other) noexcept;
@@ -36,6 +39,9 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     ~FileLock();
+
+    // Whether the lock is held (see Acquire for when it is not).
+    bool held() const { return handle_ != -1; }
 
 private:
     explicit FileLock(std::intptr_t handle) : handle_(handle) {}

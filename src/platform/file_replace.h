@@ -15,9 +15,12 @@ namespace brennik::platform {
 // attributes and security); where the system will not let the new file keep the owner,
 // nothing is replaced (kind OwnerNotKept). A dangling link, or anything but a regular
 // file under the name, is refused and never replaced. A missing file is created.
-// On failure the old file keeps its bytes and the temporary file is removed; the
-// message names the file, or the folder when that is what cannot be written, and the
-// reason.
+// A file marked read-only (no write bit for anyone; the read-only attribute) is refused,
+// whoever runs the panel (kind ReadOnly). A rename refused because the file is busy
+// (another handle holds it open, as on SMB) is tried again for about a second before
+// kind InUse. On failure the old file keeps its bytes and the temporary file is removed;
+// the message names the file, or the folder when that is what is missing or cannot be
+// written, and the reason.
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes);
 
 // What a replacement checks just before it replaces: expected, the identity of the file
@@ -31,8 +34,10 @@ struct ReplaceCheck {
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
                            const ReplaceCheck& check);
 
-// Removes the temporary files that replacing path left beside it in processes that
-// have ended since (killed in the middle of a replacement, say). Failures are ignored.
+// Removes the temporary files that replacing path left beside it (killed in the middle of
+// a replacement, say): this computer's of processes that have ended, any other (another
+// computer's on a shared folder, or an older version's) once a day old. Only regular
+// files go. Failures are ignored.
 void RemoveStaleTemporaries(const std::u16string& path);
 
 }  // namespace brennik::platform

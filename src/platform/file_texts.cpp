@@ -22,8 +22,57 @@ std::u16string OwnerNotKeptText(std::u16string_view path) {
         {path});
 }
 
+std::u16string FolderMissingText(std::u16string_view path, std::u16string_view folder) {
+    return CannotWriteInFolderText(path, folder, u"フォルダーが見つかりません。");
+}
+
+std::u16string ReadOnlyText(std::u16string_view path) {
+    return FormatText(
+        u"ファイル「%1」に書き込めません。\nこのファイルは読み取り専用に設定されているため、"
+        u"書き換えません。",
+        {path});
+}
+
+std::u16string ChangedSinceReadText(std::u16string_view path) {
+    return FormatText(
+        u"ファイル「%1」に書き込めません。\n読み込んだあとで、ほかのプログラムがこのファイルを"
+        u"変更しました。",
+        {path});
+}
+
+std::u16string AppearedMeanwhileText(std::u16string_view path) {
+    return FormatText(
+        u"ファイル「%1」を作成できません。\n作成している間に、同じ名前のファイルができました。",
+        {path});
+}
+
+std::u16string LockedByAnotherPanelText(std::u16string_view path) {
+    return FormatText(
+        u"ファイル「%1」に書き込めません。\nほかのパネルがこのファイルを保存中です。"
+        u"しばらくしてからもう一度お試しください。",
+        {path});
+}
+
+std::u16string CannotLockText(std::u16string_view path, std::u16string_view reason) {
+    return FormatText(
+        u"ファイル「%1」に書き込めません。\n保存中の印となるロック ファイルを開けません。%2",
+        {path, reason});
+}
+
+std::u16string CannotExamineText(std::u16string_view path, std::u16string_view reason) {
+    return FormatText(u"ファイル「%1」を調べられません。\n%2", {path, reason});
+}
+
 std::u16string NotARegularFileText() {
     return u"通常のファイルではありません（名前付きパイプ、デバイスまたはソケットです）。";
+}
+
+std::u16string FolderInPlaceOfFileText() {
+    return u"ファイルではなくフォルダーです。";
+}
+
+std::u16string OpenInAnotherProgramText() {
+    return u"ファイルはほかのプログラムが使用中です。";
 }
 
 std::u16string DanglingLinkText(std::u16string_view target) {

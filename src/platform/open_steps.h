@@ -21,6 +21,7 @@ enum class OpenStep {
     NotepadStart,
     ShellCreate,
     ShellRun,
+    AssociationOpen,
 };
 
 // What the message about a failed step calls it, in the words of the system the program runs

@@ -25,6 +25,8 @@ enum class ErrorKind {
     AlreadyExists,  // a file appeared where one was to be created: nothing was replaced
     InUse,          // another panel holds the lock, or another program has the file open
     Other,          // any other failure
+    NoTarget,       // a slot that holds no path: there is nothing to open
+    NotInstalled,   // the component that would open a target is not there (class not registered)
 };
 
 // What an operation of the store, the launcher or the platform layer ended with:

@@ -12,6 +12,12 @@ namespace brennik::platform {
 // Windows. Empty when the system names no such folder. Only looks: nothing is created.
 std::u16string UserSettingsFolder();
 
+// Whether folder is one of the system's, where installed programs live and no user keeps
+// settings: on Linux under /usr, /bin, /sbin, /lib*, /opt, /etc, /boot, /snap or the prefix
+// the program was built for; on Windows under Program Files or the Windows folder. A new
+// settings file is never made there, whoever runs the panel.
+bool IsSystemFolder(std::u16string_view folder);
+
 // Whether the running user may create files in the existing folder.
 bool FolderIsWritable(std::u16string_view folder);
 

@@ -31,23 +31,35 @@ std::u16string Absolute(const std::u16string& path) {
 }  // namespace
 
 std::u16string LocateSettingsFile(const std::optional<std::u16string>& named,
-                                  std::u16string_view programFolder,
-                                  std::u16string_view userFolder) {
+                                  const ProgramPlaces& places) {
     if (named) {
         return Absolute(*named);
     }
-    std::u16string beside = SettingsPathIn(programFolder);
-    if (userFolder.empty() || Exists(beside) || platform::FolderIsWritable(programFolder)) {
+    std::u16string beside = SettingsPathIn(places.programFolder);
+    if (places.userFolder.empty()) {
         return beside;
     }
-    return SettingsPathIn(userFolder);
+    const std::u16string user = SettingsPathIn(places.userFolder);
+    if (Exists(std::u16string(places.programFolder) + platform::PathSeparator() +
+               std::u16string(kInstalledMarkName))) {
+        return user;
+    }
+    if (Exists(beside)) {
+        return beside;
+    }
+    if (places.systemFolder || !platform::FolderIsWritable(places.programFolder)) {
+        return user;
+    }
+    return beside;
 }
 
 std::u16string LocateSettingsFile(const std::optional<std::u16string>& named) {
     if (named) {
-        return LocateSettingsFile(named, {}, {});
+        return LocateSettingsFile(named, ProgramPlaces{});
     }
-    return LocateSettingsFile(named, platform::ApplicationFolder(), platform::UserSettingsFolder());
+    const std::u16string program = platform::ApplicationFolder();
+    const std::u16string user = platform::UserSettingsFolder();
+    return LocateSettingsFile(named, {program, user, platform::IsSystemFolder(program)});
 }
 
 }  // namespace brennik

@@ -24,7 +24,7 @@ allowed() {
 }
 allowed platform "platform"
 allowed store "store platform"
-allowed launcher "launcher store platform"
+allowed launcher "launcher platform"
 allowed panel "panel store launcher platform"
 allowed window "window panel store launcher platform"
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The panel as a desktop program: its command line without a display, the installed files
-# checked with the desktop's validators, the Debian package checked with lintian, and a start
-# under Wayland. Usage: cases.sh CASE (one of the case_* functions below). Environment, set
-# by ctest:
+# The panel as a desktop program: its command line without a display, a start without one,
+# the installed program run by root, the installed files checked with the desktop's
+# validators, the Debian package checked with lintian, and a start under Wayland.
+# Usage: cases.sh CASE (one of the case_* functions below). Environment, set by ctest:
 #   BRENNIK_PROGRAM    the program file in the build folder
 #   BRENNIK_BUILD_DIR  the build folder (cmake --install, cpack)
 #   DESKTOP_ARTIFACTS  folder for the Wayland screenshot (optional)
@@ -11,6 +11,12 @@ set -euo pipefail
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# skip REASON: the case cannot run on this machine (ctest counts it as skipped).
+skip() {
+    echo "SKIP: $*"
+    exit 77
 }
 
 note() { echo "-- $*"; }
@@ -22,7 +28,7 @@ cleanup() {
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     if [ -n "$WORK" ]; then
-        if [ "$rc" -eq 0 ]; then rm -rf "$WORK"; else echo "kept for inspection: $WORK" >&2; fi
+        if [ "$rc" -eq 0 ] || [ "$rc" -eq 77 ]; then rm -rf "$WORK"; else echo "kept for inspection: $WORK" >&2; fi
     fi
     exit "$rc"
 }
@@ -123,14 +129,79 @@ case_command_line_without_display() {
     grep -q '「--no-such-option」' "$WORK/out/unknown.stderr" ||
         fail "an unknown option: $(cat "$WORK/out/unknown.stderr")"
 
+    # Every answer is the program's own Japanese, the toolkit's English never.
     run_program "$WORK/out/missing" "$WORK/app/brennik" --settings
     expect_status "$WORK/out/missing" 2
+    [ "$(cat "$WORK/out/missing.stderr")" = "brennik: --settings の後にファイル名がありません。
+使い方は「brennik --help」で表示されます。" ] ||
+        fail "--settings without its file: $(cat "$WORK/out/missing.stderr")"
+    run_program "$WORK/out/value" "$WORK/app/brennik" --version=2
+    expect_status "$WORK/out/value" 2
+    grep -q '「--version」は値を取りません' "$WORK/out/value.stderr" ||
+        fail "a switch with a value: $(cat "$WORK/out/value.stderr")"
 
     [ "$(listing)" = "$before" ] || {
         diff <(echo "$before") <(listing) >&2 || true
         fail "a run without a window created or removed files"
     }
     chmod 755 "$WORK/installed"
+}
+
+# Without a display the panel says so in Japanese, naming the variables it looked at, and ends
+# with status 1: no abort, no core, no file made.
+case_start_without_display() {
+    mkdir -p "$WORK/app" "$WORK/out"
+    cp "$BRENNIK_PROGRAM" "$WORK/app/brennik"
+    chown -R 65534:65534 "$WORK/app" "$WORK/home" 2>/dev/null || true
+    local before
+    before=$(listing)
+    (cd "$WORK/app" && ulimit -c unlimited && run_program "$WORK/out/start" ./brennik)
+    expect_status "$WORK/out/start" 1
+    local errors
+    errors=$(cat "$WORK/out/start.stderr")
+    [[ $errors == "brennik: 画面に接続できません。"* ]] || fail "no display: $errors"
+    grep -q 'DISPLAY' <<<"$errors" && grep -q 'WAYLAND_DISPLAY' <<<"$errors" ||
+        fail "the message does not name DISPLAY and WAYLAND_DISPLAY: $errors"
+    ! grep -q 'qt.qpa\|could not connect' <<<"$errors" || fail "the toolkit's own text: $errors"
+    [ ! -s "$WORK/out/start.stdout" ] || fail "wrote to stdout: $(cat "$WORK/out/start.stdout")"
+    [ "$(listing)" = "$before" ] || {
+        diff <(echo "$before") <(listing) >&2 || true
+        fail "a start without a display created or removed files (a core?)"
+    }
+}
+
+# Root running an installed program gets its own settings folder, never a file beside the
+# program. The program is put at /usr/local/bin/brennik in a mount namespace of the test's
+# own (a scratch folder mounted there), so the real /usr is not touched.
+case_installed_run_by_root() {
+    [ "$(id -u)" -eq 0 ] || skip "needs root"
+    [ -d /usr/local/bin ] || skip "no /usr/local/bin to mount over"
+    unshare --mount --propagation private true 2>/dev/null || skip "no mount namespaces here"
+    mkdir -p "$WORK/bin" "$WORK/out"
+    cp "$BRENNIK_PROGRAM" "$WORK/bin/brennik"
+    unshare --mount --propagation private bash -c '
+        set -e
+        mount --bind "$1/bin" /usr/local/bin
+        cd "$1"
+        run() { env -i PATH=/usr/bin:/bin HOME="$1/home" LC_ALL=C.UTF-8 "${@:2}"; }
+        run "$1" /usr/local/bin/brennik --help >"$1/out/help.stdout"
+        # A start on the offscreen platform, ended once the settings file is there.
+        run "$1" QT_QPA_PLATFORM=offscreen /usr/local/bin/brennik >"$1/out/start.log" 2>&1 &
+        for _ in $(seq 200); do
+            [ -f "$1/home/.config/brennik/設定.txt" ] && break
+            sleep 0.05
+        done
+        kill $! 2>/dev/null || true
+        wait $! 2>/dev/null || true
+        ls -A /usr/local/bin >"$1/out/program-folder.txt"
+    ' bash "$WORK" || fail "the run in a mount namespace failed"
+    tail -n 1 "$WORK/out/help.stdout" |
+        grep -qxF "この実行で使う設定ファイル: $WORK/home/.config/brennik/設定.txt" ||
+        fail "--help of the installed program run by root: $(tail -n 1 "$WORK/out/help.stdout")"
+    [ -f "$WORK/home/.config/brennik/設定.txt" ] ||
+        fail "no settings file in root's folder: $(cat "$WORK/out/start.log")"
+    [ "$(cat "$WORK/out/program-folder.txt")" = brennik ] ||
+        fail "the program's folder holds more: $(cat "$WORK/out/program-folder.txt")"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -168,6 +239,7 @@ case_installed_files_validate() {
         fail "appstreamcli refused the installed tree: $validation"
     echo "$validation"
     grep -q 'xml:lang="ja"' "$meta" || fail "the metainfo has no Japanese texts"
+    grep -q '<release version="1.00" ' "$meta" || fail "the metainfo's release is not 1.00"
 
     local size png
     for size in 16 24 32 48 64 128 256; do

@@ -267,6 +267,86 @@ case_failed_workbook_shows_a_message_and_the_panel_stays() {
     failure_keeps_the_panel 5 "「${TARGET[5]}」を開けませんでした" "Excel.Application release"
 }
 
+# visible_windows_of_the_panel: how many windows the panel's process shows (its own, its boxes,
+# and any box Wine's shell would put up for it).
+visible_windows_of_the_panel() {
+    xdotool search --all --onlyvisible --pid "$PANEL_PID" --name '.*' 2>/dev/null | wc -l
+}
+
+# A fallback target on a drive that is not there: the panel's own message names it, the shell
+# shows no box of its own, nothing is started, and the panel stays.
+case_missing_fallback_target_shows_only_the_panels_message() {
+    CAPTION[21]="なし"
+    TARGET[21]='C:\ない\なし.zzz'
+    write_settings
+    cp "$SETTINGS" "$ORIGINAL"
+    start_panel
+    click_slot 21
+    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
+    local message
+    message=$(shown message)
+    [[ $message == *"「${TARGET[21]}」を開けませんでした"* ]] ||
+        fail "the message does not name the target; it says: $message"
+    sleep 0.5  # a box of the shell's own would show by now
+    [ "$(visible_windows_of_the_panel)" -eq 2 ] ||
+        fail "besides the panel and its message, $(($(visible_windows_of_the_panel) - 2)) window(s) show"
+    dismiss_message_box
+    assert_panel_stays 0.5
+    [ -z "$(standin_lines)" ] || fail "something was started: $(standin_lines)"
+    close_from_frame
+    await_panel_end
+}
+
+# Components taken from the prefix and put back at the end of the case, whatever its outcome.
+STANDIN_SERVER=$(dirname "$E2E_PROBE")/brennik_standin_server.exe
+remove_office_and_browser() {
+    # The prefix's own association of .htm, if it has one, is kept to be put back.
+    if wine reg query 'HKCR\.htm' >>"$E2E_DIR/reg.log" 2>&1; then
+        wine reg export 'HKCR\.htm' "$(win_path "$E2E_DIR/htm.reg")" /y >>"$E2E_DIR/reg.log" 2>&1 ||
+            fail "could not keep the .htm association"
+    fi
+    trap 'rc=$?; put_back_office_and_browser; (exit $rc); cleanup_wine' EXIT
+    local key
+    for key in 'HKCR\CLSID\{00024500-0000-0000-C000-000000000046}' 'HKCR\Word.Application' \
+        'HKCR\InternetExplorer.Application'; do
+        wine reg delete "$key" /f >>"$E2E_DIR/reg.log" 2>&1 || fail "could not remove $key"
+    done
+    # The types open with the probe, as they would with the programs Windows associates.
+    for key in 'HKCR\.xls' 'HKCR\.doc' 'HKCR\.htm'; do
+        wine reg add "$key" /ve /d Brennik.Probe /f >>"$E2E_DIR/reg.log" 2>&1 ||
+            fail "could not associate $key"
+    done
+}
+put_back_office_and_browser() {
+    wine reg delete 'HKCR\.xls' /f >>"$E2E_DIR/reg.log" 2>&1
+    wine reg delete 'HKCR\.doc' /f >>"$E2E_DIR/reg.log" 2>&1
+    wine reg delete 'HKCR\.htm' /f >>"$E2E_DIR/reg.log" 2>&1
+    if [ -f "$E2E_DIR/htm.reg" ]; then
+        wine reg import "$(win_path "$E2E_DIR/htm.reg")" >>"$E2E_DIR/reg.log" 2>&1
+    fi
+    wine "$STANDIN_SERVER" /RegServer >>"$E2E_DIR/reg.log" 2>&1
+}
+
+# Without Excel, Word and the browser object, a spreadsheet, a document and a web page open with
+# the programs associated with their types (the probe), with window style 1; no message shows.
+case_association_opens_without_office_or_the_browser() {
+    remove_office_and_browser
+    start_panel
+    click_stay_open_box
+    local slot
+    for slot in 5 7 12; do
+        : >"$STANDIN_LOG"
+        click_slot "$slot"
+        assert_probe_lines "slot $slot opened with its associated program" \
+            "$(win_path "$E2E_PROBE")" "\"$(win_path "$E2E_PROBE")\" \"${TARGET[slot]}\"" \
+            "${TARGET[slot]}"
+        find_message_box && fail "a message shows: $(shown message)"
+        assert_panel_stays 0.2
+    done
+    close_from_frame
+    await_panel_end
+}
+
 # ---------------------------------------------------------------------------------------------
 # Edit mode
 

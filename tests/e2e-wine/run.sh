@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the Wine end-to-end cases (cases.sh) against the mingw build's brennik.exe: one private
+# Runs the Wine end-to-end cases (cases.sh) against the mingw build's brennik.exe, and those of
+# the installer (installer_cases.sh) against its brennik-1.00-win64.msi: one private
 # Xvfb display and one throwaway Wine prefix with Wine's X11 driver for the whole run, each case
 # in a folder of its own, one after the other; after each case the wineserver is stopped, so
 # nothing a case started inside Wine outlives it. Run by tools/check-windows.sh; by hand:
@@ -12,7 +13,7 @@ root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:?usage: run.sh BUILD-MINGW [CASE...]}" && pwd)
 shift
 
-for tool in wine wineserver Xvfb xdotool xwininfo import iconv; do
+for tool in wine wineserver Xvfb xdotool xwininfo import iconv msiinfo msiextract; do
     command -v "$tool" >/dev/null || {
         echo "wine e2e: $tool is missing (tools/install-deps.sh test installs it)"
         echo "0 passed, 1 failed"
@@ -29,8 +30,12 @@ done
 built() {  # built NAME: the program NAME.exe of the build, outside CMake's own folders
     find "$build" -iname "$1.exe" -not -path '*/CMakeFiles/*' | head -n 1
 }
-export BRENNIK_EXE E2E_BARE_WINDOW E2E_WINDOW_TEXT E2E_PROBE E2E_ARTIFACTS
+export BRENNIK_EXE E2E_BARE_WINDOW E2E_WINDOW_TEXT E2E_PROBE E2E_ARTIFACTS BRENNIK_MSI E2E_OLDER_MSI
 BRENNIK_EXE=$(find "$build/src" -iname brennik.exe -not -path '*/CMakeFiles/*' | head -n 1)
+# The installers are made by their own targets (brennik_msi, e2e_older_msi), not by the build
+# of everything; their cases fail with a word on what to build when they are missing.
+BRENNIK_MSI=$(find "$build" -maxdepth 1 -name 'brennik-*-win64.msi' | head -n 1)
+E2E_OLDER_MSI=$build/tests/e2e-wine/brennik-0.90-win64.msi
 E2E_BARE_WINDOW=$(built e2e_bare_window)
 E2E_WINDOW_TEXT=$(built e2e_window_text)
 E2E_PROBE=$(built brennik_probe)
@@ -43,7 +48,15 @@ for program in E2E_BARE_WINDOW E2E_WINDOW_TEXT E2E_PROBE; do
     }
 done
 
-mapfile -t cases < <(bash "$here/cases.sh" --list)
+# Every case, in order, and the file that holds it.
+declare -A case_file
+cases=()
+for file in cases.sh installer_cases.sh; do
+    for name in $(bash "$here/$file" --list); do
+        case_file[$name]=$here/$file
+        cases+=("$name")
+    done
+done
 [ "$#" -eq 0 ] || cases=("$@")
 if [ -z "$BRENNIK_EXE" ]; then
     # A build configured without the window (BRENNIK_WINDOW=OFF) has no program to drive.
@@ -93,7 +106,8 @@ passed=0
 failed=0
 for name in "${cases[@]}"; do
     case_start=$(seconds)
-    if timeout 150 bash "$here/cases.sh" "$name" >"$logs/$name.log" 2>&1 </dev/null; then
+    if timeout 150 bash "${case_file[$name]:-$here/cases.sh}" "$name" >"$logs/$name.log" 2>&1 \
+        </dev/null; then
         passed=$((passed + 1))
         echo "wine e2e: $name passed ($(seconds) s)"
     else

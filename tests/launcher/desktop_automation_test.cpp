@@ -18,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "fake_launch_host.h"
 #include "launcher/launch_slot.h"
 #include "platform/automation.h"
 #include "platform/poll_waiter.h"
@@ -184,12 +183,8 @@ protected:
         return NoChildLeft();
     }
 
-    // Runs LaunchSlot on path with the stay-open box clear.
-    FakeLaunchHost Launch(const std::u16string& path) {
-        FakeLaunchHost host;
-        LaunchPath(path, *client_, host, 5);
-        return host;
-    }
+    // Runs LaunchSlot on path.
+    Status Launch(const std::u16string& path) { return LaunchSlot(path, *client_); }
 
     fs::path dir_;
     std::string oldPath_;
@@ -219,28 +214,24 @@ const OpenerCase kOpenerRoutes[] = {
 
 TEST_P(EveryOpenerRoute, PathWithBlanksAndJapaneseArrivesAsOneArgument) {
     const std::u16string path = Utf16((dir_ / "My Files").string()) + u"/" + GetParam().fileName;
-    const FakeLaunchHost host = Launch(path);
-    EXPECT_TRUE(host.reports.empty()) << Utf8(host.reports.empty() ? u"" : host.reports[0]);
-    EXPECT_EQ(host.endCount, 1);
+    const Status opened = Launch(path);
+    EXPECT_TRUE(opened.ok()) << Utf8(opened.message());
     EXPECT_EQ(OnlyOpenerArgument(), Utf8(path));
 }
 
 TEST_P(EveryOpenerRoute, NonZeroExitOfTheOpenerIsAFailureAndTheProgramStays) {
     Touch("opener.exit", "3");
-    const FakeLaunchHost host =
-        Launch(Utf16((dir_ / "work").string()) + u"/" + GetParam().fileName);
-    ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_NE(Utf8(host.reports[0]).find("終了コード 3"), std::string::npos)
-        << Utf8(host.reports[0]);
-    EXPECT_EQ(host.endCount, 0);
+    const Status opened = Launch(Utf16((dir_ / "work").string()) + u"/" + GetParam().fileName);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_NE(Utf8(opened.message()).find("終了コード 3"), std::string::npos)
+        << Utf8(opened.message());
 }
 
 TEST_P(EveryOpenerRoute, MissingOpenerIsAFailure) {
     SetPath((dir_ / "work").string());
-    const FakeLaunchHost host = Launch(u"x " + GetParam().fileName);
-    ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_NE(Utf8(host.reports[0]).find("xdg-open が PATH"), std::string::npos);
-    EXPECT_EQ(host.endCount, 0);
+    const Status opened = Launch(u"x " + GetParam().fileName);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_NE(Utf8(opened.message()).find("xdg-open が PATH"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, EveryOpenerRoute, ::testing::ValuesIn(kOpenerRoutes),
@@ -251,8 +242,8 @@ TEST_F(DesktopAutomation, PathBeginningWithADashCannotReadAsAnOption) {
     EXPECT_EQ(OnlyOpenerArgument(), "./-x.txt");
 
     WriteScript(dir_ / "work" / "-run.exe", RecordingBody("program"));
-    const FakeLaunchHost host = Launch(u"-run.exe");
-    EXPECT_TRUE(host.reports.empty());
+    const Status opened = Launch(u"-run.exe");
+    EXPECT_TRUE(opened.ok());
     ASSERT_TRUE(AppearsSoon(dir_ / "program.log"));
     const auto runs = Runs("program");
     ASSERT_EQ(runs.size(), 1u);
@@ -265,8 +256,8 @@ TEST_F(DesktopAutomation, ShellCharactersRunNothing) {
     EXPECT_EQ(OnlyOpenerArgument(), tricky + ".pdf");
 
     WriteScript(dir_ / "work" / (tricky + ".exe"), RecordingBody("program"));
-    const FakeLaunchHost host = Launch(Utf16(tricky + ".exe"));
-    EXPECT_TRUE(host.reports.empty());
+    const Status opened = Launch(Utf16(tricky + ".exe"));
+    EXPECT_TRUE(opened.ok());
     ASSERT_TRUE(AppearsSoon(dir_ / "program.log"));
     ASSERT_EQ(Runs("program").size(), 1u);
     EXPECT_EQ(Runs("program")[0].arguments, std::vector<std::string>{tricky + ".exe"});
@@ -278,9 +269,8 @@ TEST_F(DesktopAutomation, ShellCharactersRunNothing) {
 TEST_F(DesktopAutomation, ProgramRouteReturnsWithoutWaitingInASessionOfItsOwn) {
     WriteScript(dir_ / "Tool.EXE", RecordingBody("program"));
     Touch("program.hold");
-    const FakeLaunchHost host = Launch(Utf16((dir_ / "Tool.EXE").string()));
-    EXPECT_TRUE(host.reports.empty());
-    EXPECT_EQ(host.endCount, 1);
+    const Status opened = Launch(Utf16((dir_ / "Tool.EXE").string()));
+    EXPECT_TRUE(opened.ok());
     // The program waits for this file: had LaunchSlot waited for the program, it would
     // have given up by now.
     EXPECT_FALSE(fs::exists(dir_ / "program.timedout"));
@@ -298,9 +288,8 @@ TEST_F(DesktopAutomation, ProgramRouteReturnsWithoutWaitingInASessionOfItsOwn) {
 // just that name starts the program found there.
 TEST_F(DesktopAutomation, ProgramNamedLikeNotepadIsStartedAsAProgram) {
     WriteScript(dir_ / "work" / "Notepad.exe", RecordingBody("program"));
-    const FakeLaunchHost host = Launch(u"Notepad.exe");
-    EXPECT_TRUE(host.reports.empty()) << Utf8(host.reports.empty() ? u"" : host.reports[0]);
-    EXPECT_EQ(host.endCount, 1);
+    const Status opened = Launch(u"Notepad.exe");
+    EXPECT_TRUE(opened.ok()) << Utf8(opened.message());
     ASSERT_TRUE(AppearsSoon(dir_ / "program.log"));
     const auto runs = Runs("program");
     ASSERT_EQ(runs.size(), 1u);
@@ -310,9 +299,8 @@ TEST_F(DesktopAutomation, ProgramNamedLikeNotepadIsStartedAsAProgram) {
 
 TEST_F(DesktopAutomation, OpenerStillRunningAfterTheVerdictTimeCountsAsHandedOver) {
     Touch("opener.hold");
-    const FakeLaunchHost host = Launch(u"book.xls");
-    EXPECT_TRUE(host.reports.empty());
-    EXPECT_EQ(host.endCount, 1);
+    const Status opened = Launch(u"book.xls");
+    EXPECT_TRUE(opened.ok());
     EXPECT_FALSE(fs::exists(dir_ / "opener.done"));
     const auto runs = Runs("opener");
     ASSERT_EQ(runs.size(), 1u);
@@ -337,11 +325,11 @@ TEST_F(DesktopAutomation, StartedProgramsHaveDefaultSignalsAndNoneBlocked) {
     sigaddset(&blocked, SIGUSR1);
     sigset_t previousMask;
     pthread_sigmask(SIG_BLOCK, &blocked, &previousMask);
-    const FakeLaunchHost host = Launch(u"tool.exe");
+    const Status opened = Launch(u"tool.exe");
     pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
     sigaction(SIGINT, &previous, nullptr);
 
-    EXPECT_TRUE(host.reports.empty());
+    EXPECT_TRUE(opened.ok());
     ASSERT_TRUE(ReapedSoon());
     std::ifstream in(signals);
     std::ostringstream recorded;
@@ -416,9 +404,8 @@ TEST_P(WaitThroughTheWaiter, OnceWithTheProcessDescriptor) {
     Touch(row.executable ? "program.slow" : "opener.slow", "0.1");
     NotingWaiter noting;
     const auto client = platform::CreateSystemAutomationClient(noting);
-    FakeLaunchHost host;
-    LaunchPath(Utf16(row.fileName), *client, host, 5);
-    EXPECT_TRUE(host.reports.empty());
+    const Status opened = LaunchSlot(Utf16(row.fileName), *client);
+    EXPECT_TRUE(opened.ok());
     ASSERT_EQ(noting.waits.size(), row.waits ? 1u : 0u);
     if (row.waits) {
         EXPECT_TRUE(noting.waits[0].processDescriptor);
@@ -447,10 +434,9 @@ INSTANTIATE_TEST_SUITE_P(Routes, WaitThroughTheWaiter, ::testing::ValuesIn(kWait
 TEST_F(DesktopAutomation, FallbackWaitsForTheOpenerToEnd) {
     // Longer than the routes that hand a file over wait for a verdict.
     Touch("opener.slow", "3");
-    const FakeLaunchHost host = Launch(u"report.pdf");
-    EXPECT_TRUE(host.reports.empty());
+    const Status opened = Launch(u"report.pdf");
+    EXPECT_TRUE(opened.ok());
     EXPECT_TRUE(fs::exists(dir_ / "opener.finished")) << "Run returned before the opener ended";
-    EXPECT_EQ(host.endCount, 1);
     EXPECT_TRUE(NoChildLeft());
 }
 
@@ -458,23 +444,21 @@ TEST_F(DesktopAutomation, FallbackStartsAnExecutableAndWaitsWhateverItsExitCode)
     WriteScript(dir_ / "work" / "tool.sh", RecordingBody("program"));
     Touch("program.slow", "0.3");
     Touch("program.exit", "5");
-    const FakeLaunchHost host = Launch(u"tool.sh");
-    EXPECT_TRUE(host.reports.empty()) << "the program's own exit code is no failure";
+    const Status opened = Launch(u"tool.sh");
+    EXPECT_TRUE(opened.ok()) << "the program's own exit code is no failure";
     EXPECT_TRUE(fs::exists(dir_ / "program.finished"));
-    EXPECT_EQ(host.endCount, 1);
     EXPECT_TRUE(Runs("opener").empty());
     EXPECT_TRUE(NoChildLeft());
 }
 
 TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
     Touch("opener.exit", "4");
-    const FakeLaunchHost host = Launch(u"memo.odt");
-    ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(Utf8(host.reports[0]),
+    const Status opened = Launch(u"memo.odt");
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(Utf8(opened.message()),
               "「memo.odt」を開けませんでした。\n"
               "プログラムの起動、またはデスクトップの既定のアプリで開く操作に失敗しました。\n"
               "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました）。");
-    EXPECT_EQ(host.endCount, 0);
 }
 
 // A failed opening speaks of what happened on this desktop: the file went to its default
@@ -482,9 +466,9 @@ TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
 TEST_F(DesktopAutomation, AFailedOpeningSpeaksOfTheDesktopsOpener) {
     Touch("opener.exit", "2");
     for (const char16_t* name : {u"予算.xls", u"手紙.doc", u"index.html", u"メモ.txt"}) {
-        const FakeLaunchHost host = Launch(name);
-        ASSERT_EQ(host.reports.size(), 1u) << Utf8(name);
-        const std::string message = Utf8(host.reports[0]);
+        const Status opened = Launch(name);
+        ASSERT_FALSE(opened.ok()) << Utf8(name);
+        const std::string message = Utf8(opened.message());
         EXPECT_EQ(message,
                   "「" + Utf8(name) +
                       "」を開けませんでした。\n"
@@ -499,12 +483,11 @@ TEST_F(DesktopAutomation, AFailedOpeningSpeaksOfTheDesktopsOpener) {
 TEST_F(DesktopAutomation, TextTheSystemCannotTakeIsAFailure) {
     for (const std::u16string& path :
          {std::u16string(u"a\xD800.txt"), std::u16string(u"a\0b.pdf", 7)}) {
-        const FakeLaunchHost host = Launch(path);
-        ASSERT_EQ(host.reports.size(), 1u);
+        const Status opened = Launch(path);
+        ASSERT_FALSE(opened.ok());
         EXPECT_NE(
-            Utf8(host.reports[0].substr(host.reports[0].rfind(u'\n') + 1)).find("渡せない文字"),
+            Utf8(opened.message().substr(opened.message().rfind(u'\n') + 1)).find("渡せない文字"),
             std::string::npos);
-        EXPECT_EQ(host.endCount, 0);
     }
     EXPECT_TRUE(Runs("opener").empty());
 }
@@ -532,15 +515,14 @@ TEST_P(ProgramThatCannotStart, IsReportedWithTheReason) {
     fs::permissions(dir_ / "broken.exe", fs::perms::owner_all);
     const std::u16string path = Utf16((dir_ / "broken.exe").string());
 
-    const FakeLaunchHost host = Launch(path);
+    const Status opened = Launch(path);
 
-    ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(Utf8(host.reports[0]), "「" + Utf8(path) +
-                                         "」を開けませんでした。\n"
-                                         "プログラムの起動に失敗しました。\n「" +
-                                         Utf8(path) + "」を起動できませんでした。" +
-                                         GetParam().reason);
-    EXPECT_EQ(host.endCount, 0);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(Utf8(opened.message()), "「" + Utf8(path) +
+                                          "」を開けませんでした。\n"
+                                          "プログラムの起動に失敗しました。\n「" +
+                                          Utf8(path) + "」を起動できませんでした。" +
+                                          GetParam().reason);
     EXPECT_TRUE(Runs("opener").empty());
     EXPECT_TRUE(NoChildLeft());
 }

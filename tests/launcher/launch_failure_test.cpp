@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_launch_host.h"
 #include "launcher/launch_slot.h"
 #include "platform/open_steps.h"
-#include "platform/recording_automation.h"
 #include "support/expected_calls.h"
+#include "support/recording_automation.h"
 
 namespace brennik::test {
 namespace {
@@ -15,7 +14,6 @@ namespace {
 using platform::OpenStep;
 using platform::OpenStepName;
 
-constexpr std::int16_t kSlot = 3;
 constexpr char16_t kReason[] = u"サーバーが応答しません。";
 
 struct FailureCase {
@@ -40,21 +38,17 @@ std::u16string MessageFor(const FailureCase& row) {
 class StepFailure : public ::testing::TestWithParam<FailureCase> {};
 
 // A failing step stops the route, lets go of every reference, puts the busy settings
-// back, is reported, and the program stays although the box is clear.
-TEST_P(StepFailure, StopsReleasesReportsAndStays) {
+// back, and is reported.
+TEST_P(StepFailure, StopsReleasesAndReports) {
     const FailureCase& row = GetParam();
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.FailCall(row.failAt, kReason);
-    FakeLaunchHost host(&client);
-    host.stayOpen = 0;
 
-    LaunchPath(row.path, client, host, kSlot);
+    const Status opened = LaunchSlot(row.path, client);
 
     EXPECT_EQ(client.calls(), row.expected);
-    ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(host.reports[0], MessageFor(row));
-    EXPECT_EQ(host.endCount, 0);
-    EXPECT_EQ(host.stayOpenReads, 0) << "the box is read only after a route ran to its end";
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.message(), MessageFor(row));
     EXPECT_TRUE(client.LiveObjects().empty()) << "a reference was not released";
     EXPECT_EQ(client.BadReleases(), 0u);
 }
@@ -146,54 +140,47 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LaunchFailure, ACollectionThatIsNoObjectStopsTheRoute) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.SetResult(u"Workbooks", std::int32_t{5});
-    FakeLaunchHost host;
 
-    LaunchPath(u"a.xls", client, host);
+    const Status opened = LaunchSlot(u"a.xls", client);
 
-    ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(host.reports[0], u"「a.xls」を開けませんでした。\n" +
-                                   std::u16string(OpenStepName(OpenStep::ExcelWorkbooks)) +
-                                   u"に失敗しました。\nオブジェクトが返されませんでした。");
-    EXPECT_EQ(host.endCount, 0);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.message(), u"「a.xls」を開けませんでした。\n" +
+                                    std::u16string(OpenStepName(OpenStep::ExcelWorkbooks)) +
+                                    u"に失敗しました。\nオブジェクトが返されませんでした。");
     EXPECT_TRUE(client.LiveObjects().empty());
     EXPECT_EQ(client.busyTimeout(), 5000);
     EXPECT_EQ(client.busyErrorSwitch(), false);
 }
 
 TEST(LaunchFailure, OpenThatReturnsNoObjectIsStillASuccess) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.SetResult(u"Open", std::monostate{});
-    FakeLaunchHost host;
 
-    LaunchPath(u"a.doc", client, host);
+    const Status opened = LaunchSlot(u"a.doc", client);
 
-    EXPECT_TRUE(host.reports.empty());
-    EXPECT_EQ(host.endCount, 1);
+    EXPECT_TRUE(opened.ok()) << Readable(opened.message());
     EXPECT_TRUE(client.LiveObjects().empty());
 }
 
 TEST(LaunchFailure, MessageKeepsPlaceholdersInThePathAndNamesAMissingReason) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.FailName(u"Notepad.exe", u"");
-    FakeLaunchHost host;
 
-    LaunchPath(u"C:\\%2\\%1.txt", client, host);
+    const Status opened = LaunchSlot(u"C:\\%2\\%1.txt", client);
 
-    ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(host.reports[0], u"「C:\\%2\\%1.txt」を開けませんでした。\n" +
-                                   std::u16string(OpenStepName(OpenStep::NotepadStart)) +
-                                   u"に失敗しました。\n理由は知らされませんでした。");
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.message(), u"「C:\\%2\\%1.txt」を開けませんでした。\n" +
+                                    std::u16string(OpenStepName(OpenStep::NotepadStart)) +
+                                    u"に失敗しました。\n理由は知らされませんでした。");
 }
 
 TEST(LaunchFailure, AFailedSpreadsheetLeavesTheNextRunAt5000AndOff) {
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     client.FailName(u"Open");
-    FakeLaunchHost host;
 
-    LaunchPath(u"a.xls", client, host);
-    ASSERT_EQ(host.reports.size(), 1u);
+    ASSERT_FALSE(LaunchSlot(u"a.xls", client));
     EXPECT_EQ(client.busyTimeout(), 5000);
     EXPECT_EQ(client.busyErrorSwitch(), false);
 }

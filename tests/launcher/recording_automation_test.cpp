@@ -1,4 +1,4 @@
-#include "platform/recording_automation.h"
+#include "support/recording_automation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,6 @@
 
 namespace brennik::test {
 namespace {
-
-using platform::RecordingAutomationClient;
 
 TEST(RecordingAutomationClient, RecordsEveryCallWithItsDetailsInOrder) {
     RecordingAutomationClient client;

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/recording_automation.h"
+#include "support/recording_automation.h"
 
 namespace brennik::test {
-using platform::Readable;
 
 std::u16string FakeView::Command1Caption(int index) const {
     log.push_back("read Command1(" + std::to_string(index) + ")");

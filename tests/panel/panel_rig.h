@@ -2,8 +2,8 @@
 
 #include "fake_view.h"
 #include "panel/form1_behaviour.h"
-#include "platform/recording_automation.h"
 #include "store/module1.h"
+#include "support/recording_automation.h"
 #include "support/settings_folder.h"
 
 namespace brennik::test {
@@ -16,7 +16,7 @@ struct PanelRig {
 
     SettingsFolder settings;
     Module1 table;
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     FakeView view;
     panel::Form1Behaviour behaviour;
 };

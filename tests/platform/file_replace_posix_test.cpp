@@ -1,6 +1,8 @@
 // A write made to fail must leave the previous file whole. The failures are made in a
 // child process: a file-size limit that stops the write part-way, or a user without
 // the right to write in the folder.
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,18 +11,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <functional>
 #include <ostream>
+#include <thread>
 
+#include "platform/file_check.h"
 #include "platform/file_replace.h"
 #include "platform/native_path.h"
+#include "platform/process_setup.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/temporary_names.h"
 
 namespace brennik {
 namespace {
 
+using test::Computer;
 using test::EntryNames;
 using test::kCannotPrepare;
 using test::ReadBytes;
@@ -119,35 +128,91 @@ INSTANTIATE_TEST_SUITE_P(ReplaceFileContentsPosix, DeniedWrite,
                              return std::string(row.param.name);
                          });
 
-TEST(ReplaceFileContentsPosix, TemporaryFilesOfEndedProcessesAreRemovedAndOthersStay) {
-    const test::TempFolder folder;
-    const std::u16string path = folder.Child(u"設定.txt");
-    WriteBytes(path, "old");
+// The number of a process that has ended: a child, waited for.
+pid_t EndedProcess() {
     const pid_t child = ::fork();
     if (child == 0) {
         ::_exit(0);
     }
     ::waitpid(child, nullptr, 0);
-    const auto name = [](pid_t process) {
-        const std::string number = std::to_string(process);
-        return u"設定.txt.brennik-" + std::u16string(number.begin(), number.end()) + u"-7.tmp";
-    };
-    for (const std::u16string& leftover :
-         {name(child), name(::getpid()), std::u16string(u"設定.txt.brennik-x.tmp")}) {
-        WriteBytes(folder.Child(leftover), "half");
+    return child;
+}
+
+std::u16string Ascii(std::string_view text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+// A leftover beside the settings file, and whether a start removes it. The computer and
+// process are picked when the test runs (an ended process is made then).
+enum class Process { Ended, Running };
+
+struct Leftover {
+    const char* name;
+    Computer computer;
+    Process process;
+    bool dayOld;
+    bool link;
+    bool removed;
+};
+
+void PrintTo(const Leftover& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The part of the leftover's name after "設定.txt.brennik-".
+std::string NameRest(const Leftover& row) {
+    return test::TemporaryNameRestOf(
+        row.computer,
+        static_cast<unsigned long>(row.process == Process::Ended ? EndedProcess() : ::getpid()));
+}
+
+class StaleTemporaries : public ::testing::TestWithParam<Leftover> {};
+
+TEST_P(StaleTemporaries, AreRemovedAtStartAndOthersStay) {
+    const test::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    const std::u16string name = u"設定.txt.brennik-" + Ascii(NameRest(GetParam()));
+    const std::u16string leftover = folder.Child(name);
+    const std::filesystem::path native = platform::NativePath(leftover);
+    if (GetParam().link) {
+        ASSERT_EQ(::symlink("設定.txt", native.c_str()), 0);
+    } else {
+        WriteBytes(leftover, "half");
     }
-    // Only regular files go: a link under such a name is someone else's.
-    const std::string number = std::to_string(child);
-    const std::u16string link =
-        u"設定.txt.brennik-" + std::u16string(number.begin(), number.end()) + u"-8.tmp";
-    ASSERT_EQ(::symlink("設定.txt", platform::NativePath(folder.Child(link)).c_str()), 0);
+    if (GetParam().dayOld) {
+        const timespec times[2] = {{::time(nullptr) - 25 * 3600, 0},
+                                   {::time(nullptr) - 25 * 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, native.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
     platform::RemoveStaleTemporaries(path);
-    std::vector<std::u16string> staying{u"設定.txt", name(::getpid()), link,
-                                        u"設定.txt.brennik-x.tmp"};
-    std::sort(staying.begin(), staying.end());
+    std::vector<std::u16string> staying{u"設定.txt"};
+    if (!GetParam().removed) {
+        staying.push_back(name);
+    }
     EXPECT_EQ(EntryNames(folder.text()), staying);
     EXPECT_EQ(ReadBytes(path), "old");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ReplaceFileContentsPosix, StaleTemporaries,
+    ::testing::Values(
+        Leftover{"this_computers_ended_process", Computer::This, Process::Ended, false, false,
+                 true},
+        Leftover{"this_computers_running_process", Computer::This, Process::Running, false, false,
+                 false},
+        Leftover{"another_computers_save_in_progress", Computer::Another, Process::Ended, false,
+                 false, false},
+        Leftover{"another_computers_day_old", Computer::Another, Process::Running, true, false,
+                 true},
+        // Names without a computer may come from a save on another computer.
+        Leftover{"older_name_of_a_process_not_here", Computer::Unnamed, Process::Ended, false,
+                 false, false},
+        Leftover{"older_name_day_old", Computer::Unnamed, Process::Running, true, false, true},
+        Leftover{"not_one_of_ours", Computer::NotOurs, Process::Ended, true, false, false},
+        // Only regular files go: a link under such a name is someone else's.
+        Leftover{"link_under_a_stale_name", Computer::This, Process::Ended, true, true, false}),
+    [](const ::testing::TestParamInfo<Leftover>& row) { return std::string(row.param.name); });
 
 TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
     const test::TempFolder folder;
@@ -159,6 +224,181 @@ TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
     ASSERT_EQ(::stat(platform::NativePath(path).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(ReadBytes(path), "new");
+}
+
+// What the panel's entry prepares: a limit on the file size makes the write fail, and the
+// failure is reported, instead of SIGXFSZ ending the process.
+TEST(ReplaceFileContentsPosix, AWriteBeyondTheFileSizeLimitIsReportedNotFatal) {
+    const test::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    const std::string old(8192, 'o');
+    WriteBytes(path, old);
+    const int result = test::ExitCodeInChild(
+        [] {
+            platform::PrepareProcess();
+            const rlimit limit{4096, 4096};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [&] {
+            const Status status = platform::ReplaceFileContents(path, std::string(64 * 1024, 'n'));
+            return !status.ok() && status.message().find(path) != std::u16string::npos
+                       ? kFailedNamingFile
+                       : kFailedOtherwise;
+        });
+    EXPECT_EQ(result, kFailedNamingFile) << "-1: ended by a signal";
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+// A file with no write bit for anyone is read-only, for root as well (the tests run as
+// root here, and as anyone else elsewhere).
+TEST(ReplaceFileContentsPosix, AFileWithoutWriteBitsIsRefusedWhoeverRuns) {
+    for (const mode_t mode : {0444u, 0400u, 0555u}) {
+        const test::TempFolder folder;
+        const std::u16string path = folder.Child(u"設定.txt");
+        WriteBytes(path, "old");
+        ASSERT_EQ(::chmod(platform::NativePath(path).c_str(), mode), 0);
+        const Status status = platform::ReplaceFileContents(path, "new");
+        EXPECT_EQ(status.kind(), ErrorKind::ReadOnly) << std::oct << mode;
+        EXPECT_NE(status.message().find(path), std::u16string::npos);
+        EXPECT_EQ(ReadBytes(path), "old");
+        EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+    }
+}
+
+// A rename over a busy name fails with EBUSY, as SMB's does over a file another handle
+// holds open: here the name is a mount point (a file bound over the settings file), which
+// only root can make.
+class BusyName {
+public:
+    explicit BusyName(const test::TempFolder& folder)
+        : target_(folder.path() / "設定.txt"), cover_(folder.path() / "cover") {
+        test::WriteBytes(platform::TextFromNativePath(target_), "old");
+        test::WriteBytes(platform::TextFromNativePath(cover_), "cover");
+        mounted_ = ::mount(cover_.c_str(), target_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    BusyName(const BusyName&) = delete;
+    BusyName& operator=(const BusyName&) = delete;
+    ~BusyName() { Release(); }
+
+    bool mounted() const { return mounted_; }
+    void Release() {
+        if (mounted_ && ::umount2(target_.c_str(), MNT_DETACH) == 0) {
+            mounted_ = false;
+        }
+    }
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path cover_;
+    bool mounted_ = false;
+};
+
+TEST(ReplaceFileContentsPosix, ABusyNameIsRetriedForAboutASecond) {
+    const test::TempFolder folder;
+    BusyName busy(folder);
+    if (!busy.mounted()) {
+        GTEST_SKIP() << "cannot bind a file over another here (needs root)";
+    }
+    const std::u16string path = folder.Child(u"設定.txt");
+    std::thread release([&busy] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        busy.Release();
+    });
+    const Status status = platform::ReplaceFileContents(path, "new");
+    release.join();
+    EXPECT_TRUE(status.ok()) << platform::NativePath(status.message()).string();
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(EntryNames(folder.text()), (std::vector<std::u16string>{u"cover", u"設定.txt"}));
+}
+
+TEST(ReplaceFileContentsPosix, ANameBusyForLongIsReportedInUse) {
+    const test::TempFolder folder;
+    BusyName busy(folder);
+    if (!busy.mounted()) {
+        GTEST_SKIP() << "cannot bind a file over another here (needs root)";
+    }
+    const std::u16string path = folder.Child(u"設定.txt");
+    const Status status = platform::ReplaceFileContents(path, "new");
+    EXPECT_EQ(status.kind(), ErrorKind::InUse);
+    EXPECT_NE(status.message().find(path), std::u16string::npos);
+    busy.Release();
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(EntryNames(folder.text()), (std::vector<std::u16string>{u"cover", u"設定.txt"}));
+}
+
+// Whether a panel that may not write the folder still holds the lock: it cannot make a
+// lock file there, and saves nothing there either (the replacement reports the folder),
+// so it goes on without; an existing lock file it may read is locked as usual.
+struct LockRow {
+    const char* name;
+    bool lockFileThere;
+    bool held;
+};
+
+void PrintTo(const LockRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LockInAFolderNotOurs : public ::testing::TestWithParam<LockRow> {};
+
+TEST_P(LockInAFolderNotOurs, IsTakenWhereALockFileCanBeOpened) {
+    const test::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    if (GetParam().lockFileThere) {
+        ASSERT_TRUE(platform::FileLock::Acquire(path, std::chrono::milliseconds(0)).ok());
+    }
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    const int result =
+        test::CheckInChild([&] { return BecomeUnableToWrite(folder.path()); },
+                           [&] {
+                               const Result<platform::FileLock> lock = platform::FileLock::Acquire(
+                                   path, std::chrono::milliseconds(100));
+                               return lock.ok() && lock.value().held() == GetParam().held;
+                           });
+    ::chmod(folder.path().c_str(), 0755);
+    if (result == kCannotPrepare) {
+        GTEST_SKIP() << "cannot become a user without write permission here";
+    }
+    EXPECT_EQ(result, test::kAsExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplaceFileContentsPosix, LockInAFolderNotOurs,
+                         ::testing::Values(LockRow{"no_lock_file_yet", false, false},
+                                           LockRow{"a_lock_file_made_before", true, true}),
+                         [](const ::testing::TestParamInfo<LockRow>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A lock file made in a folder that a group shares may be written by the group as well.
+TEST(ReplaceFileContentsPosix, ALockFileInASharedFolderIsTheGroupsToo) {
+    const test::TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 02775), 0);
+    const std::u16string path = folder.Child(u"設定.txt");
+    ASSERT_TRUE(platform::FileLock::Acquire(path, std::chrono::milliseconds(0)).ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(platform::NativePath(path + u".lock").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0664u);
+}
+
+// A link to the settings file is locked beside the file it leads to, so a panel that
+// opens the file by its link and one that opens it by its own name keep each other out.
+TEST(ReplaceFileContentsPosix, ALinkIsLockedBesideItsTarget) {
+    const test::TempFolder real;
+    const test::TempFolder linked;
+    const std::u16string path = real.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    const std::u16string link = linked.Child(u"設定.txt");
+    ASSERT_EQ(::symlink(platform::NativePath(path).c_str(), platform::NativePath(link).c_str()), 0);
+    const Result<platform::FileLock> byLink =
+        platform::FileLock::Acquire(link, std::chrono::milliseconds(0));
+    ASSERT_TRUE(byLink.ok());
+    EXPECT_EQ(platform::FileLock::Acquire(path, std::chrono::milliseconds(50)).status().kind(),
+              ErrorKind::InUse);
+    EXPECT_EQ(EntryNames(real.text()),
+              (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
+    EXPECT_EQ(EntryNames(linked.text()), std::vector<std::u16string>{u"設定.txt"});
 }
 
 }  // namespace

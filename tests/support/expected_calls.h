@@ -6,18 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "platform/recording_automation.h"
+#include "support/recording_automation.h"
 
 namespace brennik::test {
 
 // Short forms of the calls a route is expected to make, for tables of expected sequences.
 
-using platform::CallKind;
 using platform::kDefaultLocale;
 using platform::kEnglishUnitedStates;
 using platform::Locale;
 using platform::ObjectRef;
-using platform::RecordedCall;
 using platform::Value;
 
 inline constexpr char16_t kExcelClassId[] = u"{00024500-0000-0000-C000-000000000046}";
@@ -68,6 +66,10 @@ inline RecordedCall Start(std::u16string program, std::optional<std::u16string> 
     }
     call.windowStyle = platform::kShowNormal;
     return call;
+}
+
+inline RecordedCall Associated(std::u16string path) {
+    return {.kind = CallKind::OpenWithAssociation, .name = std::move(path)};
 }
 
 }  // namespace brennik::test

@@ -59,17 +59,13 @@ std::vector<std::u16string> Captions(const Form1& form) {
     return captions;
 }
 
-std::vector<platform::RecordedCall> NotepadOn(const std::u16string& path) {
+std::vector<RecordedCall> NotepadOn(const std::u16string& path) {
     return {Start(u"Notepad.exe", path)};
 }
 
 QByteArray QBytes(const std::string& bytes) {
     return QByteArray::fromStdString(bytes);
 }
-
-}  // namespace brennik::test
-
-namespace brennik::platform {
 
 char* toString(const std::vector<RecordedCall>& calls) {
     std::string text;
@@ -79,4 +75,4 @@ char* toString(const std::vector<RecordedCall>& calls) {
     return qstrdup(calls.empty() ? "(no calls)" : text.c_str());
 }
 
-}  // namespace brennik::platform
+}  // namespace brennik::test

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording_automation.h"
 #include "store/module1.h"
+#include "support/recording_automation.h"
 #include "support/settings_folder.h"
 #include "window/qt/form1.h"
 #include "window/qt/message_sink.h"
@@ -33,7 +33,7 @@ public:
 struct TestPanel {
     explicit TestPanel(const SettingsFolder& folder);
     Module1 table;
-    platform::RecordingAutomationClient client;
+    RecordingAutomationClient client;
     RecordingMessages messages;
     Form1 form;
 };
@@ -57,16 +57,12 @@ Qt::DropAction DropOn(QWidget& widget, const QMimeData& data, Qt::DropActions of
 std::vector<std::u16string> Captions(const Form1& form);
 
 // The calls that open a text file: Notepad started on its path.
-std::vector<platform::RecordedCall> NotepadOn(const std::u16string& path);
+std::vector<RecordedCall> NotepadOn(const std::u16string& path);
 
 // Bytes as QtTest compares and prints them.
 QByteArray QBytes(const std::string& bytes);
 
-}  // namespace brennik::test
-
-namespace brennik::platform {
-
 // Recorded calls as QCOMPARE prints them, one line each.
 char* toString(const std::vector<RecordedCall>& calls);
 
-}  // namespace brennik::platform
+}  // namespace brennik::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,15 +13,18 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/file_replace.h"
 #include "support/temp_folder.h"
+#include "support/temporary_names.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using brennik::platform::ReplaceFileContents;
+using brennik::test::Computer;
 using brennik::test::TempFolder;
 
 // The test support takes paths as texts in memory.
@@ -79,11 +83,13 @@ TEST_F(SafeReplaceWin32, MissingFolderNamesTheFileAndTheReason) {
     EXPECT_EQ(CountEntries(folder_.path()), 1u);
 }
 
-// A way in which the old file cannot be replaced, and the reason the message gives.
+// A way in which the old file cannot be replaced, the kind of failure and the reason the
+// message gives.
 struct BlockedCase {
     const char* name;
     std::function<HANDLE(const fs::path&)> block;  // returns a handle to close afterwards
-    std::vector<std::u16string> reasons;           // one of them is given
+    brennik::ErrorKind kind;
+    std::vector<std::u16string> reasons;  // one of them is given
     friend void PrintTo(const BlockedCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -108,6 +114,7 @@ TEST_P(SafeReplaceWin32Blocked, KeepsTheOldBytesAndRemovesTheTemporaryFile) {
     SetFileAttributesW(file_.c_str(), FILE_ATTRIBUTE_NORMAL);
 
     ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.kind(), GetParam().kind);
     EXPECT_NE(status.message().find(u"に書き込めません"), std::u16string::npos);
     EXPECT_NE(status.message().find(file_.u16string()), std::u16string::npos);
     EXPECT_TRUE(HasOneOf(status.message(), GetParam().reasons));
@@ -127,12 +134,12 @@ HANDLE MakeReadOnly(const fs::path& file) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SafeReplaceWin32Blocked,
-    // Renaming over an open file is refused as a sharing violation or as access denied,
-    // depending on the system.
-    ::testing::Values(BlockedCase{"OpenInAnotherProgram",
-                                  OpenWithoutSharing,
-                                  {u"使用中です", u"アクセスが拒否されました"}},
-                      BlockedCase{"ReadOnlyFile", MakeReadOnly, {u"アクセスが拒否されました"}}),
+    // A file held open is waited for about a second, then reported in use; a read-only
+    // file is refused before anything is written, on Windows and Wine alike.
+    ::testing::Values(
+        BlockedCase{
+            "OpenInAnotherProgram", OpenWithoutSharing, brennik::ErrorKind::InUse, {u"使用中です"}},
+        BlockedCase{"ReadOnlyFile", MakeReadOnly, brennik::ErrorKind::ReadOnly, {u"読み取り専用"}}),
     [](const ::testing::TestParamInfo<BlockedCase>& row) { return row.param.name; });
 
 TEST_F(SafeReplaceWin32, AFolderInThePlaceOfTheFileIsLeftAlone) {
@@ -171,21 +178,68 @@ DWORD EndedProcess() {
     return process.dwProcessId;
 }
 
-TEST_F(SafeReplaceWin32, TemporaryFilesOfEndedProcessesAreRemovedAndOthersStay) {
-    const DWORD ended = EndedProcess();
-    ASSERT_NE(ended, 0u);
-    const std::wstring stale = L"設定.txt.brennik-" + std::to_wstring(ended) + L"-0.tmp";
-    const std::wstring live =
-        L"設定.txt.brennik-" + std::to_wstring(GetCurrentProcessId()) + L"-0.tmp";
-    for (const std::wstring& name : {stale, live, std::wstring(L"設定.txt.brennik-x.tmp")}) {
-        WriteFileBytes(folder_.path() / name, "half");
+TEST_F(SafeReplaceWin32, AFileLetGoWithinASecondIsReplaced) {
+    HANDLE held = OpenWithoutSharing(file_);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread letGo([held] {
+        Sleep(300);
+        CloseHandle(held);
+    });
+    const brennik::Status status = ReplaceFileContents(file_.u16string(), "new bytes");
+    letGo.join();
+    EXPECT_TRUE(status.ok());
+    EXPECT_EQ(ReadFileBytes(file_), "new bytes");
+    EXPECT_EQ(CountEntries(folder_.path()), 1u);
+}
+
+// A leftover beside the settings file, and whether a start removes it. The computer and
+// process are picked when the test runs (an ended process is made then).
+enum class Process { Ended, Running };
+
+struct Leftover {
+    const char* name;
+    Computer computer;
+    Process process;
+    bool dayOld;
+    bool removed;
+    friend void PrintTo(const Leftover& row, std::ostream* out) { *out << row.name; }
+};
+
+// The part of the leftover's name after "設定.txt.brennik-".
+std::string NameRest(const Leftover& row) {
+    return brennik::test::TemporaryNameRestOf(
+        row.computer, row.process == Process::Ended ? EndedProcess() : GetCurrentProcessId());
+}
+
+class StaleTemporariesWin32 : public SafeReplaceWin32,
+                              public ::testing::WithParamInterface<Leftover> {};
+
+TEST_P(StaleTemporariesWin32, AreRemovedAtStartAndOthersStay) {
+    const std::string rest = NameRest(GetParam());
+    const fs::path leftover =
+        folder_.path() / (L"設定.txt.brennik-" + std::wstring(rest.begin(), rest.end()));
+    WriteFileBytes(leftover, "half");
+    if (GetParam().dayOld) {
+        fs::last_write_time(leftover, fs::last_write_time(leftover) - std::chrono::hours(25));
     }
     brennik::platform::RemoveStaleTemporaries(file_.u16string());
-    EXPECT_FALSE(fs::exists(folder_.path() / stale));
-    EXPECT_TRUE(fs::exists(folder_.path() / live));
+    EXPECT_EQ(fs::exists(leftover), !GetParam().removed);
     EXPECT_EQ(ReadFileBytes(file_), kOld);
-    EXPECT_EQ(CountEntries(folder_.path()), 3u);
+    EXPECT_EQ(CountEntries(folder_.path()), GetParam().removed ? 1u : 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StaleTemporariesWin32,
+    ::testing::Values(
+        Leftover{"ThisComputersEndedProcess", Computer::This, Process::Ended, false, true},
+        Leftover{"ThisComputersRunningProcess", Computer::This, Process::Running, false, false},
+        Leftover{"AnotherComputersSaveInProgress", Computer::Another, Process::Ended, false, false},
+        Leftover{"AnotherComputersDayOld", Computer::Another, Process::Running, true, true},
+        // Names without a computer may come from a save on another computer.
+        Leftover{"OlderNameOfAProcessNotHere", Computer::Unnamed, Process::Ended, false, false},
+        Leftover{"OlderNameDayOld", Computer::Unnamed, Process::Running, true, true},
+        Leftover{"NotOneOfOurs", Computer::NotOurs, Process::Running, true, false}),
+    [](const ::testing::TestParamInfo<Leftover>& row) { return row.param.name; });
 
 // tools/check-windows.sh lends a drive of 64 KiB where it may mount one.
 TEST(SafeReplaceWin32FullDisk, AWriteThatRunsOutOfSpaceKeepsTheOldBytes) {

@@ -1,8 +1,12 @@
 // Where a run finds its settings file on Windows: a copy of a probe program in a folder of its
-// own reports the file its start-up uses and starts as the panel does. (Wine maps a folder's
+// own (a temporary one, or one under Program Files) reports the file its start-up uses and
+// starts as the panel does. (Wine maps a folder's
 // rights to Unix modes, which root ignores: the rule for a folder that cannot be written is
 // shown by the store's tests with a folder that does not exist.)
 #include <windows.h>
+// After windows.h:
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include <string>
 
 #include "platform/user_folders.h"
+#include "platform/windows/wide_text.h"
 #include "run_program.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
@@ -51,22 +56,62 @@ std::string Utf8(const fs::path& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+enum class Where { Beside, AppData, Named };
+enum class Folder { Temporary, ProgramFiles };  // where the program's folder is made
+
 struct LocationCase {
     const char* name;
+    Folder folder;
     bool fileBeside;
+    bool mark;   // the installer's empty brennik.installed beside the program
     bool named;  // --settings mine.txt, from the current folder
+    Where expected;
 };
 
 void PrintTo(const LocationCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+std::wstring KnownFolder(REFKNOWNFOLDERID id) {
+    PWSTR known = nullptr;
+    std::wstring folder;
+    if (SHGetKnownFolderPath(id, 0, nullptr, &known) == S_OK) {
+        folder = known;
+    }
+    CoTaskMemFree(known);
+    return folder;
+}
+
+// A folder of the test's own under Program Files (of the throwaway prefix), gone with it.
+class ProgramFilesFolder {
+public:
+    ProgramFilesFolder()
+        : path_(fs::path(KnownFolder(FOLDERID_ProgramFiles)) /
+                (L"Brennik test " + std::to_wstring(GetCurrentProcessId()))) {
+        fs::create_directories(path_);
+    }
+    ProgramFilesFolder(const ProgramFilesFolder&) = delete;
+    ProgramFilesFolder& operator=(const ProgramFilesFolder&) = delete;
+    ~ProgramFilesFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
 class SettingsLocationWin32 : public ::testing::TestWithParam<LocationCase> {};
 
 TEST_P(SettingsLocationWin32, StartUpUsesTheFileTheRuleNamesAndCreatesOnlyThat) {
     const LocationCase& row = GetParam();
     const test::TempFolder root;
-    const fs::path app = root.path() / u"プログラム";
+    std::optional<ProgramFilesFolder> installed;
+    if (row.folder == Folder::ProgramFiles) {
+        installed.emplace();
+    }
+    const fs::path app = installed ? installed->path() : root.path() / u"プログラム";
     const fs::path work = root.path() / u"作業";
     const fs::path roaming = root.path() / u"Roaming";
     fs::create_directories(app);
@@ -77,6 +122,9 @@ TEST_P(SettingsLocationWin32, StartUpUsesTheFileTheRuleNamesAndCreatesOnlyThat) 
     if (row.fileBeside) {
         test::WriteBytes((app / u"設定.txt").u16string(), kept);
     }
+    if (row.mark) {
+        test::WriteBytes((app / u"brennik.installed").u16string(), "");
+    }
     const ScopedVariable appData(L"APPDATA", roaming.wstring());
     const fs::path report = root.path() / u"report.txt";
     std::wstring arguments = test::Quoted(report) + L" --start";
@@ -86,21 +134,70 @@ TEST_P(SettingsLocationWin32, StartUpUsesTheFileTheRuleNamesAndCreatesOnlyThat) 
 
     ASSERT_EQ(test::RunAndWait(app / u"Brennik.exe", arguments, work), 0u);
 
-    const fs::path expected = row.named ? work / u"mine.txt" : app / u"設定.txt";
+    const fs::path expected = row.expected == Where::Named     ? work / u"mine.txt"
+                              : row.expected == Where::AppData ? roaming / u"Brennik" / u"設定.txt"
+                                                               : app / u"設定.txt";
     EXPECT_EQ(ReadBytes(report.u16string()), Utf8(expected) + "\nok\n");
     EXPECT_EQ(ReadBytes(expected.u16string()),
-              row.fileBeside && !row.named ? kept : test::FileOf({}, {}));
-    EXPECT_FALSE(fs::exists(roaming)) << "nothing is made in the user's folder";
+              row.fileBeside && row.expected == Where::Beside ? kept : test::FileOf({}, {}));
+    EXPECT_EQ(fs::exists(roaming), row.expected == Where::AppData)
+        << "the user's folder is made only for its file";
+    EXPECT_EQ(fs::exists(app / u"設定.txt"), row.fileBeside || row.expected == Where::Beside);
+    if (row.fileBeside) {
+        EXPECT_EQ(ReadBytes((app / u"設定.txt").u16string()), kept) << "left as it was";
+    }
 }
 
 const LocationCase kLocations[] = {
-    {"WritableFolderNewFile", false, false},
-    {"WritableFolderFilePresent", true, false},
-    {"NamedOverFilePresent", true, true},
+    {"WritableFolderNewFile", Folder::Temporary, false, false, false, Where::Beside},
+    {"WritableFolderFilePresent", Folder::Temporary, true, false, false, Where::Beside},
+    {"NamedOverFilePresent", Folder::Temporary, true, false, true, Where::Named},
+    {"ProgramFilesNewFile", Folder::ProgramFiles, false, false, false, Where::AppData},
+    {"ProgramFilesFilePresent", Folder::ProgramFiles, true, false, false, Where::Beside},
+    {"InstalledMark", Folder::Temporary, false, true, false, Where::AppData},
+    {"InstalledMarkOverAFileBeside", Folder::Temporary, true, true, false, Where::AppData},
+    {"NamedOverTheInstalledMark", Folder::ProgramFiles, true, true, true, Where::Named},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rule, SettingsLocationWin32, ::testing::ValuesIn(kLocations),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct SystemFolderCase {
+    const char* name;
+    std::wstring folder;
+    bool system;
+};
+
+void PrintTo(const SystemFolderCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SystemFolderWin32 : public ::testing::TestWithParam<SystemFolderCase> {};
+
+TEST_P(SystemFolderWin32, IsProgramFilesOrWindowsAndWhatLiesBelow) {
+    EXPECT_EQ(platform::IsSystemFolder(platform::FromWide(GetParam().folder)), GetParam().system);
+}
+
+std::wstring Upper(std::wstring text) {
+    CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SystemFolderWin32,
+    ::testing::Values(
+        SystemFolderCase{"ProgramFiles", KnownFolder(FOLDERID_ProgramFiles), true},
+        SystemFolderCase{"BelowProgramFiles", KnownFolder(FOLDERID_ProgramFiles) + L"\\Brennik",
+                         true},
+        SystemFolderCase{"OtherCaseAndSlashes",
+                         Upper(KnownFolder(FOLDERID_ProgramFiles)) + L"/brennik/", true},
+        SystemFolderCase{"ProgramFilesX86", KnownFolder(FOLDERID_ProgramFilesX86) + L"\\x", true},
+        SystemFolderCase{"Windows", KnownFolder(FOLDERID_Windows) + L"\\System32", true},
+        SystemFolderCase{"ANameThatOnlyBeginsSo", KnownFolder(FOLDERID_ProgramFiles) + L" Extra",
+                         false},
+        SystemFolderCase{"UpAndOut", KnownFolder(FOLDERID_ProgramFiles) + L"\\..\\Users", false},
+        SystemFolderCase{"AppData", KnownFolder(FOLDERID_RoamingAppData), false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UserSettingsFolderWin32, IsBrennikInAppData) {
     const test::TempFolder root;

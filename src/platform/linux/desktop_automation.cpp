@@ -119,6 +119,11 @@ public:
         return OpenWithDesktop(starter_, start.program, SpawnWait::Verdict).status();
     }
 
+    // The desktop's opener is the program associated with every type.
+    Status OpenWithAssociation(const std::u16string& path) override {
+        return OpenWithDesktop(starter_, path, SpawnWait::Verdict).status();
+    }
+
 private:
     ObjectRef Add(StandIn kind) {
         const ObjectRef object{nextId_++};

@@ -34,7 +34,7 @@ Status MissingFailure(const std::string& name, int error) {
 
 Status NotRegularFailure(const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
-        return Status::Failure(ErrorKind::NotAFile, DescribeErrno(EISDIR));
+        return Status::Failure(ErrorKind::NotAFile, platform::FolderInPlaceOfFileText());
     }
     return Status::Failure(ErrorKind::NotAFile, platform::NotARegularFileText());
 }

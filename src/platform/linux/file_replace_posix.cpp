@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -20,16 +21,19 @@
 
 #include "platform/file_replace.h"
 #include "platform/file_texts.h"
+#include "platform/linux/file_identity_posix.h"
 #include "platform/native_path.h"
+#include "platform/retry.h"
 #include "platform/system_error_text.h"
+#include "platform/temporary_name.h"
 
 namespace brennik::platform {
 namespace {
 
-// Temporary files are named "<file>.brennik-<process>-<number>.tmp", so that a later
-// start can tell its own leftovers and whether their process still runs.
-constexpr std::string_view kTemporaryMark = ".brennik-";
-constexpr std::string_view kTemporaryEnd = ".tmp";
+// A rename that the file system refuses because the name is busy (EBUSY: on SMB, a file
+// another handle holds open) is tried again for about this long.
+constexpr std::chrono::milliseconds kBusyWait{1000};
+constexpr std::chrono::milliseconds kBusyPause{50};
 
 // A descriptor that closes itself; Close reports the error of an explicit close.
 class Descriptor {
@@ -71,6 +75,10 @@ Status FileFailure(const std::u16string& path, int error) {
 }
 
 Status FolderFailure(const std::u16string& path, const std::string& target, int error) {
+    if (error == ENOENT) {
+        return Status::Failure(ErrorKind::NotFound,
+                               platform::FolderMissingText(path, FolderText(target)));
+    }
     return Status::Failure(KindOfErrno(error), platform::CannotWriteInFolderText(
                                                    path, FolderText(target), DescribeErrno(error)));
 }
@@ -94,8 +102,8 @@ Result<Target> FindTarget(const std::u16string& path) {
         return Target{given, std::nullopt};
     }
     if (!S_ISREG(info.st_mode)) {
-        const std::u16string reason =
-            S_ISDIR(info.st_mode) ? DescribeErrno(EISDIR) : platform::NotARegularFileText();
+        const std::u16string reason = S_ISDIR(info.st_mode) ? platform::FolderInPlaceOfFileText()
+                                                            : platform::NotARegularFileText();
         return Status::Failure(ErrorKind::NotAFile, platform::CannotWriteText(path, reason));
     }
     char resolved[PATH_MAX];
@@ -109,9 +117,11 @@ Result<Target> FindTarget(const std::u16string& path) {
 int CreateTemporaryBeside(const std::string& target, std::string& name) {
     const auto seed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::string computer = ThisComputer();
+    const auto process = static_cast<unsigned long>(::getpid());
     for (std::uint64_t attempt = 0; attempt < 100; ++attempt) {
-        name = target + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
-               std::to_string((seed + attempt * 7919u) % 1000000u) + std::string(kTemporaryEnd);
+        name = target + std::string(kTemporaryMark) +
+               TemporaryNameRest(computer, process, (seed + attempt * 7919u) % 1000000u);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -180,37 +190,138 @@ Status FillTemporary(Descriptor& file, const std::u16string& path, const Target&
     return Status::Ok();
 }
 
-// The number of the process that made a temporary file of ours, from the rest of its
-// name after "<file>.brennik-"; nothing for any other name.
-std::optional<pid_t> ProcessOfTemporary(std::string_view rest) {
-    if (rest.size() <= kTemporaryEnd.size() || !rest.ends_with(kTemporaryEnd)) {
-        return std::nullopt;
-    }
-    rest.remove_suffix(kTemporaryEnd.size());
-    const std::size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() ||
-        rest.find_first_not_of("0123456789-") != std::string_view::npos ||
-        rest.find('-', dash + 1) != std::string_view::npos || dash > 9) {
-        return std::nullopt;
-    }
-    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+bool ProcessEnded(unsigned long process) {
+    return process > 0 && process <= static_cast<unsigned long>(INT_MAX) &&
+           ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
-bool ProcessEnded(pid_t process) {
-    return ::kill(process, 0) != 0 && errno == ESRCH;
+// No write bit for anyone: read-only, whoever runs the panel (root's rights ignore the
+// bits, so they are looked at, not asked for).
+bool IsReadOnly(const struct stat& info) {
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whether the file at name is still the one expected (and there at all).
+bool StillExpected(const std::string& name, const FileIdentity& expected) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && IdentityOfStat(info) == expected;
+}
+
+// What stops a replacement before anything is written: the file is read-only, not the
+// file's to write, not the one the check expects, or there when a new one was to be made.
+Status MayReplace(const std::u16string& path, const Target& target, const ReplaceCheck& check) {
+    if (check.createOnly && target.old) {
+        return Status::Failure(ErrorKind::AlreadyExists, platform::AppearedMeanwhileText(path));
+    }
+    if (check.expected && !(target.old && IdentityOfStat(*target.old) == *check.expected)) {
+        return Status::Failure(ErrorKind::Changed, platform::ChangedSinceReadText(path));
+    }
+    if (!target.old) {
+        return Status::Ok();
+    }
+    if (IsReadOnly(*target.old)) {
+        return Status::Failure(ErrorKind::ReadOnly, platform::ReadOnlyText(path));
+    }
+    // A rename needs only the folder's permission, so the file's own is asked for here.
+    if (::faccessat(AT_FDCWD, target.name.c_str(), W_OK, AT_EACCESS) != 0) {
+        return FileFailure(path, errno);
+    }
+    return Status::Ok();
+}
+
+// The file system has no rename that refuses to replace, or no hard links.
+bool Unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP ||
+           error == EPERM;
+}
+
+// Puts temporary at name only if no file has the name: an atomic rename that never
+// replaces, else a hard link (on file systems without that rename, such as some FUSE
+// ones), else a placeholder made with O_EXCL that the rename then replaces. 0 or errno.
+int CreateInPlace(const std::string& temporary, const std::string& name) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (!Unsupported(errno)) {
+        return errno;
+    }
+    if (::link(temporary.c_str(), name.c_str()) == 0) {
+        ::unlink(temporary.c_str());
+        return 0;
+    }
+    if (!Unsupported(errno)) {
+        return errno;
+    }
+    const int placeholder = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (placeholder < 0) {
+        return errno;
+    }
+    ::close(placeholder);
+    return ::rename(temporary.c_str(), name.c_str()) == 0 ? 0 : errno;
+}
+
+// Renames temporary over name, again while the name is busy, for about a second; checks
+// before each try that the file is still the one expected. 0 or errno; ESTALE for a file
+// that is no longer the one expected.
+int RenameInPlace(const std::string& temporary, const std::string& name,
+                  const std::optional<FileIdentity>& expected) {
+    int error = 0;
+    RetryFor(kBusyWait, kBusyPause, [&] {
+        if (expected && !StillExpected(name, *expected)) {
+            error = ESTALE;
+        } else {
+            error = ::rename(temporary.c_str(), name.c_str()) == 0 ? 0 : errno;
+        }
+        return error != EBUSY;
+    });
+    return error;
+}
+
+// Puts the filled temporary file in the place of the target as the check asks.
+Status PutInPlace(const std::u16string& path, const std::string& temporary, const Target& target,
+                  const ReplaceCheck& check) {
+    const int error = check.createOnly ? CreateInPlace(temporary, target.name)
+                                       : RenameInPlace(temporary, target.name, check.expected);
+    switch (error) {
+        case 0:
+            return Status::Ok();
+        case ESTALE:
+            return Status::Failure(ErrorKind::Changed, platform::ChangedSinceReadText(path));
+        case EEXIST:
+            return Status::Failure(ErrorKind::AlreadyExists, platform::AppearedMeanwhileText(path));
+        case EBUSY:
+            return Status::Failure(
+                ErrorKind::InUse,
+                platform::CannotWriteText(path, platform::OpenInAnotherProgramText()));
+        case EACCES:
+        case EPERM:
+            return FolderFailure(path, target.name, error);
+        default:
+            return FileFailure(path, error);
+    }
 }
 
 }  // namespace
 
+std::string ThisComputer() {
+    char name[256] = {};
+    ::gethostname(name, sizeof(name) - 1);
+    return TemporaryComputerName(name);
+}
+
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
+    return ReplaceFileContents(path, bytes, ReplaceCheck{});
+}
+
+Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
+                           const ReplaceCheck& check) {
     Result<Target> found = FindTarget(path);
     if (!found) {
         return found.status();
     }
     const Target target = std::move(found).value();
-    // A rename needs only the folder's permission, so the file's own is asked for here.
-    if (target.old && ::faccessat(AT_FDCWD, target.name.c_str(), W_OK, AT_EACCESS) != 0) {
-        return FileFailure(path, errno);
+    if (Status may = MayReplace(path, target, check); !may) {
+        return may;
     }
     std::string temporary;
     Descriptor file(CreateTemporaryBeside(target.name, temporary));
@@ -218,10 +329,8 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
         return FolderFailure(path, target.name, errno);
     }
     Status status = FillTemporary(file, path, target, bytes);
-    if (status && ::rename(temporary.c_str(), target.name.c_str()) != 0) {
-        const int error = errno;
-        status = error == EACCES || error == EPERM ? FolderFailure(path, target.name, error)
-                                                   : FileFailure(path, error);
+    if (status) {
+        status = PutInPlace(path, temporary, target, check);
     }
     if (!status) {
         ::unlink(temporary.c_str());
@@ -249,16 +358,22 @@ void RemoveStaleTemporaries(const std::u16string& path) {
         return;
     }
     const int folderFd = ::dirfd(listing.get());
+    const std::string computer = ThisComputer();
+    const auto now = std::chrono::system_clock::now();
     while (const dirent* entry = ::readdir(listing.get())) {
         const std::string_view entryName(entry->d_name);
         if (!entryName.starts_with(prefix)) {
             continue;
         }
-        const std::optional<pid_t> process = ProcessOfTemporary(entryName.substr(prefix.size()));
+        const std::optional<TemporaryOwner> owner =
+            OwnerOfTemporary(entryName.substr(prefix.size()));
         struct stat info {};
-        if (process && ProcessEnded(*process) &&
-            ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode)) {
+        if (!owner || ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        const auto written = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec);
+        if (TemporaryIsStale(*owner, computer, ProcessEnded, now - written)) {
             ::unlinkat(folderFd, entry->d_name, 0);
         }
     }

@@ -17,6 +17,7 @@ std::u16string_view OpenStepName(OpenStep step) {
         case OpenStep::WordOpen:
         case OpenStep::BrowserNavigate:
         case OpenStep::NotepadStart:
+        case OpenStep::AssociationOpen:
             return u"デスクトップの既定のアプリで開く操作";
         case OpenStep::ExcelVisible:
         case OpenStep::WordVisible:

@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "platform/native_path.h"
@@ -50,8 +53,39 @@ std::filesystem::path ConfigurationFolder() {
     return std::filesystem::path(home) / ".config";
 }
 
-Status CannotCreate(const std::filesystem::path& folder, int error) {
-    return Status::Failure(FormatText(u"フォルダー「%1」を作成できません。\n%2",
+// The folders of the system's, installed programs' own trees.
+constexpr std::array<const char*, 11> kSystemTrees = {
+    "/usr",    "/bin", "/sbin", "/lib",  "/lib32", "/lib64",
+    "/libx32", "/opt", "/etc",  "/boot", "/snap",
+};
+
+// The path with links and "." or ".." resolved, as far as it exists.
+std::filesystem::path Resolved(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : resolved;
+}
+
+// Whether path is tree or lies below it (both resolved).
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& tree) {
+    const auto [inTree, inPath] = std::mismatch(tree.begin(), tree.end(), path.begin(), path.end());
+    return inTree == tree.end() || (std::next(inTree) == tree.end() && inTree->empty());
+}
+
+// The prefix the program was built for, unless it is the root or no absolute path: a
+// program installed there counts as the system's.
+std::filesystem::path BuildPrefix() {
+    const std::filesystem::path prefix = Resolved(BRENNIK_INSTALL_PREFIX);
+    if (!prefix.is_absolute() || prefix == prefix.root_path()) {
+        return {};
+    }
+    return prefix;
+}
+
+Status CannotCreate(const std::filesystem::path& folder, int error,
+                    ErrorKind kind = ErrorKind::None) {
+    return Status::Failure(kind == ErrorKind::None ? KindOfErrno(error) : kind,
+                           FormatText(u"フォルダー「%1」を作成できません。\n%2",
                                       {TextFromNativePath(folder), DescribeErrno(error)}));
 }
 
@@ -63,6 +97,17 @@ std::u16string UserSettingsFolder() {
         return {};
     }
     return TextFromNativePath((config / "brennik").lexically_normal());
+}
+
+bool IsSystemFolder(std::u16string_view folder) {
+    const std::filesystem::path resolved = Resolved(NativePath(folder));
+    const std::filesystem::path prefix = BuildPrefix();
+    if (!prefix.empty() && IsWithin(resolved, prefix)) {
+        return true;
+    }
+    return std::any_of(kSystemTrees.begin(), kSystemTrees.end(), [&resolved](const char* tree) {
+        return IsWithin(resolved, tree) || IsWithin(resolved, Resolved(tree));
+    });
 }
 
 bool FolderIsWritable(std::u16string_view folder) {
@@ -84,7 +129,7 @@ Status CreateFolders(std::u16string_view folder) {
     }
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        return CannotCreate(target, ENOTDIR);
+        return CannotCreate(target, ENOTDIR, ErrorKind::NotAFile);
     }
     return Status::Ok();
 }

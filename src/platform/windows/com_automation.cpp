@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/automation.h"
+#include "platform/windows/associated_open.h"
 #include "platform/windows/com_apartment.h"
 #include "platform/windows/com_error_text.h"
 #include "platform/windows/com_object_table.h"
@@ -24,8 +25,12 @@
 namespace brennik::platform {
 namespace {
 
+// A class that is not registered, or a programmatic identifier nobody registered, means the
+// component is not installed; any other reason is a failure of a component that is there.
 Status CreateFailed(const std::u16string& name, HRESULT reason) {
-    return Status::Failure(CreateFailedText(name, DescribeHresult(reason)));
+    const bool notThere = reason == REGDB_E_CLASSNOTREG || reason == CO_E_CLASSSTRING;
+    return Status::Failure(notThere ? ErrorKind::NotInstalled : ErrorKind::Other,
+                           CreateFailedText(name, DescribeHresult(reason)));
 }
 
 LCID LocaleId(Locale locale) {
@@ -82,6 +87,11 @@ public:
     Result<Value> CallMethod(ObjectRef object, const std::u16string& name,
                              const std::vector<Value>& arguments, Locale locale) override {
         const std::u16string origin = objects_.OriginOf(object);
+        // A target on a drive or a share that is not there is told in the panel's words, and
+        // the shell never shows a box of its own about it.
+        if (std::optional<Status> missing = MissingRunTarget(origin, name, arguments)) {
+            return *std::move(missing);
+        }
         // A Run that waits blocks the thread until the program has ended: the window takes
         // no input meanwhile, and nothing the user did then is carried out afterwards.
         std::optional<BlockingCall> blocking;
@@ -97,6 +107,9 @@ public:
     void SetBusyTimeout(std::int32_t milliseconds) override { busy_.SetTimeout(milliseconds); }
 
     Status StartProcess(const ProcessStart& start) override { return StartWindowsProcess(start); }
+    Status OpenWithAssociation(const std::u16string& path) override {
+        return OpenWithAssociatedProgram(path);
+    }
 
 private:
     // Creates the object on the local machine asking for iid (IDispatch when empty), and

@@ -12,6 +12,11 @@ std::u16string ProcessStartFailedText(std::u16string_view program, std::u16strin
     return FormatText(u"「%1」を起動できませんでした（%2）。", {program, reason});
 }
 
+std::u16string AssociatedOpenFailedText(std::u16string_view path, std::u16string_view reason) {
+    return FormatText(u"「%1」を関連付けられたプログラムで開けませんでした（%2）。",
+                      {path, reason});
+}
+
 std::u16string PropertyGetFailedText(std::u16string_view member, std::u16string_view reason) {
     return FormatText(u"プロパティ「%1」を取得できませんでした（%2）。", {member, reason});
 }

@@ -10,6 +10,7 @@ namespace brennik::platform {
 
 std::u16string CreateFailedText(std::u16string_view object, std::u16string_view reason);
 std::u16string ProcessStartFailedText(std::u16string_view program, std::u16string_view reason);
+std::u16string AssociatedOpenFailedText(std::u16string_view path, std::u16string_view reason);
 std::u16string PropertyGetFailedText(std::u16string_view member, std::u16string_view reason);
 std::u16string PropertyPutFailedText(std::u16string_view member, std::u16string_view reason);
 std::u16string MethodCallFailedText(std::u16string_view member, std::u16string_view reason);

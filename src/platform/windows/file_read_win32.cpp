@@ -28,7 +28,7 @@ Status OpenFailure(DWORD code, DWORD attributes) {
         return Status::Failure(ErrorKind::DanglingLink, platform::DanglingLinkUnnamedText());
     }
     if (HasAttribute(attributes, FILE_ATTRIBUTE_DIRECTORY)) {
-        return Status::Failure(ErrorKind::NotAFile, DescribeWin32Error(ERROR_DIRECTORY));
+        return Status::Failure(ErrorKind::NotAFile, platform::FolderInPlaceOfFileText());
     }
     return Win32Failure(code);
 }

@@ -3,13 +3,18 @@
 // attributes and security (owner and permissions included).
 #include <windows.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/file_replace.h"
 #include "platform/file_texts.h"
+#include "platform/retry.h"
 #include "platform/status.h"
+#include "platform/temporary_name.h"
+#include "platform/windows/file_identity_win32.h"
+#include "platform/windows/final_path.h"
 #include "platform/windows/wide_text.h"
 #include "platform/windows/win32_error_text.h"
 
@@ -17,10 +22,14 @@ namespace brennik::platform {
 
 namespace {
 
-// Temporary files are named "<file>.brennik-<process>-<number>.tmp", so that a later
-// start can tell its own leftovers and whether their process still runs.
-constexpr std::wstring_view kTemporaryMark = L".brennik-";
-constexpr std::wstring_view kTemporaryEnd = L".tmp";
+// A file another program holds open (a sharing violation; on SMB a handle of another
+// computer) cannot be replaced; the replacement is tried again for about this long.
+constexpr std::chrono::milliseconds kBusyWait{1000};
+constexpr std::chrono::milliseconds kBusyPause{50};
+
+std::wstring Wide(std::string_view ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
 
 Status FileFailure(const std::u16string& path, DWORD code) {
     return Status::Failure(KindOfWin32Error(code),
@@ -38,6 +47,10 @@ std::wstring NameOf(const std::wstring& file) {
 }
 
 Status FolderFailure(const std::u16string& path, const std::wstring& target, DWORD code) {
+    if (code == ERROR_PATH_NOT_FOUND) {
+        return Status::Failure(ErrorKind::NotFound,
+                               platform::FolderMissingText(path, FromWide(FolderOf(target))));
+    }
     return Status::Failure(KindOfWin32Error(code),
                            platform::CannotWriteInFolderText(path, FromWide(FolderOf(target)),
                                                              DescribeWin32Error(code)));
@@ -70,31 +83,10 @@ struct Target {
     std::optional<DWORD> attributes;
 };
 
-// The final path of the file a link leads to, without the "\\?\" the system puts first
-// (kept for a path on a network share, "\\?\UNC\...", which needs it).
-std::optional<std::wstring> FinalPath(const std::wstring& link) {
-    FileHandle file(CreateFileW(link.c_str(), 0,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file.valid()) {
-        return std::nullopt;
-    }
-    std::wstring name(MAX_PATH, L'\0');
-    DWORD length = GetFinalPathNameByHandleW(file.get(), name.data(),
-                                             static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
-    if (length >= name.size()) {
-        name.resize(length + 1);
-        length = GetFinalPathNameByHandleW(file.get(), name.data(), static_cast<DWORD>(name.size()),
-                                           FILE_NAME_NORMALIZED);
-    }
-    if (length == 0 || length >= name.size()) {
-        return std::nullopt;
-    }
-    name.resize(length);
-    if (name.starts_with(L"\\\\?\\") && !name.starts_with(L"\\\\?\\UNC\\")) {
-        name.erase(0, 4);
-    }
-    return name;
+// A folder under the file's name, in the words the POSIX backend uses.
+Status FolderInPlace(const std::u16string& path) {
+    return Status::Failure(ErrorKind::NotAFile,
+                           platform::CannotWriteText(path, platform::FolderInPlaceOfFileText()));
 }
 
 Result<Target> FindTarget(const std::u16string& path) {
@@ -105,7 +97,7 @@ Result<Target> FindTarget(const std::u16string& path) {
     }
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
         if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            return FileFailure(path, ERROR_DIRECTORY);
+            return FolderInPlace(path);
         }
         return Target{given, attributes};
     }
@@ -124,7 +116,7 @@ Result<Target> FindTarget(const std::u16string& path) {
         return FileFailure(path, GetLastError());
     }
     if ((finalAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return FileFailure(path, ERROR_DIRECTORY);
+        return FolderInPlace(path);
     }
     return Target{*final, finalAttributes};
 }
@@ -132,10 +124,10 @@ Result<Target> FindTarget(const std::u16string& path) {
 // Creates a new, empty file beside target (in the same folder, so the rename stays on
 // one volume) whose name no other file has; the name is returned in temporary.
 HANDLE CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary) {
-    const std::wstring stem =
-        target + std::wstring(kTemporaryMark) + std::to_wstring(GetCurrentProcessId()) + L"-";
-    for (unsigned attempt = 0;; ++attempt) {
-        temporary = stem + std::to_wstring(attempt) + std::wstring(kTemporaryEnd);
+    const std::wstring stem = target + Wide(kTemporaryMark);
+    const std::string computer = ThisComputer();
+    for (unsigned long attempt = 0;; ++attempt) {
+        temporary = stem + Wide(TemporaryNameRest(computer, GetCurrentProcessId(), attempt));
         HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS || attempt == 99) {
@@ -168,14 +160,32 @@ bool FillAndClose(FileHandle& file, std::string_view bytes) {
     return done && closed;
 }
 
-// Whether the old file may be replaced now; the reason when not. Windows refuses to
-// replace a read-only file, Wine does not; and a file another program holds open
-// without letting it be deleted cannot be replaced (Wine's ReplaceFileW would leave a
-// file of its own behind trying): both are found before anything is written.
-DWORD MayReplace(const Target& target) {
-    if ((*target.attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return ERROR_ACCESS_DENIED;
+// What stops a replacement before anything is written: a file there when a new one was to
+// be made, a file that is not the one the check expects, a read-only file (Windows refuses
+// to replace one, Wine does not).
+Status Refusal(const std::u16string& path, const Target& target, const ReplaceCheck& check) {
+    if (check.createOnly && target.attributes) {
+        return Status::Failure(ErrorKind::AlreadyExists, platform::AppearedMeanwhileText(path));
     }
+    if (check.expected) {
+        std::optional<FileIdentity> now;
+        if (const DWORD code = IdentityOfName(target.name, now); code != ERROR_SUCCESS) {
+            return FileFailure(path, code);
+        }
+        if (now != check.expected) {
+            return Status::Failure(ErrorKind::Changed, platform::ChangedSinceReadText(path));
+        }
+    }
+    if (target.attributes && (*target.attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return Status::Failure(ErrorKind::ReadOnly, platform::ReadOnlyText(path));
+    }
+    return Status::Ok();
+}
+
+// Whether the old file may be replaced now: a file another program holds open without
+// letting it be deleted cannot be (Wine's ReplaceFileW would leave a file of its own
+// behind trying), so it is found before the attempt. The system's code when not.
+DWORD MayReplace(const Target& target) {
     FileHandle probe(CreateFileW(target.name.c_str(), DELETE | SYNCHRONIZE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, 0, nullptr));
@@ -208,23 +218,7 @@ DWORD PutInPlace(const std::wstring& temporary, const Target& target) {
     return code;
 }
 
-// The number of the process that made a temporary file of ours, from the rest of its
-// name after "<file>.brennik-"; nothing for any other name.
-std::optional<DWORD> ProcessOfTemporary(std::wstring_view rest) {
-    if (rest.size() <= kTemporaryEnd.size() || !rest.ends_with(kTemporaryEnd)) {
-        return std::nullopt;
-    }
-    rest.remove_suffix(kTemporaryEnd.size());
-    const std::size_t dash = rest.find(L'-');
-    if (dash == 0 || dash == std::wstring_view::npos || dash + 1 == rest.size() || dash > 9 ||
-        rest.find_first_not_of(L"0123456789-") != std::wstring_view::npos ||
-        rest.find(L'-', dash + 1) != std::wstring_view::npos) {
-        return std::nullopt;
-    }
-    return static_cast<DWORD>(std::stoul(std::wstring(rest.substr(0, dash))));
-}
-
-bool ProcessEnded(DWORD process) {
+bool ProcessEnded(unsigned long process) {
     HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
     if (handle == nullptr) {
         return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
@@ -235,37 +229,125 @@ bool ProcessEnded(DWORD process) {
     return ended;
 }
 
+bool IsBusy(DWORD code) {
+    return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+}
+
+// One attempt to put the temporary file in the place of target as the check asks.
+DWORD TryPutInPlace(const std::wstring& temporary, const Target& target,
+                    const ReplaceCheck& check) {
+    if (check.createOnly) {
+        return MoveFileExW(temporary.c_str(), target.name.c_str(), MOVEFILE_WRITE_THROUGH) != 0
+                   ? ERROR_SUCCESS
+                   : GetLastError();
+    }
+    if (target.attributes) {
+        if (const DWORD code = MayReplace(target); code != ERROR_SUCCESS) {
+            return code;
+        }
+    }
+    return PutInPlace(temporary, target);
+}
+
+// Puts the filled temporary file in place, again while another program holds the file
+// open, for about a second; before each attempt the file must still be the one expected.
+Status PutInPlaceWhenFree(const std::u16string& path, const std::wstring& temporary,
+                          const Target& target, const ReplaceCheck& check) {
+    Status refused = Status::Ok();
+    DWORD code = ERROR_SUCCESS;
+    RetryFor(kBusyWait, kBusyPause, [&] {
+        refused = check.expected ? Refusal(path, target, ReplaceCheck{check.expected, false})
+                                 : Status::Ok();
+        code = refused ? TryPutInPlace(temporary, target, check) : ERROR_SUCCESS;
+        return !IsBusy(code);
+    });
+    if (!refused || code == ERROR_SUCCESS) {
+        return refused;
+    }
+    if (check.createOnly && (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)) {
+        return Status::Failure(ErrorKind::AlreadyExists, platform::AppearedMeanwhileText(path));
+    }
+    if (IsBusy(code)) {
+        return Status::Failure(ErrorKind::InUse, platform::CannotWriteText(
+                                                     path, platform::OpenInAnotherProgramText()));
+    }
+    return FileFailure(path, code);
+}
+
+// The rest of a file's name as ASCII; nothing when it holds anything else (not ours).
+std::optional<std::string> AsciiName(std::wstring_view name) {
+    std::string ascii;
+    for (const wchar_t c : name) {
+        if (c == 0 || c > 0x7F) {
+            return std::nullopt;
+        }
+        ascii += static_cast<char>(c);
+    }
+    return ascii;
+}
+
+std::chrono::system_clock::duration AgeOf(const FILETIME& written) {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& time) {
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                         time.dwLowDateTime);
+    };
+    return std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::nanoseconds((ticks(now) - ticks(written)) * 100));
+}
+
 }  // namespace
 
+std::string ThisComputer() {
+    wchar_t name[256] = {};
+    DWORD size = 255;
+    if (GetComputerNameExW(ComputerNameDnsHostname, name, &size) == 0) {
+        size = 255;
+        if (GetComputerNameW(name, &size) == 0) {
+            size = 0;
+        }
+    }
+    std::string ascii;
+    for (DWORD i = 0; i < size; ++i) {
+        ascii += name[i] > 0 && name[i] < 0x80 ? static_cast<char>(name[i]) : '_';
+    }
+    return TemporaryComputerName(ascii);
+}
+
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
+    return ReplaceFileContents(path, bytes, ReplaceCheck{});
+}
+
+Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
+                           const ReplaceCheck& check) {
     Result<Target> found = FindTarget(path);
     if (!found) {
         return found.status();
     }
     const Target target = std::move(found).value();
-    if (target.attributes) {
-        if (const DWORD code = MayReplace(target); code != ERROR_SUCCESS) {
-            return FileFailure(path, code);
-        }
+    if (Status refused = Refusal(path, target, check); !refused) {
+        return refused;
     }
     std::wstring temporary;
     FileHandle file(CreateTemporaryBeside(target.name, temporary));
     if (!file.valid()) {
         return FolderFailure(path, target.name, GetLastError());
     }
-    DWORD code = FillAndClose(file, bytes) ? PutInPlace(temporary, target) : GetLastError();
-    if (code != ERROR_SUCCESS) {
+    Status status = FillAndClose(file, bytes) ? PutInPlaceWhenFree(path, temporary, target, check)
+                                              : FileFailure(path, GetLastError());
+    if (!status) {
         DeleteFileW(temporary.c_str());
-        return FileFailure(path, code);
     }
-    return Status::Ok();
+    return status;
 }
 
 void RemoveStaleTemporaries(const std::u16string& path) {
     Result<Target> found = FindTarget(path);
     const std::wstring file = found ? found.value().name : ToWide(path);
     const std::wstring folder = FolderOf(file);
-    const std::wstring prefix = NameOf(file) + std::wstring(kTemporaryMark);
+    const std::wstring prefix = NameOf(file) + Wide(kTemporaryMark);
+    const std::string computer = ThisComputer();
     WIN32_FIND_DATAW entry{};
     HANDLE search = FindFirstFileW((folder + L"\\" + prefix + L"*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) {
@@ -273,11 +355,14 @@ void RemoveStaleTemporaries(const std::u16string& path) {
     }
     do {
         const std::wstring_view name(entry.cFileName);
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !name.starts_with(prefix)) {
+        constexpr DWORD kNoFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+        if ((entry.dwFileAttributes & kNoFile) != 0 || !name.starts_with(prefix)) {
             continue;
         }
-        const std::optional<DWORD> process = ProcessOfTemporary(name.substr(prefix.size()));
-        if (process && ProcessEnded(*process)) {
+        const std::optional<std::string> rest = AsciiName(name.substr(prefix.size()));
+        const std::optional<TemporaryOwner> owner = rest ? OwnerOfTemporary(*rest) : std::nullopt;
+        if (owner &&
+            TemporaryIsStale(*owner, computer, ProcessEnded, AgeOf(entry.ftLastWriteTime))) {
             DeleteFileW((folder + L"\\" + std::wstring(name)).c_str());
         }
     } while (FindNextFileW(search, &entry) != 0);

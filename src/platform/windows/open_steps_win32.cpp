@@ -34,6 +34,8 @@ std::u16string_view OpenStepName(OpenStep step) {
             return u"WScript.Shell の作成";
         case OpenStep::ShellRun:
             return u"関連付けられたプログラムで開く操作";
+        case OpenStep::AssociationOpen:
+            return u"ファイルの種類に関連付けられたプログラムで開く操作";
     }
     return {};
 }

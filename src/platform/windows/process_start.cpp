@@ -6,7 +6,7 @@
 
 #include "platform/windows/com_error_text.h"
 #include "platform/windows/com_texts.h"
-#include "platform/windows/command_line.h"
+#include "platform/windows/process_command_line.h"
 #include "platform/windows/wide_text.h"
 
 namespace brennik::platform {

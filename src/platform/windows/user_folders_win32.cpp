@@ -32,24 +32,66 @@ bool IsAbsolute(const std::wstring& path) {
     return std::filesystem::path(path).is_absolute();
 }
 
+// A folder the shell knows by its identifier; empty when it knows none.
+std::wstring KnownFolder(REFKNOWNFOLDERID id) {
+    PWSTR known = nullptr;
+    std::wstring folder;
+    if (SHGetKnownFolderPath(id, 0, nullptr, &known) == S_OK) {
+        folder = known;
+    }
+    CoTaskMemFree(known);
+    return folder;
+}
+
 // The user's roaming application data folder: %APPDATA%, else the one the shell knows.
 std::wstring RoamingAppData() {
     std::wstring folder = EnvironmentVariable(L"APPDATA");
     if (!folder.empty() && IsAbsolute(folder)) {
         return folder;
     }
-    PWSTR known = nullptr;
-    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK) {
-        folder = known;
-    } else {
-        folder.clear();
+    return KnownFolder(FOLDERID_RoamingAppData);
+}
+
+// The full path with "\" separators and no separator at its end (but a drive's root's).
+std::wstring FullPath(const std::wstring& path) {
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = static_cast<DWORD>(full.size());
+        const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+        if (length == 0) {
+            full = path;
+            break;
+        }
+        if (length < size) {
+            full.resize(length);
+            break;
+        }
+        full.resize(length);
     }
-    CoTaskMemFree(known);
-    return folder;
+    for (wchar_t& c : full) {
+        c = c == L'/' ? L'\\' : c;
+    }
+    while (full.size() > 3 && full.back() == L'\\') {
+        full.pop_back();
+    }
+    return full;
+}
+
+// Whether path is tree or lies below it, letters compared without case as Windows does.
+bool IsWithin(const std::wstring& path, const std::wstring& tree) {
+    if (tree.empty() || path.size() < tree.size()) {
+        return false;
+    }
+    const bool sameStart =
+        CompareStringOrdinal(path.c_str(), static_cast<int>(tree.size()), tree.c_str(),
+                             static_cast<int>(tree.size()), TRUE) == CSTR_EQUAL;
+    return sameStart &&
+           (path.size() == tree.size() || tree.back() == L'\\' || path[tree.size()] == L'\\');
 }
 
 Status CannotCreate(const std::wstring& folder, DWORD code) {
-    return Status::Failure(FormatText(u"フォルダー「%1」を作成できません。\n%2",
+    return Status::Failure(KindOfWin32Error(code),
+                           FormatText(u"フォルダー「%1」を作成できません。\n%2",
                                       {FromWide(folder), DescribeWin32Error(code)}));
 }
 
@@ -72,6 +114,18 @@ std::u16string UserSettingsFolder() {
         folder += L'\\';
     }
     return FromWide(folder + L"Brennik");
+}
+
+bool IsSystemFolder(std::u16string_view folder) {
+    const std::wstring path = FullPath(ToWide(folder));
+    for (const KNOWNFOLDERID& id :
+         {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_Windows}) {
+        const std::wstring tree = KnownFolder(id);
+        if (!tree.empty() && IsWithin(path, FullPath(tree))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool FolderIsWritable(std::u16string_view folder) {

@@ -4,25 +4,21 @@
 #include <cstdio>
 
 #include "platform/automation.h"
+#include "platform/process_setup.h"
 #include "store/module1.h"
 #include "window/qt/command_line.h"
 #include "window/qt/form1.h"
 #include "window/qt/qt_waiter.h"
 #include "window/qt/warning_box.h"
 
-namespace {
-
-void Print(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    const brennik::CommandLine line = brennik::ReadCommandLine(brennik::ArgumentsOf(argc, argv));
+    brennik::platform::PrepareProcess();
+    // Before the toolkit: --help, --version and a missing display need no window.
+    const brennik::panel::CommandLineAnswer line = brennik::panel::ReadCommandLine(
+        brennik::ArgumentsOf(argc, argv), brennik::panel::kQtCommandLine,
+        brennik::DisplayEnvironmentOfProcess());
     if (line.exitStatus) {
-        Print(stdout, line.output);
-        Print(stderr, line.errors);
+        brennik::TellUser(line, stdout, stderr);
         return *line.exitStatus;
     }
     QApplication application(argc, argv);

@@ -1,28 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace brennik::win32 {
 
-// What the command line asks of a run, as on Linux: --settings FILE, -h/--help, -v/--version.
-// Read before the window is made, so that --help and --version touch no file.
-struct CommandLine {
-    // Set when the run ends at once with this exit status: 0 after --help or --version,
-    // 2 after a command line that could not be read.
-    std::optional<int> exitStatus;
-    // What to tell the user: the answer, and what went wrong.
-    std::u16string output;
-    std::u16string errors;
-    // Otherwise the settings file this run uses: the one --settings names, else the one the
-    // settings-location rule finds.
-    std::u16string settingsFile;
-};
-
-// Reads the arguments after the program's name. An option is written with one dash or two,
-// its value after "=" or as the next argument.
-CommandLine ReadCommandLine(const std::vector<std::u16string>& arguments);
+// The Win32 window's side of the command line: the arguments as Windows splits them, and
+// the answer told where the user sees it. What they mean is the panel's.
 
 // The program's arguments after its name, as Windows splits its command line.
 std::vector<std::u16string> ProgramArguments();

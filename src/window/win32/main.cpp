@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "panel/command_line.h"
+#include "platform/process_setup.h"
 #include "platform/windows/com_apartment.h"
 #include "store/module1.h"
 #include "window/win32/accessible_texts.h"
@@ -18,8 +20,9 @@
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int show) {
-    const brennik::win32::CommandLine line =
-        brennik::win32::ReadCommandLine(brennik::win32::ProgramArguments());
+    brennik::platform::PrepareProcess();
+    const brennik::panel::CommandLineAnswer line = brennik::panel::ReadCommandLine(
+        brennik::win32::ProgramArguments(), brennik::panel::kWin32CommandLine);
     if (line.exitStatus) {
         brennik::win32::TellUser(line.output, false);
         brennik::win32::TellUser(line.errors, true);

@@ -11,10 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/launch_host.h"
 #include "launcher/launch_slot.h"
 #include "standin_fixture.h"
-#include "store/module1.h"
 
 namespace brennik::test {
 namespace {
@@ -22,21 +20,8 @@ namespace {
 using Lines = std::vector<std::u16string>;
 using namespace std::chrono_literals;
 
-constexpr std::int16_t kSlot = 12;
 // How long a started program may take to write its last line.
 constexpr auto kProbeWait = 15s;
-
-// The window as the launcher sees it.
-class RecordingHost final : public LaunchHost {
-public:
-    std::int16_t StayOpenValue() const override { return stayOpen; }
-    void EndProgram() override { ++ends; }
-    void ReportFailure(const std::u16string& message) override { reports.push_back(message); }
-
-    std::int16_t stayOpen = 0;
-    int ends = 0;
-    std::vector<std::u16string> reports;
-};
 
 std::u16string Text(const std::filesystem::path& path) {
     return path.u16string();
@@ -87,6 +72,9 @@ public:
     Status StartProcess(const platform::ProcessStart& start) override {
         return client_.StartProcess(start);
     }
+    Status OpenWithAssociation(const std::u16string& path) override {
+        return client_.OpenWithAssociation(path);
+    }
 
     void SetBusyErrorSwitch(bool on) override {
         client_.SetBusyErrorSwitch(on);
@@ -110,15 +98,12 @@ private:
 class LaunchSlotOverCom : public StandInTest {
 protected:
     void Launch(const std::u16string& path) {
-        table_.SlotPath[kSlot] = path;
         BusyNotingClient noting(client(), orders());
-        LaunchSlot(table_, kSlot, noting, host);
+        opened = LaunchSlot(path, noting);
     }
 
-    RecordingHost host;
-
-private:
-    Module1 table_;
+    // How the last Launch went.
+    Status opened = Status::Ok();
 };
 
 struct RouteCase {
@@ -133,15 +118,14 @@ struct RouteCase {
 class AutomationRoute : public LaunchSlotOverCom,
                         public ::testing::WithParamInterface<RouteCase> {};
 
-TEST_P(AutomationRoute, MakesTheServerSeeTheseCallsThenEnds) {
+TEST_P(AutomationRoute, MakesTheServerSeeTheseCallsAndHandsOver) {
     const RouteCase& row = GetParam();
     Launch(row.path);
     EXPECT_EQ(orders().CallLines(), row.expected);
     if (!row.query.empty()) {
         EXPECT_TRUE(HasLine(orders().Lines(), row.query));
     }
-    EXPECT_TRUE(host.reports.empty()) << ::testing::PrintToString(host.reports);
-    EXPECT_EQ(host.ends, 1);
+    EXPECT_TRUE(opened.ok()) << ::testing::PrintToString(opened.message());
     EXPECT_EQ(CurrentFilter(), nullptr) << "the busy filter outlived the route";
 }
 
@@ -213,16 +197,15 @@ struct FailureCase {
 class FailingServer : public LaunchSlotOverCom,
                       public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(FailingServer, IsReportedAndThePanelStaysOpen) {
+TEST_P(FailingServer, IsReportedWithEverythingReleased) {
     const FailureCase& row = GetParam();
     orders().Fail(row.fail);
     Launch(row.path);
-    ASSERT_EQ(host.reports.size(), 1u);
-    const std::u16string& report = host.reports.front();
+    ASSERT_FALSE(opened.ok());
+    const std::u16string& report = opened.message();
     EXPECT_EQ(report.rfind(u"「" + row.path + u"」を開けませんでした。", 0), 0u)
         << ::testing::PrintToString(report);
     EXPECT_NE(report.find(row.reason), std::u16string::npos) << ::testing::PrintToString(report);
-    EXPECT_EQ(host.ends, 0);
     const Lines lines = orders().CallLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), row.lastLine);
@@ -254,15 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
 TEST_F(LaunchSlotOverCom, SecondSpreadsheetOfARunTakesTheSameRoad) {
-    host.stayOpen = 1;
     Launch(kBook);
     const Lines first = orders().CallLines();
     Launch(kBook);
     const Lines both = orders().CallLines();
     ASSERT_EQ(both.size(), first.size() * 2);
     EXPECT_EQ(Lines(both.begin() + static_cast<std::ptrdiff_t>(first.size()), both.end()), first);
-    EXPECT_EQ(host.ends, 0);
-    EXPECT_TRUE(host.reports.empty());
+    EXPECT_TRUE(opened.ok());
 }
 
 // A copy of the probe program under a name of the test's choice.
@@ -282,19 +263,16 @@ TEST_F(LaunchSlotOverCom, ProgramIsStartedByItsWholePath) {
     const Lines lines = orders().Lines();
     EXPECT_EQ(lines.front(), u"probe start module=" + Text(program) + u" show=1");
     EXPECT_TRUE(HasLine(lines, u"probe cmdline=\"" + Text(program) + u"\""));
-    EXPECT_EQ(host.ends, 1);
-    EXPECT_TRUE(host.reports.empty());
+    EXPECT_TRUE(opened.ok());
 }
 
 TEST_F(LaunchSlotOverCom, MissingProgramIsReported) {
     const std::u16string program = Text(folder() / "no such tool.exe");
     Launch(program);
-    ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_NE(
-        host.reports.front().find(u"「" + program + u"」を起動できませんでした（0x80070002: "),
-        std::u16string::npos)
-        << ::testing::PrintToString(host.reports.front());
-    EXPECT_EQ(host.ends, 0);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_NE(opened.message().find(u"「" + program + u"」を起動できませんでした（0x80070002: "),
+              std::u16string::npos)
+        << ::testing::PrintToString(opened.message());
 }
 
 TEST_F(LaunchSlotOverCom, TextGoesToNotepadAsOneArgument) {
@@ -305,7 +283,6 @@ TEST_F(LaunchSlotOverCom, TextGoesToNotepadAsOneArgument) {
               (Lines{u"probe start module=" + Text(ProgramFolder() / "Notepad.exe") + u" show=1",
                      u"probe cmdline=Notepad.exe \"" + notes + u"\"", u"probe arg1=" + notes,
                      u"probe end"}));
-    EXPECT_EQ(host.ends, 1);
 }
 
 TEST_F(LaunchSlotOverCom, FallbackRunWaitsForWhatItStartedAndPassesThePathWhole) {
@@ -322,8 +299,22 @@ TEST_F(LaunchSlotOverCom, FallbackRunWaitsForWhatItStartedAndPassesThePathWhole)
     // Run's second argument, the window style.
     EXPECT_EQ(lines.front(),
               u"probe start module=" + Text(ProgramFolder() / "brennik_probe.exe") + u" show=1");
-    EXPECT_TRUE(host.reports.empty()) << ::testing::PrintToString(host.reports);
-    EXPECT_EQ(host.ends, 1);
+    EXPECT_TRUE(opened.ok()) << ::testing::PrintToString(opened.message());
+}
+
+// A file or folder on a drive that is not there, or a program name nothing finds: the panel says
+// so in its own words before the shell's Run could show a box of its own, and nothing starts.
+TEST_F(LaunchSlotOverCom, MissingFallbackTargetIsReportedBeforeRun) {
+    for (const std::u16string& missing :
+         {Text(folder() / u"ない" / u"なし.zzz"), Text(folder() / u"なし.brennikprobe"),
+          std::u16string(u"brennik-no-such-program")}) {
+        Launch(missing);
+        ASSERT_FALSE(opened.ok()) << ::testing::PrintToString(missing);
+        EXPECT_EQ(opened.kind(), ErrorKind::NotFound) << ::testing::PrintToString(opened.message());
+        EXPECT_EQ(opened.message().rfind(u"「" + missing + u"」を開けませんでした。", 0), 0u)
+            << ::testing::PrintToString(opened.message());
+    }
+    EXPECT_TRUE(orders().Lines().empty()) << "something was started";
 }
 
 // The window's side of a blocking call, noted in the stand-ins' log among their lines.
@@ -346,16 +337,13 @@ TEST_F(LaunchSlotOverCom, FallbackRunKeepsTheWindowFromInputUntilTheProgramHasEn
     orders().ProbeSleep(300);
     NotingWaiter waiter(orders());
     const auto client = platform::CreateSystemAutomationClient(waiter);
-    Module1 table;
-    table.SlotPath[kSlot] = Text(file);
-    LaunchSlot(table, kSlot, *client, host);
+    opened = LaunchSlot(Text(file), *client);
     const Lines lines = orders().Lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines.front(), u"window takes no input");
     EXPECT_EQ(lines[lines.size() - 2], u"probe end");
     EXPECT_EQ(lines.back(), u"window takes input again");
-    EXPECT_TRUE(host.reports.empty()) << ::testing::PrintToString(host.reports);
-    EXPECT_EQ(host.ends, 1);
+    EXPECT_TRUE(opened.ok()) << ::testing::PrintToString(opened.message());
 }
 
 }  // namespace

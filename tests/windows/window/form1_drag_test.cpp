@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/recording_automation.h"
 #include "started_panel.h"
+#include "support/recording_automation.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST(Form1Drag, NormalModeReleaseOpensTheSlotUnderThePointer) {
     SendMessageW(form.Check1(), BM_CLICK, 0, 0);  // stays open
     panel.Drag(CentreOf(ClientRectOf(form.Command1(3))), ReleasePoint(form, Over::Slot7));
     ASSERT_EQ(panel.client().calls().size(), 1u);
-    EXPECT_EQ(panel.client().calls()[0].kind, brennik::platform::CallKind::StartProcess);
+    EXPECT_EQ(panel.client().calls()[0].kind, brennik::test::CallKind::StartProcess);
     EXPECT_EQ(panel.client().calls()[0].name, u"C:\\docs\\seven.exe");
     EXPECT_FALSE(form.Ended());
 }

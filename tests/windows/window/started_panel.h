@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording_automation.h"
 #include "store/module1.h"
+#include "support/recording_automation.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
 #include "window/win32/accessible_texts.h"
@@ -46,7 +46,7 @@ public:
     ~StartedPanel();
 
     win32::Form1& form() { return *form_; }
-    platform::RecordingAutomationClient& client() { return client_; }
+    RecordingAutomationClient& client() { return client_; }
     const std::vector<std::u16string>& messages() const { return messages_.messages; }
     const RecordedTexts& accessible() const { return accessible_; }
     // The settings file as it is now.
@@ -68,7 +68,7 @@ private:
     TempFolder folder_;
     std::u16string settingsPath_;
     Module1 table_;
-    platform::RecordingAutomationClient client_;
+    RecordingAutomationClient client_;
     RecordedMessages messages_;
     RecordedTexts accessible_;
     std::unique_ptr<win32::Form1> form_;

@@ -1,4 +1,4 @@
-#include "platform/windows/command_line.h"
+#include "platform/windows/process_command_line.h"
 
 namespace brennik::platform {
 namespace {

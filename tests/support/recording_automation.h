@@ -11,7 +11,14 @@
 
 #include "platform/automation.h"
 
-namespace brennik::platform {
+namespace brennik::test {
+
+using platform::AutomationClient;
+using platform::kDefaultLocale;
+using platform::Locale;
+using platform::ObjectRef;
+using platform::ProcessStart;
+using platform::Value;
 
 enum class CallKind {
     CreateByClassId,
@@ -23,6 +30,7 @@ enum class CallKind {
     SetBusyErrorSwitch,
     SetBusyTimeout,
     StartProcess,
+    OpenWithAssociation,
 };
 
 // One call made to a RecordingAutomationClient, as it was made.
@@ -30,7 +38,8 @@ struct RecordedCall {
     CallKind kind = CallKind::CreateByProgId;
     // The object of a member call or of Release.
     ObjectRef object{};
-    // The class identifier, programmatic identifier, member name or program.
+    // The class identifier, programmatic identifier, member name, program or the path opened
+    // with its associated program.
     std::u16string name{};
     // The interface a creation asked for.
     std::u16string iid{};
@@ -69,12 +78,16 @@ public:
     void SetBusyErrorSwitch(bool on) override;
     void SetBusyTimeout(std::int32_t milliseconds) override;
     Status StartProcess(const ProcessStart& start) override;
+    Status OpenWithAssociation(const std::u16string& path) override;
 
-    // The call at position index (counted from 0 over all calls) fails with reason.
+    // The call at position index (counted from 0 over all calls) fails with reason, of kind.
     // Release and the busy settings cannot fail.
-    void FailCall(std::size_t index, std::u16string reason = u"失敗するよう指示されました。");
-    // Every call naming name (a creation's identifier, a member or a program) fails.
-    void FailName(std::u16string name, std::u16string reason = u"失敗するよう指示されました。");
+    void FailCall(std::size_t index, std::u16string reason = u"失敗するよう指示されました。",
+                  ErrorKind kind = ErrorKind::Other);
+    // Every call naming name (a creation's identifier, a member, a program or a path opened
+    // with its associated program) fails.
+    void FailName(std::u16string name, std::u16string reason = u"失敗するよう指示されました。",
+                  ErrorKind kind = ErrorKind::Other);
     // What the member name returns from now on, instead of the usual result.
     void SetResult(std::u16string name, Value value);
 
@@ -94,8 +107,8 @@ private:
     Value ResultOf(const std::u16string& name);
 
     std::vector<RecordedCall> calls_;
-    std::map<std::size_t, std::u16string> failingCalls_;
-    std::map<std::u16string, std::u16string> failingNames_;
+    std::map<std::size_t, Status> failingCalls_;
+    std::map<std::u16string, Status> failingNames_;
     std::map<std::u16string, Value> results_;
     std::set<std::uint32_t> live_;
     std::uint32_t nextId_ = 1;
@@ -104,4 +117,4 @@ private:
     std::optional<std::int32_t> busyTimeout_;
 };
 
-}  // namespace brennik::platform
+}  // namespace brennik::test

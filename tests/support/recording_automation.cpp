@@ -1,9 +1,9 @@
-#include "platform/recording_automation.h"
+#include "support/recording_automation.h"
 
 #include <cstdio>
 #include <sstream>
 
-namespace brennik::platform {
+namespace brennik::test {
 
 namespace {
 
@@ -27,6 +27,8 @@ const char* KindName(CallKind kind) {
             return "SetBusyTimeout";
         case CallKind::StartProcess:
             return "StartProcess";
+        case CallKind::OpenWithAssociation:
+            return "OpenWithAssociation";
     }
     return "?";
 }
@@ -98,10 +100,10 @@ std::optional<Status> RecordingAutomationClient::Record(RecordedCall call) {
     const std::u16string name = call.name;
     calls_.push_back(std::move(call));
     if (const auto found = failingCalls_.find(index); found != failingCalls_.end()) {
-        return Status::Failure(found->second);
+        return found->second;
     }
     if (const auto found = failingNames_.find(name); found != failingNames_.end()) {
-        return Status::Failure(found->second);
+        return found->second;
     }
     return std::nullopt;
 }
@@ -204,12 +206,20 @@ Status RecordingAutomationClient::StartProcess(const ProcessStart& start) {
     return Status::Ok();
 }
 
-void RecordingAutomationClient::FailCall(std::size_t index, std::u16string reason) {
-    failingCalls_[index] = std::move(reason);
+Status RecordingAutomationClient::OpenWithAssociation(const std::u16string& path) {
+    if (auto failure = Record({.kind = CallKind::OpenWithAssociation, .name = path})) {
+        return *std::move(failure);
+    }
+    return Status::Ok();
 }
 
-void RecordingAutomationClient::FailName(std::u16string name, std::u16string reason) {
-    failingNames_[std::move(name)] = std::move(reason);
+void RecordingAutomationClient::FailCall(std::size_t index, std::u16string reason, ErrorKind kind) {
+    failingCalls_.insert_or_assign(index, Status::Failure(kind, std::move(reason)));
+}
+
+void RecordingAutomationClient::FailName(std::u16string name, std::u16string reason,
+                                         ErrorKind kind) {
+    failingNames_.insert_or_assign(std::move(name), Status::Failure(kind, std::move(reason)));
 }
 
 void RecordingAutomationClient::SetResult(std::u16string name, Value value) {
@@ -224,4 +234,4 @@ std::vector<ObjectRef> RecordingAutomationClient::LiveObjects() const {
     return objects;
 }
 
-}  // namespace brennik::platform
+}  // namespace brennik::test

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/command_line.h"
+#include "platform/windows/process_command_line.h"
 #include "platform/windows/shell_run.h"
 
 namespace {
 
 using brennik::platform::ArgumentsFor;
 using brennik::platform::CommandFor;
+using brennik::platform::IsAddress;
+using brennik::platform::MissingRunTarget;
+using brennik::platform::NamesADriveOrShare;
 using brennik::platform::ObjectRef;
 using brennik::platform::ProcessStart;
 using brennik::platform::QuoteArgument;
@@ -136,5 +139,80 @@ INSTANTIATE_TEST_SUITE_P(
                  {kPath, std::int32_t{1}, true},
                  false}),
     [](const ::testing::TestParamInfo<WaitCase>& row) { return row.param.name; });
+
+struct RunTextCase {
+    const char* name;
+    std::u16string text;
+    bool onADriveOrShare;
+    bool address;
+    friend void PrintTo(const RunTextCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RunTargetText : public ::testing::TestWithParam<RunTextCase> {};
+
+// Only paths on a drive or a share are looked for as files before Run, and addresses never:
+// the shell finds them its own way.
+TEST_P(RunTargetText, IsAPathOnADriveOrAShareOrAnAddress) {
+    EXPECT_EQ(NamesADriveOrShare(GetParam().text), GetParam().onADriveOrShare);
+    EXPECT_EQ(IsAddress(GetParam().text), GetParam().address);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunTargetText,
+    ::testing::Values(RunTextCase{"Drive", u"C:\\ない\\なし.zzz", true, false},
+                      RunTextCase{"DriveLowerCaseWithSlash", u"d:/data/x.pdf", true, false},
+                      RunTextCase{"DriveRoot", u"Z:\\", true, false},
+                      RunTextCase{"Share", u"\\\\server\\share\\x.pdf", true, false},
+                      RunTextCase{"ShareWithSlashes", u"//server/share/x.pdf", true, false},
+                      RunTextCase{"LongPath", u"\\\\?\\C:\\x.pdf", true, false},
+                      RunTextCase{"Device", u"\\\\.\\pipe\\x", false, false},
+                      RunTextCase{"DriveRelative", u"C:x.pdf", false, false},
+                      RunTextCase{"Relative", u"data\\x.pdf", false, false},
+                      RunTextCase{"RootOfTheCurrentDrive", u"\\data\\x.pdf", false, false},
+                      RunTextCase{"BareProgramName", u"calc", false, false},
+                      RunTextCase{"ColonAfterAPath", u"a\\b:c", false, false},
+                      RunTextCase{"SchemeBeginningWithADigit", u"1abc:x", false, false},
+                      RunTextCase{"WebAddress", u"https://example.com/a.aspx", false, true},
+                      RunTextCase{"FileAddress", u"file:///C:/x.pdf", false, true},
+                      RunTextCase{"MailAddress", u"mailto:a@example.com", false, true},
+                      RunTextCase{"SchemeWithPlus", u"svn+ssh://host/x", false, true},
+                      RunTextCase{"Empty", u"", false, false}),
+    [](const ::testing::TestParamInfo<RunTextCase>& row) { return row.param.name; });
+
+struct MissingCase {
+    const char* name;
+    std::u16string origin;
+    std::u16string target;
+    bool missing;
+    friend void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RunTargetThere : public ::testing::TestWithParam<MissingCase> {};
+
+// What the shell would tell in a box of its own is the panel's to tell; whatever the system
+// can find, and every address, goes to Run.
+TEST_P(RunTargetThere, OrTheFailureIsTold) {
+    const MissingCase& row = GetParam();
+    const auto missing = MissingRunTarget(row.origin, u"Run", {row.target, std::int32_t{1}, true});
+    ASSERT_EQ(missing.has_value(), row.missing);
+    if (missing) {
+        EXPECT_EQ(missing->kind(), brennik::ErrorKind::NotFound);
+        EXPECT_FALSE(missing->message().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunTargetThere,
+    ::testing::Values(
+        MissingCase{"FileOnADriveNotThere", u"WScript.Shell", u"C:\\ない\\なし.zzz", true},
+        MissingCase{"DriveNotThere", u"WScript.Shell", u"Q:\\data\\x.zzz", true},
+        MissingCase{"FolderOnADrive", u"WScript.Shell", u"C:\\windows", false},
+        MissingCase{"ProgramOfTheSystemByName", u"WScript.Shell", u"notepad", false},
+        MissingCase{"ProgramNameNotFound", u"WScript.Shell", u"brennik-no-such-program", true},
+        MissingCase{"RelativePathNotFound", u"WScript.Shell", u"ない\\なし.zzz", true},
+        MissingCase{"Address", u"WScript.Shell", u"https://example.com/a.aspx", false},
+        MissingCase{"MailAddress", u"WScript.Shell", u"mailto:someone@example.com", false},
+        MissingCase{"RunOfAnotherObject", u"Other.Shell", u"C:\\ない\\なし.zzz", false}),
+    [](const ::testing::TestParamInfo<MissingCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "platform/windows/associated_open.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include "platform/automation.h"
+#include "platform/windows/com_error_text.h"
+#include "platform/windows/com_texts.h"
+#include "platform/windows/wide_text.h"
+#include "platform/windows/win32_error_text.h"
+
+namespace brennik::platform {
+
+Status OpenWithAssociatedProgram(const std::u16string& path) {
+    const std::wstring file = ToWide(path);
+    SHELLEXECUTEINFOW execute{};
+    execute.cbSize = sizeof(execute);
+    // No box of the shell's own: a failure is the panel's to tell. The call returns once
+    // the program has been started, not when it ends.
+    execute.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    execute.lpVerb = L"open";
+    execute.lpFile = file.c_str();
+    execute.nShow = kShowNormal;
+    if (!ShellExecuteExW(&execute)) {
+        const DWORD code = GetLastError();
+        return Status::Failure(
+            KindOfWin32Error(code),
+            AssociatedOpenFailedText(path, DescribeHresult(HRESULT_FROM_WIN32(code))));
+    }
+    return Status::Ok();
+}
+
+}  // namespace brennik::platform
