@@ -57,4 +57,8 @@ Status DeferredAutomationClient::StartProcess(const platform::ProcessStart& star
     return Client().StartProcess(start);
 }
 
+Status DeferredAutomationClient::OpenWithAssociation(const std::u16string& path) {
+    return Client().OpenWithAssociation(path);
+}
+
 }  // namespace brennik::win32

@@ -33,6 +33,7 @@ public:
     void SetBusyErrorSwitch(bool on) override;
     void SetBusyTimeout(std::int32_t milliseconds) override;
     Status StartProcess(const platform::ProcessStart& start) override;
+    Status OpenWithAssociation(const std::u16string& path) override;
 
 private:
     platform::AutomationClient& Client();
