@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "panel/slot_notes.h"
+
 namespace brennik::panel {
 
 Form1Behaviour::Form1Behaviour(Module1& table, platform::AutomationClient& client, View& view,
@@ -37,7 +39,29 @@ std::u16string Form1Behaviour::Caption(int index) const {
 }
 
 void Form1Behaviour::SetCaption(int index, const std::u16string& caption) {
+    captions_.at(static_cast<std::size_t>(index)) = caption;
     view_.SetCommand1Caption(index, caption);
+}
+
+// After the handler that changed a slot's caption or path (which the store sets after the
+// caption): a description is never empty, so every slot is described by the first call.
+void Form1Behaviour::DescribeSlots() {
+    if (ended_) {
+        return;
+    }
+    for (int index = 0; index < kSlotCount; ++index) {
+        const auto slot = static_cast<std::size_t>(index);
+        std::u16string description = SlotDescription(index, captions_[slot].empty());
+        if (description != descriptions_[slot]) {
+            descriptions_[slot] = std::move(description);
+            view_.SetCommand1Description(index, descriptions_[slot]);
+        }
+        std::u16string toolTip = SlotToolTip(captions_[slot], table_.ShownPath[slot]);
+        if (toolTip != toolTips_[slot]) {
+            toolTips_[slot] = std::move(toolTip);
+            view_.SetCommand1ToolTip(index, toolTips_[slot]);
+        }
+    }
 }
 
 std::u16string Form1Behaviour::Marker() const {

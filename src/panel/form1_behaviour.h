@@ -15,8 +15,9 @@ namespace brennik::panel {
 
 // The behaviour of Form1 without a toolkit: the window's event handlers and the edit
 // mode. A window turns its events into these calls and shows what the layer tells its
-// view. The slot table, the automation client and the view are handed to it and must
-// outlive it. Once the program has ended, every handler does nothing.
+// view, the slots' descriptions and tooltips included (told after each handler, for the
+// slots it changed). The slot table, the automation client and the view are handed to it
+// and must outlive it. Once the program has ended, every handler does nothing.
 class Form1Behaviour final : private SlotButtons, private EditModeMarker {
 public:
     // settingsPath: the settings file's full path.
@@ -40,11 +41,13 @@ public:
     // A slot drag released over the discard area: edit mode empties slot source.
     void Label1_DragDrop(std::int16_t source);
     // A key on the focused slot button index (SlotKey::Press also for an assistive
-    // technology's press action). Normal mode: Press opens the slot exactly as a click does,
-    // every other key does nothing. Edit mode: Press does what a click does (nothing), an
-    // arrow swaps the slot with its neighbour that way as a drag onto it would, Clear empties
-    // the slot as the discard area does. Returns the slot button that is to have the focus:
-    // the neighbour after a swap, index otherwise.
+    // technology's press action). In either mode a plain arrow changes nothing and moves the
+    // focus to the neighbour that way (it stays at the grid's edge). Normal mode: Press opens
+    // the slot exactly as a click does, every other key does nothing. Edit mode: Press does
+    // what a click does (nothing), Ctrl with an arrow swaps the slot with its neighbour that
+    // way as a drag onto it would, Clear empties the slot as the discard area does. Returns
+    // the slot button that is to have the focus: the neighbour after a move or a swap, index
+    // otherwise.
     std::int16_t Command1_KeyDown(std::int16_t index, SlotKey key);
     // The clipboard pasted on slot button index (Ctrl+V): in edit mode its first file is
     // registered there as a drop would be; in normal mode nothing happens.
@@ -70,12 +73,30 @@ private:
     // Shows the message of a failed step; tells whether the step succeeded.
     bool Succeeded(const Status& status);
     void SetMarker(std::u16string_view marker);
+    // Tells the view each slot's description and tooltip that differ from what it shows.
+    void DescribeSlots();
+    // Made first in each handler: the slots are described when it returns, whichever way.
+    class DescribedOnReturn {
+    public:
+        explicit DescribedOnReturn(Form1Behaviour& behaviour) : behaviour_(behaviour) {}
+        DescribedOnReturn(const DescribedOnReturn&) = delete;
+        DescribedOnReturn& operator=(const DescribedOnReturn&) = delete;
+        ~DescribedOnReturn() { behaviour_.DescribeSlots(); }
+
+    private:
+        Form1Behaviour& behaviour_;
+    };
 
     Module1& table_;
     platform::AutomationClient& client_;
     View& view_;
     std::u16string settingsPath_;
     std::u16string marker_;
+    // What the slot buttons show (their captions), and the descriptions and tooltips the
+    // view was last told.
+    SlotTexts captions_{};
+    SlotTexts descriptions_{};
+    SlotTexts toolTips_{};
     bool ended_ = false;
 };
 

@@ -1,12 +1,17 @@
-// What the keyboard and assistive technologies do with the focused slot button: in normal
-// mode they open it as a click does, in edit mode they make the gestures of the mouse.
+// What the keyboard and assistive technologies do with the focused slot button: a plain
+// arrow moves the focus through the grid; in normal mode the rest open it as a click does,
+// in edit mode they make the gestures of the mouse.
 #include "panel/form1_behaviour.h"
 
 namespace brennik::panel {
 
 std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key) {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return index;
+    }
+    if (MovesTheFocus(key)) {
+        return Neighbour(index, key).value_or(index);
     }
     if (key == SlotKey::Press) {
         // A click is a drag released over the button it began on.
@@ -30,6 +35,7 @@ std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key) {
 }
 
 void Form1Behaviour::Command1_Paste(std::int16_t index, const DroppedData& clipboard) {
+    const DescribedOnReturn described(*this);
     if (ended_ || marker_ != kEditMarker) {
         return;
     }

@@ -5,6 +5,7 @@
 namespace brennik::panel {
 
 void Form1Behaviour::Command2_Click() {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
@@ -24,6 +25,7 @@ void Form1Behaviour::Command2_Click() {
 
 // A save that fails does not end the program, so the arrangement is not lost.
 void Form1Behaviour::Command3_Click() {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }

@@ -7,6 +7,7 @@
 namespace brennik::panel {
 
 void Form1Behaviour::Form_Load() {
+    const DescribedOnReturn described(*this);
     Succeeded(LoadSlotsAtStartup(table_, *this, settingsPath_));
 }
 
@@ -24,6 +25,7 @@ void Form1Behaviour::SlotDragReleased(std::int16_t source, ReleaseTarget target)
 }
 
 void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
@@ -55,6 +57,7 @@ void Form1Behaviour::OpenSlot(std::int16_t index) {
 }
 
 void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData& data) {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
@@ -62,6 +65,7 @@ void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData&
 }
 
 void Form1Behaviour::Label1_DragDrop(std::int16_t source) {
+    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }

@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace brennik::panel {
 
 // What a key asks of the focused slot button, as a window tells it.
 enum class SlotKey {
     Press,     // Space or Return, or an assistive technology's press action: as a click
+    MoveLeft,  // a plain arrow key: the focus goes to the neighbour that way
+    MoveRight,
+    MoveUp,
+    MoveDown,
     SwapLeft,  // Ctrl with an arrow key: exchange with the neighbour that way
     SwapRight,
     SwapUp,
@@ -16,12 +19,12 @@ enum class SlotKey {
     Clear,  // Delete
 };
 
-// The slot button beside index in the direction of an arrow key, by the grid rule (column
-// index div 8, row index mod 8); none at the edge of the grid or for a key that is no arrow.
-std::optional<std::int16_t> Neighbour(std::int16_t index, SlotKey key);
+// Whether key is a plain arrow, which only moves the focus.
+bool MovesTheFocus(SlotKey key);
 
-// What a screen reader is told of slot button index besides its caption (its name): its
-// column and row counted from 1, and whether it is empty. Never shown.
-std::u16string SlotDescription(int index, bool empty);
+// The slot button beside index in the direction of an arrow key (plain or with Ctrl), by the
+// grid rule (column index div 8, row index mod 8); none at the edge of the grid or for a key
+// that is no arrow.
+std::optional<std::int16_t> Neighbour(std::int16_t index, SlotKey key);
 
 }  // namespace brennik::panel

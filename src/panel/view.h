@@ -20,6 +20,11 @@ public:
     // The caption of slot button Command1(index), index 0 to 39.
     virtual std::u16string Command1Caption(int index) const = 0;
     virtual void SetCommand1Caption(int index, const std::u16string& caption) = 0;
+    // What slot button index tells besides its caption, as the layer builds it: the
+    // description a screen reader reads, and the tooltip (empty: none). Each is told again
+    // only when it changes.
+    virtual void SetCommand1Description(int index, const std::u16string& description) = 0;
+    virtual void SetCommand1ToolTip(int index, const std::u16string& toolTip) = 0;
     // Label1's caption, the edit-mode marker (drawn in Label1's own colour, never seen).
     virtual void SetLabel1Caption(const std::u16string& caption) = 0;
     // The mode's look on Command2.

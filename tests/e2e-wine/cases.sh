@@ -232,6 +232,48 @@ case_fallback_runs_through_the_script_shell() {
         "probe arg1=${TARGET[20]}" "probe end"
 }
 
+# While "Run" waits for the probe, which shows a window of its own in front, a click on the
+# mode button and one on the program's slot are dropped for good: nothing else was started,
+# the file is as it was, and the panel ends after the probe as before.
+case_clicks_during_a_run_are_not_carried_out() {
+    standin_orders ProbeSleepMs 3000
+    standin_orders ProbeWindow 1
+    start_panel
+    click_slot 20
+    await_standin_line "probe arg1=${TARGET[20]}"
+    click_mode_button
+    click_slot 0
+    await_panel_end
+    assert_lines "the probe's lines when the panel has ended" "$(standin_lines)" \
+        "probe start module=$(win_path "$E2E_PROBE") show=1" \
+        "probe cmdline=\"$(win_path "$E2E_PROBE")\" \"${TARGET[20]}\"" \
+        "probe arg1=${TARGET[20]}" "probe end"
+    assert_settings "$ORIGINAL" "a click during the wait must not save or change the file"
+}
+
+# After a waited-for "Run" whose program showed a window in front, the focus is back on the
+# slot that was clicked: Shift+Tab then Space opens the slot before it.
+case_focus_returns_to_the_slot_after_a_run() {
+    set_slot 19 "記録プローブ" "$PROGRAM"
+    write_settings
+    standin_orders ProbeSleepMs 1000
+    standin_orders ProbeWindow 1
+    start_panel
+    click_stay_open_box
+    click_slot 20
+    await_standin_line "probe end"
+    assert_panel_stays 0.5
+    : >"$STANDIN_LOG"
+    xdotool key shift+Tab
+    sleep 0.1
+    xdotool key space
+    assert_probe_lines "the start of the slot before the one clicked" "${TARGET[19]}" \
+        "\"${TARGET[19]}\""
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+}
+
 # failure_keeps_the_panel SLOT TEXT [LAST-CALL]: a click on the slot brings up a message box
 # captioned "Brennik" whose text holds TEXT (and the COM stand-ins' last call is LAST-CALL); the
 # panel stays whatever the box says, and goes on working once the box is dismissed: a click on
@@ -297,6 +339,20 @@ case_missing_fallback_target_shows_only_the_panels_message() {
     await_panel_end
 }
 
+# The pointer resting on a slot brings up its tooltip, a window of the panel's own beside the
+# panel; the screenshot shows it with the stay-open box's focus mark (Shift+Tab from slot 0).
+case_resting_pointer_shows_a_tooltip() {
+    start_panel
+    focus_window "$WID"
+    xdotool key shift+Tab
+    # shellcheck disable=SC2046
+    move_to $(in_window $(slot_point 12))
+    wait_until "$E2E_TIMEOUT" "a tooltip window of the panel" tooltip_shown
+    screenshot tooltip-and-focus-mark
+    close_from_frame
+    await_panel_end
+}
+
 # Components taken from the prefix and put back at the end of the case, whatever its outcome.
 STANDIN_SERVER=$(dirname "$E2E_PROBE")/brennik_standin_server.exe
 remove_office_and_browser() {
@@ -345,6 +401,11 @@ case_association_opens_without_office_or_the_browser() {
     done
     close_from_frame
     await_panel_end
+}
+
+# tooltip_shown: besides the panel's window, one more of its windows shows.
+tooltip_shown() {
+    [ "$(xdotool search --all --onlyvisible --pid "$PANEL_PID" 2>/dev/null | grep -cvx "$WID")" -ge 1 ]
 }
 
 # ---------------------------------------------------------------------------------------------

@@ -16,6 +16,16 @@ void FakeView::SetCommand1Caption(int index, const std::u16string& caption) {
     command1[static_cast<std::size_t>(index)] = caption;
 }
 
+void FakeView::SetCommand1Description(int index, const std::u16string& description) {
+    descriptions[static_cast<std::size_t>(index)] = description;
+    ++notesTold;
+}
+
+void FakeView::SetCommand1ToolTip(int index, const std::u16string& toolTip) {
+    toolTips[static_cast<std::size_t>(index)] = toolTip;
+    ++notesTold;
+}
+
 void FakeView::SetLabel1Caption(const std::u16string& caption) {
     log.push_back("Label1 \"" + Readable(caption) + "\"");
     label1 = caption;

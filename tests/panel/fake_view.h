@@ -11,11 +11,14 @@
 namespace brennik::test {
 
 // A window as the behaviour layer sees it: it keeps what it is told to show and writes
-// down every call, reads of slot captions included, in order.
+// down every call, reads of slot captions included, in order (the slots' descriptions and
+// tooltips only kept).
 class FakeView final : public panel::View {
 public:
     std::u16string Command1Caption(int index) const override;
     void SetCommand1Caption(int index, const std::u16string& caption) override;
+    void SetCommand1Description(int index, const std::u16string& description) override;
+    void SetCommand1ToolTip(int index, const std::u16string& toolTip) override;
     void SetLabel1Caption(const std::u16string& caption) override;
     void SetCommand2Caption(const std::u16string& caption) override;
     void SetCommand2FontSize(double points) override;
@@ -25,6 +28,10 @@ public:
     void ShowMessage(const std::u16string& message) override;
 
     SlotTexts command1;
+    // Kept apart from the log: they follow the captions, told after each handler.
+    SlotTexts descriptions;
+    SlotTexts toolTips;
+    int notesTold = 0;  // descriptions and tooltips told, together
     std::u16string label1;
     std::u16string command2Caption;
     double command2Points = panel::kWindowPoints;

@@ -52,6 +52,8 @@ constexpr panel::SlotKey kPress = panel::SlotKey::Press;
 constexpr panel::SlotKey kClear = panel::SlotKey::Clear;
 constexpr panel::SlotKey kRight = panel::SlotKey::SwapRight;
 constexpr panel::SlotKey kDown = panel::SlotKey::SwapDown;
+constexpr panel::SlotKey kMoveRight = panel::SlotKey::MoveRight;
+constexpr panel::SlotKey kMoveDown = panel::SlotKey::MoveDown;
 
 Gesture ClickCommand2() {
     return [](Form1Behaviour& panel) { panel.Command2_Click(); };
@@ -408,6 +410,19 @@ const GestureCase kGestures[] = {
      .after = {{4, u"売上"}, {6, u"議事録"}, {7, u"メモ"}},
      .ended = false,
      .endMode = Mode::Edit},
+    {.name = "PlainArrowsChangeNothingInEditMode",
+     .mode = Mode::Edit,
+     .gestures = {Key(3, kMoveDown), Key(5, kMoveRight), Key(7, panel::SlotKey::MoveUp),
+                  Key(13, panel::SlotKey::MoveLeft)},
+     .after = kSampleCaptions,
+     .ended = false,
+     .endMode = Mode::Edit},
+    {.name = "PlainArrowsChangeNothingInNormalMode",
+     .mode = Mode::Normal,
+     .gestures = {Key(3, kMoveDown), Key(5, kMoveRight), Key(7, panel::SlotKey::MoveUp)},
+     .after = kSampleCaptions,
+     .ended = false,
+     .endMode = Mode::Normal},
     {.name = "EditArrowsStopAtTheEdges",
      .mode = Mode::Edit,
      .gestures = {Key(7, kDown), Key(3, panel::SlotKey::SwapLeft)},
@@ -491,17 +506,24 @@ TEST_P(KeyFocus, FollowsTheMovedSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panel, KeyFocus,
-    ::testing::Values(FocusCase{"EditDownFrom3", Mode::Edit, 3, kDown, 4},
-                      FocusCase{"EditRightFrom3", Mode::Edit, 3, kRight, 11},
-                      FocusCase{"EditLeftFrom11", Mode::Edit, 11, panel::SlotKey::SwapLeft, 3},
-                      FocusCase{"EditUpFrom4", Mode::Edit, 4, panel::SlotKey::SwapUp, 3},
-                      FocusCase{"EditEmptySlotMovesToo", Mode::Edit, 0, kDown, 1},
-                      FocusCase{"EditDownAtTheBottomStays", Mode::Edit, 7, kDown, 7},
-                      FocusCase{"EditRightAtTheRightStays", Mode::Edit, 39, kRight, 39},
-                      FocusCase{"EditDeleteStays", Mode::Edit, 5, kClear, 5},
-                      FocusCase{"EditPressStays", Mode::Edit, 5, kPress, 5},
-                      FocusCase{"NormalArrowStays", Mode::Normal, 3, kDown, 3},
-                      FocusCase{"NormalPressStays", Mode::Normal, 3, kPress, 3}),
+    ::testing::Values(
+        FocusCase{"EditDownFrom3", Mode::Edit, 3, kDown, 4},
+        FocusCase{"EditRightFrom3", Mode::Edit, 3, kRight, 11},
+        FocusCase{"EditLeftFrom11", Mode::Edit, 11, panel::SlotKey::SwapLeft, 3},
+        FocusCase{"EditUpFrom4", Mode::Edit, 4, panel::SlotKey::SwapUp, 3},
+        FocusCase{"EditEmptySlotMovesToo", Mode::Edit, 0, kDown, 1},
+        FocusCase{"EditDownAtTheBottomStays", Mode::Edit, 7, kDown, 7},
+        FocusCase{"EditRightAtTheRightStays", Mode::Edit, 39, kRight, 39},
+        FocusCase{"EditDeleteStays", Mode::Edit, 5, kClear, 5},
+        FocusCase{"EditPressStays", Mode::Edit, 5, kPress, 5},
+        FocusCase{"NormalArrowStays", Mode::Normal, 3, kDown, 3},
+        FocusCase{"NormalPlainRightFrom3", Mode::Normal, 3, kMoveRight, 11},
+        FocusCase{"NormalPlainLeftFrom11", Mode::Normal, 11, panel::SlotKey::MoveLeft, 3},
+        FocusCase{"NormalPlainUpAtTheTopStays", Mode::Normal, 8, panel::SlotKey::MoveUp, 8},
+        FocusCase{"NormalPlainDownAtTheBottomStays", Mode::Normal, 7, kMoveDown, 7},
+        FocusCase{"EditPlainDownFrom3", Mode::Edit, 3, kMoveDown, 4},
+        FocusCase{"EditPlainRightAtTheRightStays", Mode::Edit, 39, kMoveRight, 39},
+        FocusCase{"NormalPressStays", Mode::Normal, 3, kPress, 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -31,28 +31,25 @@ TEST_P(Neighbours, FollowTheColumnsOfEight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grid, Neighbours,
-    ::testing::Values(NeighbourCase{"DownFrom0", 0, SlotKey::SwapDown, 1},
-                      NeighbourCase{"UpFrom0", 0, SlotKey::SwapUp, std::nullopt},
-                      NeighbourCase{"LeftFrom0", 0, SlotKey::SwapLeft, std::nullopt},
-                      NeighbourCase{"RightFrom0", 0, SlotKey::SwapRight, 8},
-                      NeighbourCase{"DownFrom7BottomOfTheColumn", 7, SlotKey::SwapDown,
-                                    std::nullopt},
-                      NeighbourCase{"UpFrom8TopOfTheColumn", 8, SlotKey::SwapUp, std::nullopt},
-                      NeighbourCase{"LeftFrom8", 8, SlotKey::SwapLeft, 0},
-                      NeighbourCase{"RightFrom31", 31, SlotKey::SwapRight, 39},
-                      NeighbourCase{"RightFrom39", 39, SlotKey::SwapRight, std::nullopt},
-                      NeighbourCase{"UpFrom39", 39, SlotKey::SwapUp, 38},
-                      NeighbourCase{"LeftFrom32", 32, SlotKey::SwapLeft, 24},
-                      NeighbourCase{"PressIsNoArrow", 12, SlotKey::Press, std::nullopt},
-                      NeighbourCase{"ClearIsNoArrow", 12, SlotKey::Clear, std::nullopt}),
+    ::testing::Values(
+        NeighbourCase{"DownFrom0", 0, SlotKey::SwapDown, 1},
+        NeighbourCase{"UpFrom0", 0, SlotKey::SwapUp, std::nullopt},
+        NeighbourCase{"LeftFrom0", 0, SlotKey::SwapLeft, std::nullopt},
+        NeighbourCase{"RightFrom0", 0, SlotKey::SwapRight, 8},
+        NeighbourCase{"DownFrom7BottomOfTheColumn", 7, SlotKey::SwapDown, std::nullopt},
+        NeighbourCase{"UpFrom8TopOfTheColumn", 8, SlotKey::SwapUp, std::nullopt},
+        NeighbourCase{"LeftFrom8", 8, SlotKey::SwapLeft, 0},
+        NeighbourCase{"RightFrom31", 31, SlotKey::SwapRight, 39},
+        NeighbourCase{"RightFrom39", 39, SlotKey::SwapRight, std::nullopt},
+        NeighbourCase{"UpFrom39", 39, SlotKey::SwapUp, 38},
+        NeighbourCase{"LeftFrom32", 32, SlotKey::SwapLeft, 24},
+        NeighbourCase{"PlainRightFrom31", 31, SlotKey::MoveRight, 39},
+        NeighbourCase{"PlainUpFrom8TopOfTheColumn", 8, SlotKey::MoveUp, std::nullopt},
+        NeighbourCase{"PlainLeftFrom8", 8, SlotKey::MoveLeft, 0},
+        NeighbourCase{"PlainDownFrom7BottomOfTheColumn", 7, SlotKey::MoveDown, std::nullopt},
+        NeighbourCase{"PressIsNoArrow", 12, SlotKey::Press, std::nullopt},
+        NeighbourCase{"ClearIsNoArrow", 12, SlotKey::Clear, std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(SlotDescription, SaysColumnAndRowAndWhetherTheSlotIsEmpty) {
-    EXPECT_EQ(SlotDescription(0, false), u"1 列目、1 行目");
-    EXPECT_EQ(SlotDescription(7, true), u"1 列目、8 行目、空き");
-    EXPECT_EQ(SlotDescription(8, false), u"2 列目、1 行目");
-    EXPECT_EQ(SlotDescription(39, true), u"5 列目、8 行目、空き");
-}
 
 // The controls whose caption says nothing have names of their own; the marker that Label1
 // holds is never what it is called.

@@ -75,6 +75,10 @@ private slots:
     void editKeys();
     void editKeysDoNothingInNormalMode_data();
     void editKeysDoNothingInNormalMode();
+    void plainArrowsMoveTheFocusThroughTheGrid_data();
+    void plainArrowsMoveTheFocusThroughTheGrid();
+    void focusMarkShowsOnTheControlReachedWithTab_data();
+    void focusMarkShowsOnTheControlReachedWithTab();
     void pasteRegistersTheCopiedFile();
     void pastedTextChangesNothing();
     void namesStatesAndDescriptions();
@@ -215,6 +219,81 @@ void Form1KeyboardTest::editKeysDoNothingInNormalMode() {
     QCOMPARE(FocusedSlot(panel), focus);
     QCOMPARE(QBytes(folder_.Bytes()), file);
     QVERIFY(panel.client.calls().empty());
+}
+
+void Form1KeyboardTest::plainArrowsMoveTheFocusThroughTheGrid_data() {
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("focus");
+    for (const bool edit : {false, true}) {
+        const char* const mode = edit ? "edit mode" : "normal mode";
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", mode, what) << edit;
+        };
+        row("Right from 3 to 11") << 3 << int(Qt::Key_Right) << 11;
+        row("Left from 11 to 3") << 11 << int(Qt::Key_Left) << 3;
+        row("Down from 3 to 4") << 3 << int(Qt::Key_Down) << 4;
+        row("Up from 4 to 3") << 4 << int(Qt::Key_Up) << 3;
+        row("Down at the bottom of a column stays") << 7 << int(Qt::Key_Down) << 7;
+        row("Up at the top of a column stays") << 8 << int(Qt::Key_Up) << 8;
+        row("Right in the last column stays") << 35 << int(Qt::Key_Right) << 35;
+        row("Left in the first column stays") << 5 << int(Qt::Key_Left) << 5;
+    }
+}
+
+// The grid's rule, as on Windows: a plain arrow moves the focus to the neighbouring slot
+// and changes nothing, in either mode.
+void Form1KeyboardTest::plainArrowsMoveTheFocusThroughTheGrid() {
+    QFETCH(bool, edit);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, focus);
+    TestPanel panel(folder_);
+    FocusSlot(panel, from);
+    if (edit) {
+        ClickCommand2(panel);
+        panel.form.Command1(from)->setFocus();
+    }
+    const auto before = Captions(panel.form);
+    const QByteArray file = QBytes(folder_.Bytes());
+    QTest::keyClick(panel.form.Command1(from), static_cast<Qt::Key>(key));
+    QCOMPARE(FocusedSlot(panel), focus);
+    QCOMPARE(Captions(panel.form), before);
+    QCOMPARE(QBytes(folder_.Bytes()), file);
+    QVERIFY(panel.client.calls().empty());
+}
+
+void Form1KeyboardTest::focusMarkShowsOnTheControlReachedWithTab_data() {
+    QTest::addColumn<QString>("before");  // the control before it in the tab order
+    QTest::addColumn<QString>("control");
+    QTest::newRow("slot 5") << "Command1_4"
+                            << "Command1_5";
+    QTest::newRow("Command2") << "Command1_39"
+                              << "Command2";
+    QTest::newRow("Command3") << "Command2"
+                              << "Command3";
+    QTest::newRow("Check1") << "Command3"
+                            << "Check1";
+}
+
+// Every control that takes the focus shows a mark while it has it, reached with the keyboard.
+void Form1KeyboardTest::focusMarkShowsOnTheControlReachedWithTab() {
+    QFETCH(QString, before);
+    QFETCH(QString, control);
+    TestPanel panel(folder_);
+    StartShown(panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel.form));
+    auto* const first = panel.form.findChild<QWidget*>(before);
+    auto* const target = panel.form.findChild<QWidget*>(control);
+    QVERIFY(first != nullptr && target != nullptr);
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(target->hasFocus());
+    const QImage focused = target->grab().toImage();
+    QTest::keyClick(target, Qt::Key_Tab);
+    QVERIFY(!target->hasFocus());
+    QVERIFY(target->grab().toImage() != focused);
 }
 
 void Form1KeyboardTest::pasteRegistersTheCopiedFile() {

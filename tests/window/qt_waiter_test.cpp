@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
+#include <optional>
 
 #include "support/settings_folder.h"
 #include "test_panel.h"
@@ -149,6 +151,30 @@ private slots:
         QVERIFY(panel.form.isEnabled());
         QTest::qWait(50);
         QCOMPARE(panel.form.Label1()->text(), QString());
+    }
+
+    // While it waits, and only then, the panel shows the busy pointer over its window, so a
+    // click that is dropped does not look merely ignored.
+    void aWaitShowsTheBusyPointer() {
+        TestPanel panel(folder_);
+        StartShown(panel);
+        QtWaiter waiter;
+        Pipe pipe;
+        std::optional<Qt::CursorShape> meanwhile;
+        QTimer::singleShot(0, [&] {
+            if (const QCursor* shown = QGuiApplication::overrideCursor()) {
+                meanwhile = shown->shape();
+            }
+            pipe.Write();
+        });
+        QVERIFY(waiter.WaitReadable(pipe.readEnd(), std::nullopt));
+        QCOMPARE(meanwhile, std::optional(Qt::BusyCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        waiter.BlockingCallBegins();
+        QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        waiter.BlockingCallEnds();
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
 private:

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "panel/slot_notes.h"
 #include "window/qt/app_icon.h"
 #include "window/qt/colour_button.h"
 #include "window/qt/control_looks.h"
+#include "window/qt/named_tool_tip.h"
 #include "window/qt/slot_button.h"
 #include "window/qt/twips.h"
 
@@ -64,6 +66,9 @@ void Form1::CreateControls(ControlLooks& looks) {
         }
         if (!layout.accessibleDescription.empty()) {
             control->setAccessibleDescription(QStringView(layout.accessibleDescription).toString());
+        }
+        if (const std::u16string_view tip = panel::ControlToolTip(layout); !tip.empty()) {
+            new NamedToolTip(*control, QStringView(tip).toString());
         }
         if (!layout.takesFocus) {
             control->setFocusPolicy(Qt::NoFocus);
@@ -138,22 +143,9 @@ void Form1::Start() {
     // Placed before the load event, so that a message it shows stands over the window's place.
     CentreOnScreen();
     behaviour_.Form_Load();
-    DescribeSlotsTheLoadLeft();
     command1_[0]->setFocus();
     show();
     activateWindow();
-}
-
-// A slot's description follows its caption as the load sets it; the slots the load left
-// as they were (none of the file's records names them) are described here, once, rather
-// than every slot at its creation and again at the load.
-void Form1::DescribeSlotsTheLoadLeft() {
-    for (SlotButton* button : command1_) {
-        if (button->accessibleDescription().isEmpty()) {
-            button->setAccessibleDescription(QString::fromStdU16String(
-                panel::SlotDescription(button->Index(), button->text().isEmpty())));
-        }
-    }
 }
 
 void Form1::CentreOnScreen() {

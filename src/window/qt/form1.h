@@ -54,7 +54,6 @@ private:
     void CreateControls(ControlLooks& looks);
     QWidget* CreateControl(const panel::ControlLayout& layout);
     void Keep(const panel::ControlLayout& layout, QWidget& control);
-    void DescribeSlotsTheLoadLeft();
     void CentreOnScreen();
 
     // Qt's events, forwarded to the behaviour layer.
@@ -67,6 +66,8 @@ private:
     // panel::View
     std::u16string Command1Caption(int index) const override;
     void SetCommand1Caption(int index, const std::u16string& caption) override;
+    void SetCommand1Description(int index, const std::u16string& description) override;
+    void SetCommand1ToolTip(int index, const std::u16string& toolTip) override;
     void SetLabel1Caption(const std::u16string& caption) override;
     void SetCommand2Caption(const std::u16string& caption) override;
     void SetCommand2FontSize(double points) override;

@@ -24,11 +24,14 @@ void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
     if (button->text() != text) {
         button->setText(text);
     }
-    const QString description =
-        QString::fromStdU16String(panel::SlotDescription(index, caption.empty()));
-    if (button->accessibleDescription() != description) {
-        button->setAccessibleDescription(description);
-    }
+}
+
+void Form1::SetCommand1Description(int index, const std::u16string& description) {
+    Command1(index)->setAccessibleDescription(QString::fromStdU16String(description));
+}
+
+void Form1::SetCommand1ToolTip(int index, const std::u16string& toolTip) {
+    Command1(index)->setToolTip(QString::fromStdU16String(toolTip));
 }
 
 // The marker is the mode's one record; the mode button reports it as its checked state.

@@ -71,6 +71,8 @@ void QtWaiter::Pause() {
     if (pauseDepth_++ > 0) {
         return;
     }
+    // The busy pointer says that a click now is not taken; it goes with the wait.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isEnabled()) {
             paused_.push_back({window, window->focusWidget()});
@@ -94,6 +96,7 @@ void QtWaiter::Resume() {
         }
     }
     paused_.clear();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 // A paused window refuses to close: the wait belongs to the event that started it.

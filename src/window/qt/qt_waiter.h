@@ -16,10 +16,10 @@ namespace brennik {
 
 // The waiter of the Qt window. A wait runs a nested event loop, woken by a socket notifier
 // on the descriptor and a timer for the deadline, so the window goes on painting. The
-// program's windows are disabled meanwhile and refuse to close: Qt drops the input that a
-// disabled window gets instead of queueing it, so nothing done during the wait is carried out
-// afterwards. (The event loop's ExcludeUserInputEvents would only defer the input and replay
-// it once the wait is over.) Watches are socket notifiers of the main event loop.
+// program's windows are disabled meanwhile, show the busy pointer and refuse to close: Qt drops the
+// input that a disabled window gets instead of queueing it, so nothing done during the wait is
+// carried out afterwards. (The event loop's ExcludeUserInputEvents would only defer the input and
+// replay it once the wait is over.) Watches are socket notifiers of the main event loop.
 class QtWaiter final : public QObject, public platform::Waiter {
 public:
     QtWaiter();

@@ -25,20 +25,23 @@ bool AcceptAsCopy(QDropEvent& event) {
     return false;
 }
 
-// The slot key of Ctrl with an arrow key; none for any other key.
-std::optional<panel::SlotKey> ArrowWithCtrl(const QKeyEvent& event) {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) {
+// The slot key of an arrow key, plain (a move of the focus) or with Ctrl (a swap); none for
+// any other key or other modifiers.
+std::optional<panel::SlotKey> ArrowKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier) {
         return std::nullopt;
     }
+    const bool swap = modifiers == Qt::ControlModifier;
     switch (event.key()) {
         case Qt::Key_Left:
-            return panel::SlotKey::SwapLeft;
+            return swap ? panel::SlotKey::SwapLeft : panel::SlotKey::MoveLeft;
         case Qt::Key_Right:
-            return panel::SlotKey::SwapRight;
+            return swap ? panel::SlotKey::SwapRight : panel::SlotKey::MoveRight;
         case Qt::Key_Up:
-            return panel::SlotKey::SwapUp;
+            return swap ? panel::SlotKey::SwapUp : panel::SlotKey::MoveUp;
         case Qt::Key_Down:
-            return panel::SlotKey::SwapDown;
+            return swap ? panel::SlotKey::SwapDown : panel::SlotKey::MoveDown;
         default:
             return std::nullopt;
     }
@@ -100,8 +103,8 @@ void SlotButton::keyPressEvent(QKeyEvent* event) {
         emit PasteAsked(index_);
         return;
     }
-    if (const std::optional<panel::SlotKey> arrow = ArrowWithCtrl(*event)) {
-        // Not Qt's moving of the focus that an arrow does on a button.
+    if (const std::optional<panel::SlotKey> arrow = ArrowKey(*event)) {
+        // Not Qt's moving of the focus that an arrow does on a button: the grid's rule.
         event->accept();
         emit KeyPressed(index_, *arrow);
         return;

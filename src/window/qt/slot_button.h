@@ -15,8 +15,8 @@ namespace brennik {
 // click is a drag released over the same button and never a click of its own.
 // Data dragged in from other programs (files from the file manager) is accepted as a
 // copy and reported when dropped. From the keyboard, Space (on its release, as Qt's buttons
-// do) and Return click it, as does an assistive technology's press action; Ctrl with an
-// arrow, Delete and Paste (Ctrl+V) are reported as keys for the behaviour layer.
+// do) and Return click it, as does an assistive technology's press action; the arrows, plain
+// or with Ctrl, Delete and Paste (Ctrl+V) are reported as keys for the behaviour layer.
 class SlotButton final : public ColourButton {
     Q_OBJECT
 public:

@@ -13,9 +13,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"Brennik.Form1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr WORD kIconResource = 1;
-// Posted to the window by its start: what needs OLE and COM waits until the window has
-// shown, so that the start loads neither (the program's entry joins the apartment once
-// the window shows): the screen readers' texts of the controls and OLE's drop target. It
+// Posted to the window by its start: what needs OLE, COM or the common controls waits
+// until the window has shown, so that the start loads none of them (the program's entry
+// joins the apartment once the window shows): the screen readers' texts of the controls,
+// OLE's drop target and the tooltips. It
 // cannot come too late: the window takes nothing from other programs before it is on the
 // screen, and this message comes before any input the window receives then.
 constexpr UINT kShown = WM_APP;
@@ -153,9 +154,19 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kShown:
             DescribeControls();
             RegisterDropTarget();
+            CreateToolTips();
             return 0;
         case WM_ACTIVATE:
             Activated(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
+            return 0;
+        case WM_CANCELMODE:
+            // Sent first by a disable (a wait, a message box): the focus goes right after.
+            RememberFocus();
+            break;
+        case WM_ENABLE:
+            if (wParam != FALSE) {
+                Reenabled();
+            }
             return 0;
         case WM_DPICHANGED:
             DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -167,6 +178,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCDESTROY: {
             const HWND window = window_;
             window_ = nullptr;
+            toolTips_ = nullptr;  // destroyed with its owner
             controls_.fill(nullptr);
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             return DefWindowProcW(window, message, wParam, lParam);
@@ -177,16 +189,35 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-// A window that is not a dialog forgets its focused control when it is deactivated; the
-// panel keeps it, as a dialog would.
+// A window that is not a dialog forgets its focused control when it is deactivated or
+// disabled; the panel keeps it, as a dialog would, and gives it back when it is active again.
 void Form1::Activated(bool active, bool minimised) {
     if (!active) {
-        const HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window_, focus)) {
-            lastFocus_ = focus;
-        }
+        RememberFocus();
     } else if (!minimised && lastFocus_ != nullptr) {
         SetFocus(lastFocus_);
+    }
+}
+
+void Form1::RememberFocus() {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_, focus)) {
+        lastFocus_ = focus;
+    }
+}
+
+// Enabled again after a wait or a message box. Still the active window, it gives the focus
+// back at once; when the window in front that took the activation has gone meanwhile and no
+// other program's window has it, the panel takes it back (activating it restores the focus).
+// A window the user went to meanwhile keeps the activation.
+void Form1::Reenabled() {
+    const HWND foreground = GetForegroundWindow();
+    if (foreground == window_) {
+        if (lastFocus_ != nullptr) {
+            SetFocus(lastFocus_);
+        }
+    } else if (foreground == nullptr || foreground == GetDesktopWindow()) {
+        SetForegroundWindow(window_);
     }
 }
 
@@ -194,6 +225,7 @@ void Form1::Activated(bool active, bool minimised) {
 // its size in twips, the frame where Windows suggests.
 void Form1::DpiChanged(int dpi, const RECT& suggested) {
     LayOut(dpi);
+    ScaleToolTips();
     const SIZE frame = FrameSizeAt(dpi);
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);

@@ -56,9 +56,14 @@ public:
     // The DPI the window is laid out for.
     int Dpi() const { return dpi_; }
     // Whether the program has been ended (Command3 or an opened slot).
-    bool Ended() const { return ended_; }
+    bool Ended() const { return behaviour_.Ended(); }
     // The window's OLE drop target; nullptr when OLE could not register it.
     IDropTarget* DropTarget() const { return dropTarget_; }
+
+    // The window's tooltip control, nullptr until the window has shown.
+    HWND ToolTips() const { return toolTips_; }
+    // Hands a mouse message of the thread's queue to the tooltips.
+    void RelayToToolTips(const MSG& message) const;
 
     // The panel's keyboard navigation for a message of the thread's queue (Tab and the
     // arrows between the controls, the keys of a button); true when it took the message.
@@ -67,6 +72,8 @@ public:
     // panel::View
     std::u16string Command1Caption(int index) const override;
     void SetCommand1Caption(int index, const std::u16string& caption) override;
+    void SetCommand1Description(int index, const std::u16string& description) override;
+    void SetCommand1ToolTip(int index, const std::u16string& toolTip) override;
     void SetLabel1Caption(const std::u16string& caption) override;
     void SetCommand2Caption(const std::u16string& caption) override;
     void SetCommand2FontSize(double points) override;
@@ -86,6 +93,8 @@ private:
                                             LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Activated(bool active, bool minimised);
+    void RememberFocus();
+    void Reenabled();
     void DpiChanged(int dpi, const RECT& suggested);
 
     // Controls and layout (form1_controls.cpp).
@@ -110,6 +119,8 @@ private:
                                          WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> SlotButtonMessage(std::int16_t index, HWND button, UINT message,
                                              LPARAM lParam);
+    std::optional<LRESULT> CheckBoxMessage(HWND box, UINT message, WPARAM wParam,
+                                           LPARAM lParam) const;
     panel::ReleaseTarget ReleaseTargetAt(POINT point) const;
     void Clicked(std::size_t position);
 
@@ -118,6 +129,12 @@ private:
                                           WPARAM wParam, LPARAM lParam);
     void SlotKeyed(std::int16_t index, panel::SlotKey key);
     void Pasted(std::int16_t index);
+
+    // Tooltips (form1_tooltips.cpp).
+    void CreateToolTips();
+    // The tooltips' width at the window's DPI.
+    void ScaleToolTips();
+    void UpdateSlotToolTip(int index);
 
     // DropSink
     std::optional<std::int16_t> SlotAt(POINT screenPoint) const override;
@@ -128,8 +145,12 @@ private:
     panel::Form1Behaviour behaviour_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
-    // The captions the load step gives the slot buttons before they are made.
+    // The captions and descriptions the load step gives the slot buttons before they are made.
     std::array<std::u16string, kSlotCount> loadedCaptions_{};
+    std::array<std::u16string, kSlotCount> loadedDescriptions_{};
+    // What each slot button's tooltip says (empty: none).
+    std::array<std::u16string, kSlotCount> slotToolTips_{};
+    HWND toolTips_ = nullptr;
     // The button class's own procedure, which the panel's comes before on the push buttons.
     WNDPROC buttonClassProcedure_ = nullptr;
     PanelDropTarget* dropTarget_ = nullptr;
@@ -140,9 +161,9 @@ private:
     std::array<BrushObject, kControlCount> staticBrushes_;
     PanelFonts fonts_{96};
     int dpi_ = 96;
+    // The control that had the focus when the window was last deactivated or disabled.
     HWND lastFocus_ = nullptr;
     std::optional<std::int16_t> dragSource_;
-    bool ended_ = false;
 };
 
 }  // namespace brennik::win32

@@ -1,4 +1,5 @@
-// The push buttons: slot drags on the slot buttons, clicks on Command2 and Command3.
+// The buttons: slot drags on the slot buttons, clicks on Command2 and Command3, the focus
+// mark of the stay-open box.
 #include <windows.h>
 
 #include <windowsx.h>
@@ -40,12 +41,46 @@ std::optional<LRESULT> Form1::ButtonMessage(std::size_t position, HWND button, U
         }
         return SlotButtonMessage(index, button, message, lParam);
     }
+    if (control.kind == panel::ControlKind::CheckBox) {
+        return CheckBoxMessage(button, message, wParam, lParam);
+    }
     // An owner-drawn button takes the second press of a double click as a double click,
     // not as a click: here every press is a press, so two quick clicks are two clicks.
     if (message == WM_LBUTTONDBLCLK) {
         return ButtonClassMessage(button, WM_LBUTTONDOWN, wParam, lParam);
     }
     return std::nullopt;
+}
+
+// The check box frames its caption as its focus mark, and the caption lies outside its width:
+// the panel frames the box instead, once the button class has painted it, while the box has
+// the focus and the marks are not hidden (Windows hides them until the keyboard is used).
+std::optional<LRESULT> Form1::CheckBoxMessage(HWND box, UINT message, WPARAM wParam,
+                                              LPARAM lParam) const {
+    switch (message) {
+        case WM_PAINT: {
+            const LRESULT painted = ButtonClassMessage(box, message, wParam, lParam);
+            const auto uiState = SendMessageW(box, WM_QUERYUISTATE, 0, 0);
+            if (GetFocus() == box && (uiState & UISF_HIDEFOCUS) == 0) {
+                RECT frame{};
+                GetClientRect(box, &frame);
+                const HDC dc = GetDC(box);
+                DrawFocusRect(dc, &frame);
+                ReleaseDC(box, dc);
+            }
+            return painted;
+        }
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE: {
+            // Painted whole again, so that the mark is drawn once or not at all.
+            const LRESULT handled = ButtonClassMessage(box, message, wParam, lParam);
+            InvalidateRect(box, nullptr, TRUE);
+            return handled;
+        }
+        default:
+            return std::nullopt;
+    }
 }
 
 // A press on a slot button starts a drag of it at once (it never shows pressed, and the

@@ -27,7 +27,8 @@ ControlClass ClassFor(const panel::ControlLayout& control) {
             // Drawn by the window in the button's own colour.
             return {WC_BUTTONW, BS_OWNERDRAW};
         case panel::ControlKind::Label:
-            return {WC_STATICW, SS_LEFT | SS_NOPREFIX};
+            // It takes the mouse (SS_NOTIFY), for its tooltip.
+            return {WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_NOTIFY};
         case panel::ControlKind::CheckBox:
             return {WC_BUTTONW, BS_AUTOCHECKBOX};
     }
@@ -59,10 +60,11 @@ bool Form1::CreateControls() {
         }
         const HFONT font = fonts_.Get(control.font.value_or(panel::Form1Layout().font), points_[i]);
         SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (control.kind == panel::ControlKind::SlotButton ||
-            control.kind == panel::ControlKind::PushButton) {
+        if (control.kind != panel::ControlKind::Label) {
             SubclassButton(i);
-        } else {
+        }
+        if (control.kind == panel::ControlKind::Label ||
+            control.kind == panel::ControlKind::CheckBox) {
             staticBrushes_[i].reset(CreateSolidBrush(control.background));
         }
     }
@@ -95,9 +97,8 @@ void Form1::DescribeControl(std::size_t position) {
         accessible_.SetDescription(controls_[position], control.accessibleDescription);
     }
     if (control.kind == panel::ControlKind::SlotButton) {
-        accessible_.SetDescription(
-            controls_[position],
-            panel::SlotDescription(control.index, CaptionAtStart(control).empty()));
+        accessible_.SetDescription(controls_[position],
+                                   loadedDescriptions_.at(static_cast<std::size_t>(control.index)));
     }
 }
 

@@ -1,6 +1,7 @@
-// The keyboard on the slot buttons: Space or Return opens a slot as a click does, an arrow
-// moves the focus to the neighbouring slot; in edit mode Ctrl with an arrow swaps the slot
-// with that neighbour, Delete empties it and Ctrl+V registers a file copied in Explorer.
+// The keyboard on the slot buttons, told to the behaviour layer: Space or Return opens a slot
+// as a click does, an arrow moves the focus to the neighbouring slot; in edit mode Ctrl with
+// an arrow swaps the slot with that neighbour, Delete empties it and Ctrl+V registers a file
+// copied in Explorer.
 #include <windows.h>
 
 #include <ole2.h>
@@ -15,24 +16,25 @@ bool ControlHeld() {
     return GetKeyState(VK_CONTROL) < 0;
 }
 
-// The direction of an arrow key, as the swap it asks for with Ctrl held.
+// An arrow key: a move of the focus, or with Ctrl held a swap; none for any other key.
 std::optional<panel::SlotKey> ArrowOf(WPARAM key) {
+    const bool swap = ControlHeld();
     switch (key) {
         case VK_LEFT:
-            return panel::SlotKey::SwapLeft;
+            return swap ? panel::SlotKey::SwapLeft : panel::SlotKey::MoveLeft;
         case VK_RIGHT:
-            return panel::SlotKey::SwapRight;
+            return swap ? panel::SlotKey::SwapRight : panel::SlotKey::MoveRight;
         case VK_UP:
-            return panel::SlotKey::SwapUp;
+            return swap ? panel::SlotKey::SwapUp : panel::SlotKey::MoveUp;
         case VK_DOWN:
-            return panel::SlotKey::SwapDown;
+            return swap ? panel::SlotKey::SwapDown : panel::SlotKey::MoveDown;
         default:
             return std::nullopt;
     }
 }
 
 // What a key pressed on a slot button asks of the behaviour layer; none for the keys the
-// button or the window take (Space, Tab, the plain arrows).
+// button or the window take (Space, Tab).
 std::optional<panel::SlotKey> SlotKeyFor(WPARAM key) {
     switch (key) {
         case VK_RETURN:
@@ -40,7 +42,7 @@ std::optional<panel::SlotKey> SlotKeyFor(WPARAM key) {
         case VK_DELETE:
             return panel::SlotKey::Clear;
         default:
-            return ControlHeld() ? ArrowOf(key) : std::nullopt;
+            return ArrowOf(key);
     }
 }
 
@@ -56,8 +58,7 @@ std::optional<LRESULT> Form1::SlotKeyMessage(std::int16_t index, HWND button, UI
         // The dialog keys would take Return and the arrows: the slot asks for those it uses.
         const auto* queued = reinterpret_cast<const MSG*>(lParam);
         const LRESULT code = ButtonClassMessage(button, message, wParam, lParam);
-        if (queued != nullptr && queued->message == WM_KEYDOWN &&
-            (SlotKeyFor(queued->wParam) || ArrowOf(queued->wParam))) {
+        if (queued != nullptr && queued->message == WM_KEYDOWN && SlotKeyFor(queued->wParam)) {
             return code | DLGC_WANTMESSAGE;
         }
         return code;
@@ -67,13 +68,6 @@ std::optional<LRESULT> Form1::SlotKeyMessage(std::int16_t index, HWND button, UI
     }
     if (const auto key = SlotKeyFor(wParam)) {
         SlotKeyed(index, *key);
-        return 0;
-    }
-    if (const auto arrow = ArrowOf(wParam)) {
-        // A plain arrow moves the focus to the neighbouring slot button in the grid.
-        if (const auto neighbour = panel::Neighbour(index, *arrow)) {
-            SetFocus(Command1(*neighbour));
-        }
         return 0;
     }
     if (IsPaste(wParam)) {

@@ -32,7 +32,20 @@ void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
         return;
     }
     SetTextOf(button, caption);
-    accessible_.SetDescription(button, panel::SlotDescription(index, caption.empty()));
+}
+
+void Form1::SetCommand1Description(int index, const std::u16string& description) {
+    const HWND button = Command1(index);
+    if (button == nullptr) {
+        loadedDescriptions_.at(static_cast<std::size_t>(index)) = description;
+        return;
+    }
+    accessible_.SetDescription(button, description);
+}
+
+void Form1::SetCommand1ToolTip(int index, const std::u16string& toolTip) {
+    slotToolTips_.at(static_cast<std::size_t>(index)) = toolTip;
+    UpdateSlotToolTip(index);
 }
 
 void Form1::SetLabel1Caption(const std::u16string& caption) {
@@ -63,7 +76,6 @@ std::int16_t Form1::Check1Value() const {
 
 // At once: the window and its controls go, and the message loop ends.
 void Form1::EndProgram() {
-    ended_ = true;
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }

@@ -9,6 +9,7 @@ namespace brennik::win32 {
 int RunMessageLoop(Form1& form) {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        form.RelayToToolTips(message);
         if (!form.TranslateDialogKey(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);

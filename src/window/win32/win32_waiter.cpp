@@ -28,6 +28,8 @@ void Win32Waiter::BlockingCallBegins() {
     }
     // EnableWindow returns whether the window was disabled before.
     wasEnabled_ = EnableWindow(window_, FALSE) == 0;
+    // The thread takes no messages meanwhile, so nothing sets the pointer back until the end.
+    previousCursor_ = SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
 }
 
 void Win32Waiter::BlockingCallEnds() {
@@ -35,6 +37,7 @@ void Win32Waiter::BlockingCallEnds() {
         return;
     }
     DropQueuedInput();
+    SetCursor(previousCursor_);
     if (wasEnabled_) {
         EnableWindow(window_, TRUE);
     }

@@ -7,9 +7,10 @@
 namespace brennik::win32 {
 
 // The window's waiter on Windows: while a call blocks the thread (the script shell's "Run"
-// waiting for the program it started), the window is disabled, and the input that reached
-// it meanwhile is dropped before it is enabled again, so a click made during the wait is
-// never carried out afterwards. The process waits of the POSIX backend do not occur here.
+// waiting for the program it started), the window is disabled and the pointer is the busy
+// one (arrow and hourglass); the input that reached the window meanwhile is dropped before
+// it is enabled again, so a click made during the wait is never carried out afterwards. The process
+// waits of the POSIX backend do not occur here.
 class Win32Waiter final : public platform::Waiter {
 public:
     // The window to keep from input; until it is set, a blocking call changes nothing.
@@ -24,6 +25,7 @@ public:
 private:
     HWND window_ = nullptr;
     bool wasEnabled_ = false;
+    HCURSOR previousCursor_ = nullptr;
 };
 
 }  // namespace brennik::win32

@@ -49,6 +49,21 @@ TEST(Win32Waiter, ABlockingCallKeepsTheWindowFromInputAndDropsWhatArrivedMeanwhi
     EXPECT_TRUE(Queued(window.handle(), WM_APP, WM_APP)) << "only input is dropped";
 }
 
+// While the call blocks, the pointer is the busy one (arrow and hourglass); afterwards it is
+// what it was.
+TEST(Win32Waiter, ABlockingCallShowsTheBusyPointer) {
+    const PlainWindow window;
+    Win32Waiter waiter;
+    waiter.SetWindow(window.handle());
+    const HCURSOR arrow = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    SetCursor(arrow);
+    {
+        const platform::BlockingCall call(waiter);
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32650)));  // IDC_APPSTARTING
+    }
+    EXPECT_EQ(GetCursor(), arrow);
+}
+
 TEST(Win32Waiter, AWindowDisabledBeforeTheCallStaysDisabled) {
     const PlainWindow window;
     EnableWindow(window.handle(), FALSE);

@@ -14,6 +14,9 @@ inline constexpr const wchar_t* kLogValue = L"Log";
 inline constexpr const wchar_t* kFailValue = L"Fail";
 // REG_DWORD: how long the probe program sleeps before it ends, in milliseconds.
 inline constexpr const wchar_t* kProbeSleepValue = L"ProbeSleepMs";
+// REG_DWORD: when not 0, the probe shows an active window of its own while it sleeps, as a
+// program that asks the user something does.
+inline constexpr const wchar_t* kProbeWindowValue = L"ProbeWindow";
 
 // The extension the probe program is registered to open.
 inline constexpr const wchar_t* kProbeExtension = L".brennikprobe";

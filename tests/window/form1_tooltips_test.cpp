@@ -1,0 +1,86 @@
+// Tooltips on the Qt window, as the pointer resting on a control brings them up: a slot shows
+// its whole caption and its path, the stay-open box, the mode button and the discard area
+// their names; a tooltip follows its slot.
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTest>
+#include <QToolTip>
+
+#include "support/sample_records.h"
+#include "test_panel.h"
+#include "window/qt/colour_button.h"
+#include "window/qt/slot_button.h"
+
+using brennik::test::ClickCommand2;
+using brennik::test::Doc;
+using brennik::test::DragSlot;
+using brennik::test::SampleRecords;
+using brennik::test::StartShown;
+using brennik::test::TestPanel;
+using brennik::test::With;
+
+namespace {
+
+const QString kLong =
+    QStringLiteral("とても長い表示名のファイル 第三四半期 部門別 売上集計 最終版");
+
+QString Path(std::u16string_view name) {
+    return QString::fromStdU16String(Doc(name));
+}
+
+// What the pointer resting on control brings up; empty when no tooltip shows.
+QString Shown(QWidget& control) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+        return QStringLiteral("(an earlier tooltip stays)");
+    }
+    const QPoint centre = control.rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, control.mapToGlobal(centre));
+    QCoreApplication::sendEvent(&control, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+}  // namespace
+
+class Form1ToolTipsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void texts();
+    void aSlotsTooltipFollowsIt();
+
+private:
+    brennik::test::SettingsFolder folder_;
+};
+
+void Form1ToolTipsTest::init() {
+    folder_.WriteRecords(With(SampleRecords(), {{9, {kLong.toStdU16String(), Doc(u"long.xls")}}}));
+}
+
+void Form1ToolTipsTest::texts() {
+    TestPanel panel(folder_);
+    StartShown(panel);
+    QCOMPARE(Shown(*panel.form.Command1(5)), QStringLiteral("メモ\n") + Path(u"memo.txt"));
+    QCOMPARE(Shown(*panel.form.Command1(9)), kLong + QLatin1Char('\n') + Path(u"long.xls"));
+    QCOMPARE(Shown(*panel.form.Command1(6)), QString());  // an empty slot has none
+    QCOMPARE(Shown(*panel.form.Check1()), QStringLiteral("開いた後もパネルを閉じない"));
+    QCOMPARE(Shown(*panel.form.Command2()), QStringLiteral("編集モード"));
+    QCOMPARE(Shown(*panel.form.Label1()), QStringLiteral("削除エリア"));
+    QCOMPARE(Shown(*panel.form.Command3()), QString());  // 閉じる says it
+}
+
+void Form1ToolTipsTest::aSlotsTooltipFollowsIt() {
+    TestPanel panel(folder_);
+    StartShown(panel);
+    ClickCommand2(panel);
+    DragSlot(panel, 5, 6);
+    QCOMPARE(Shown(*panel.form.Command1(6)), QStringLiteral("メモ\n") + Path(u"memo.txt"));
+    QCOMPARE(Shown(*panel.form.Command1(5)), QString());
+    DragSlot(panel, 9, 6);
+    QCOMPARE(Shown(*panel.form.Command1(6)), kLong + QLatin1Char('\n') + Path(u"long.xls"));
+    QCOMPARE(Shown(*panel.form.Command1(9)), QStringLiteral("メモ\n") + Path(u"memo.txt"));
+}
+
+QTEST_MAIN(Form1ToolTipsTest)
+#include "form1_tooltips_test.moc"
