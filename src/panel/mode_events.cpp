@@ -20,7 +20,7 @@ void Form1Behaviour::Command2_Click() {
     SetMode(Mode::Normal);
     view_.SetCommand2Caption(std::u16string(kCommand2Normal.caption));
     view_.SetCommand2Background(kCommand2Normal.background);
-    Succeeded(SaveSlots(table_, *this, storeOptions_));
+    Succeeded(Written(SaveSlots(table_, *this, storeOptions_)));
 }
 
 // A save that fails does not end the program, so the arrangement is not lost.
@@ -29,7 +29,7 @@ void Form1Behaviour::Command3_Click() {
     if (ended_) {
         return;
     }
-    if (Succeeded(SaveSlots(table_, *this, storeOptions_))) {
+    if (Succeeded(Written(SaveSlots(table_, *this, storeOptions_)))) {
         EndProgram();
     }
 }

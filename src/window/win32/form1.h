@@ -18,6 +18,7 @@
 #include "window/win32/gdi_object.h"
 #include "window/win32/panel_drop_target.h"
 #include "window/win32/panel_fonts.h"
+#include "window/win32/settings_watch.h"
 
 namespace brennik::win32 {
 
@@ -28,7 +29,7 @@ class MessageSink;
 // in the window's own DPI. It turns the window's events into calls of the behaviour layer
 // and shows what the layer tells its view. The slot table, the automation client, the message
 // sink and the accessible texts are handed to it and must outlive it; so must OLE on the
-// thread (file drops).
+// thread (file drops), from the first message the window takes on.
 class Form1 final : public panel::View, private DropSink {
 public:
     Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
@@ -39,8 +40,9 @@ public:
 
     // Start-up: the window is created hidden, the load step runs, the controls are made
     // with the captions it read, then the window shows centred on the screen with the focus
-    // on slot button 0 (its drop target registered by the first message it takes). False
-    // when Windows could not make the window.
+    // on slot button 0 (the controls' accessible texts and its drop target come with the
+    // first message it takes, which needs COM and OLE on the thread by then). False when
+    // Windows could not make the window.
     bool Start(int show = SW_SHOWNORMAL);
 
     // The window, nullptr before the start and once it has gone.
@@ -68,6 +70,11 @@ public:
     // arrows between the controls, the keys of a button); true when it took the message.
     bool TranslateDialogKey(MSG& message);
 
+    // The notification of changes in the settings file's folder, from the load on; nullptr
+    // when there is none. The message loop calls SettingsFolderChanged when it is signalled.
+    HANDLE SettingsChange() const { return settingsWatch_.Handle(); }
+    void SettingsFolderChanged();
+
     // panel::View
     std::u16string Command1Caption(int index) const override;
     void SetCommand1Caption(int index, const std::u16string& caption) override;
@@ -83,6 +90,9 @@ public:
 
 private:
     static constexpr std::size_t kControlCount = kSlotCount + 4;
+    // The window timer that waits for the settings file's changes to settle.
+    static constexpr UINT_PTR kSettleTimer = 1;
+    static constexpr UINT kSettleMilliseconds = 150;
 
     // The form of the panel's window, kept in the window's user data from its creation.
     static Form1* FormOf(HWND window);
@@ -95,16 +105,19 @@ private:
     void RememberFocus();
     void Reenabled();
     void DpiChanged(int dpi, const RECT& suggested);
+    // The settings file's changes have been quiet for a while (form1_watch.cpp).
+    void SettingsSettled();
 
     // Controls and layout (form1_controls.cpp).
     bool CreateControls();
+    void DescribeControls();
     void DescribeControl(std::size_t position);
     std::u16string_view CaptionAtStart(const panel::ControlLayout& control) const;
     void RegisterDropTarget();
     void RevokeDropTarget();
     void LayOut(int dpi);
     SIZE FrameSizeAt(int dpi) const;
-    void CentreOnScreen();
+    void CentreIn(const RECT& area);
     std::optional<std::size_t> PositionOf(HWND control) const;
     static std::size_t PositionOf(panel::ControlName name);
     LRESULT StaticColours(HDC dc, HWND control);
@@ -140,7 +153,9 @@ private:
 
     MessageSink& messages_;
     AccessibleTexts& accessible_;
+    const std::u16string settingsFile_;
     panel::Form1Behaviour behaviour_;
+    SettingsWatch settingsWatch_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
     // The captions and descriptions the load step gives the slot buttons before they are made.
