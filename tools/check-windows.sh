@@ -189,6 +189,18 @@ run_program() {
 
 passed=0
 failed=0
+# The layering as the cross build keeps it: the include probes of tests/architecture, each
+# built with the cross compiler as a file of its layer. Only that folder's tests are read:
+# elsewhere ctest would first list the test programs' cases under Wine.
+ctest --test-dir "$build/tests/architecture" -L layering >"$logs/layering.log" 2>&1 || true
+if [[ $(tr -d '\r' <"$logs/layering.log") =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+    passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    failed=$((failed + BASH_REMATCH[1]))
+    echo "windows: include probes: $((BASH_REMATCH[2] - BASH_REMATCH[1])) passed, ${BASH_REMATCH[1]} failed"
+else
+    echo "windows: the include probes did not run, see $logs/layering.log"
+    failed_steps=$((failed_steps + 1))
+fi
 # count_program LABEL: adds the cases of a program's run to the counts and says how it went.
 count_program() {
     local label=$1 log=$logs/$1.log.txt status ok bad skipped
