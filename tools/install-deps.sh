@@ -4,8 +4,10 @@
 set -euo pipefail
 what=${1:-test}
 
-# rsvg-convert draws the desktop icons during the build.
-packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev fonts-ipafont-gothic librsvg2-bin)
+# rsvg-convert draws the desktop icons during the build; the window speaks to the X server
+# (startup notification) through xcb.
+packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev libx11-dev libxcb1-dev
+          fonts-ipafont-gothic librsvg2-bin)
 if [ "$what" = run ]; then
     # The build is configured with its tests and benchmarks, so their packages are needed to
     # configure it.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The panel as a desktop program: its command line without a display, a start without one,
 # the installed program run by root, the installed files checked with the desktop's
-# validators, the Debian package checked with lintian, and a start under Wayland.
+# validators, the Debian package checked with lintian and for its Japanese font, the window's
+# class on X11, and a start under Wayland.
 # Usage: cases.sh CASE (one of the case_* functions below). Environment, set by ctest:
 #   BRENNIK_PROGRAM    the program file in the build folder
 #   BRENNIK_BUILD_DIR  the build folder (cmake --install, cpack)
@@ -41,16 +42,8 @@ setup() {
     mkdir -p "$WORK/home"
 }
 
-# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms until it succeeds.
-wait_until() {
-    local limit=$1 what=$2
-    shift 2
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || fail "timed out after ${limit}s waiting for: $what"
-        sleep 0.05
-    done
-}
+# shellcheck source=tests/support/wait_until.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait_until.sh"
 
 # as_user COMMAND...: runs COMMAND as an unprivileged user (nobody when the test runs as root,
 # for which every folder is writable), in an environment without a display.
@@ -260,15 +253,21 @@ case_installed_files_validate() {
     [ "$("$STAGE/usr/bin/brennik" --version)" = "Brennik 1.00" ] || fail "the installed program"
 }
 
-# `cpack -G DEB` makes a package with proper metadata, the same files as the installation,
-# and nothing lintian counts as an error or a warning.
-case_debian_package() {
+# make_package: the build installed (STAGE) and packed with `cpack -G DEB` (DEB).
+DEB=""
+make_package() {
     stage_install
     cpack -G DEB --config "$BRENNIK_BUILD_DIR/CPackConfig.cmake" -B "$WORK/package" \
         >"$WORK/cpack.log" 2>&1 || fail "cpack failed: $(tail -n 5 "$WORK/cpack.log")"
-    local deb
-    deb=$(find "$WORK/package" -maxdepth 1 -name 'brennik_*.deb' | head -n 1)
-    [ -n "$deb" ] || fail "cpack made no .deb: $(ls "$WORK/package")"
+    DEB=$(find "$WORK/package" -maxdepth 1 -name 'brennik_*.deb' | head -n 1)
+    [ -n "$DEB" ] || fail "cpack made no .deb: $(ls "$WORK/package")"
+}
+
+# `cpack -G DEB` makes a package with proper metadata, the same files as the installation,
+# and nothing lintian counts as an error or a warning.
+case_debian_package() {
+    make_package
+    local deb=$DEB
     dpkg-deb -I "$deb"
     [ "$(dpkg-deb -f "$deb" Package)" = brennik ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Version)" = 1.00 ] || fail "version"
@@ -288,6 +287,86 @@ case_debian_package() {
     echo "lintian:"
     echo "$tags"
     [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
+}
+
+# The package brings a Japanese font even when installed without recommends. apt resolves its
+# installation with --no-install-recommends from a state where nothing is installed (an empty
+# dpkg status: a clean root, without making one) and installs a package that provides
+# fonts-japanese-gothic; the font fontconfig finds for the window's substitute IPAPGothic comes
+# from that package, is listed for :lang=ja and has the glyphs of the window's own texts.
+case_japanese_font_without_recommends() {
+    make_package
+    : >"$WORK/dpkg-status"
+    # apt's caches are built in memory, not written where other runs of apt read them.
+    local in_memory=(-o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+    apt-get install --simulate --no-install-recommends -o Dir::State::status="$WORK/dpkg-status" \
+        -o Debug::NoLocking=1 "${in_memory[@]}" "$DEB" >"$WORK/simulated" 2>&1 ||
+        fail "apt cannot resolve the package: $(tail -n 5 "$WORK/simulated")"
+    local installed providers font_package
+    installed=$(sed -n 's/^Inst \([^ ]*\) .*/\1/p' "$WORK/simulated" | sort)
+    grep -qx brennik <<<"$installed" || fail "apt would not install brennik: $(tail -n 5 "$WORK/simulated")"
+    providers=$(apt-cache "${in_memory[@]}" showpkg fonts-japanese-gothic | sed -n '/^Reverse Provides:/,$p' |
+        sed -n 's/^\([a-z0-9][a-z0-9.+-]*\) .*/\1/p' | sort -u)
+    [ -n "$providers" ] || fail "apt knows no package providing fonts-japanese-gothic (apt-get update?)"
+    font_package=$(comm -12 <(echo "$installed") <(echo "$providers") | head -n 1)
+    [ -n "$font_package" ] ||
+        fail "without recommends no Japanese font is installed: $(grep -i font <<<"$installed" | tr '\n' ' ')"
+    note "without recommends apt installs $(wc -l <<<"$installed") packages, the font from $font_package"
+
+    dpkg-query -W "$font_package" >/dev/null 2>&1 || fail "$font_package is not installed here"
+    local file
+    file=$(fc-match -f '%{file}' 'IPAPGothic:lang=ja')
+    dpkg -L "$font_package" | grep -qxF "$file" ||
+        fail "the window's font IPAPGothic is $file, not a file of $font_package"
+    fc-list :lang=ja file | grep -qF "$file:" || fail "fontconfig does not list $file for :lang=ja"
+    local LC_ALL=C.UTF-8 text='閉じる登録経費精算週報作業手順書' codepoints i
+    codepoints=$(for ((i = 0; i < ${#text}; i++)); do printf '%x ' "'${text:i:1}"; done)
+    [ -n "$(fc-list ":file=$file:charset=${codepoints% }" file)" ] ||
+        fail "$file lacks glyphs of: $text ($codepoints)"
+    note "$file covers :lang=ja and $text"
+}
+
+# ---------------------------------------------------------------------------------------------
+
+# start_display: Xvfb on a display number of its own choosing; exports DISPLAY.
+start_display() {
+    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$WORK/display" \
+        >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    wait_until 30 "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$WORK/display"
+    export DISPLAY=":$(cat "$WORK/display")"
+    wait_until 30 "Xvfb to accept clients" xwininfo -root
+}
+
+# entry_key ENTRY KEY: the value of KEY in the desktop entry's main group.
+entry_key() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$2=//p" "$1"; }
+
+# The installed program's window on X11 carries the class that the installed desktop entry
+# names in StartupWMClass, by which docks match the window to the entry and its icon.
+case_window_class_matches_entry() {
+    stage_install
+    start_display
+    local id=io.github.brennik.brennik
+    local entry=$STAGE/usr/share/applications/$id.desktop
+    env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK" \
+        "$STAGE/usr/bin/brennik" --settings "$WORK/設定.txt" >"$WORK/panel.log" 2>&1 &
+    PIDS+=($!)
+    local pid=$!
+    wait_until 30 "the panel's window" panel_window "$pid"
+    local class
+    class=$(xprop -id "$WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+    note "WM_CLASS class: $class"
+    [ -n "$class" ] || fail "the window has no WM_CLASS: $(xprop -id "$WINDOW" WM_CLASS)"
+    [ "$class" = "$(entry_key "$entry" StartupWMClass)" ] ||
+        fail "the entry's StartupWMClass '$(entry_key "$entry" StartupWMClass)' is not the class '$class'"
+}
+
+# panel_window PID: the mapped window "Brennik" of PID (WINDOW).
+WINDOW=""
+panel_window() {
+    kill -0 "$1" 2>/dev/null || fail "the panel ended: $(cat "$WORK/panel.log")"
+    WINDOW=$(xdotool search --onlyvisible --pid "$1" --name '^Brennik$' 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ]
 }
 
 # ---------------------------------------------------------------------------------------------

@@ -624,6 +624,32 @@ case_screen_reader_reads_names_and_states() {
     await_panel_end
 }
 
+# A slot opened with a click hands the opener a startup id of its own, made for this launch with
+# the time of the click (so that the opened window may take the focus), and announces it to the
+# desktop with a "new:" message; the id the panel itself was started with is not handed on.
+case_opened_program_gets_a_startup_id() {
+    # The listener takes the place of the drag source: the harness ends it with the case.
+    "$E2E_STARTUP_LISTENER" >"$E2E_DIR/startup.log" 2>&1 &
+    SOURCE_PID=$!
+    wait_until "$E2E_TIMEOUT" "the startup listener" grep -qx listening "$E2E_DIR/startup.log"
+    export DESKTOP_STARTUP_ID=the-panels-own_TIME1
+    start_panel
+    unset DESKTOP_STARTUP_ID
+    click_slot 5
+    await_open_log "${TARGET[5]}"
+    await_panel_end
+    local id
+    id=$(sed -n 's/^DESKTOP_STARTUP_ID=\([^ ]*\) XDG_ACTIVATION_TOKEN=$/\1/p' "$LAUNCH_LOG")
+    note "startup id: ${id:-none}"
+    [[ $id =~ ^brennik-[0-9]+-.+-xdg-open-[0-9]+_TIME([0-9]+)$ ]] ||
+        fail "the opener's startup id is '$id': $(cat "$LAUNCH_LOG")"
+    [ "${BASH_REMATCH[1]}" -gt 1 ] || fail "the startup id carries no time of the click: $id"
+    wait_until "$E2E_TIMEOUT" "the desktop to be told of the launch" \
+        grep -qF "new: ID=\"$id\"" "$E2E_DIR/startup.log"
+    grep -F "ID=\"$id\"" "$E2E_DIR/startup.log" | grep -qF 'NAME="作業 手順書.pdf"' ||
+        fail "the announcement names another target: $(cat "$E2E_DIR/startup.log")"
+}
+
 # expect_control N LINE FILE: the Nth control of the reader's dump reads LINE.
 expect_control() {
     local found

@@ -6,6 +6,7 @@
 #   BRENNIK_PROGRAM   the program file to test
 #   E2E_SEND_DELETE   closes a window as a title bar does (WM_DELETE_WINDOW)
 #   E2E_DRAG_SOURCE   another program that drags files or text through XDND
+#   E2E_STARTUP_LISTENER  records the startup notification messages on the display
 #   E2E_ARTIFACTS     folder for screenshots (optional)
 
 set -euo pipefail
@@ -49,16 +50,8 @@ describe_state() {
     fi
 }
 
-# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 20 ms until it succeeds.
-wait_until() {
-    local limit=$1 what=$2
-    shift 2
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || fail "timed out after ${limit}s waiting for: $what"
-        sleep 0.02
-    done
-}
+# shellcheck source=tests/support/wait_until.sh
+source "$E2E_HERE/../support/wait_until.sh"
 
 # ---------------------------------------------------------------------------------------------
 # Set-up and clean-up
@@ -126,11 +119,15 @@ setup() {
 }
 
 # install_recording_xdg_open CODE: an xdg-open that appends each argument on a line of its own
-# to the log, then exits with CODE.
+# to the log, and the launch tokens of its environment to LAUNCH_LOG (one line for each call),
+# then exits with CODE.
 install_recording_xdg_open() {
+    LAUNCH_LOG=$E2E_DIR/xdg-open.tokens
     cat >"$E2E_DIR/bin/xdg-open" <<EOF
 #!/bin/sh
 for a in "\$@"; do printf '%s\n' "\$a" >>'$OPEN_LOG'; done
+printf 'DESKTOP_STARTUP_ID=%s XDG_ACTIVATION_TOKEN=%s\n' "\${DESKTOP_STARTUP_ID-}" \
+    "\${XDG_ACTIVATION_TOKEN-}" >>'$LAUNCH_LOG'
 exit $1
 EOF
     chmod +x "$E2E_DIR/bin/xdg-open"

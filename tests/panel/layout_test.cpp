@@ -1,5 +1,6 @@
 // The layout table of Form1: the grid rule, the bottom band, colours, fonts, captions,
-// tab order, both looks of Command2, and twips in pixels at 96 and 144 dpi.
+// tab order, both looks of Command2, twips in pixels at 96 and 144 dpi, and what a person
+// would notice at any size: no control over another, none outside the window, even gaps.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -177,6 +178,88 @@ TEST(Layout, BothLooksOfCommand2) {
     EXPECT_EQ(kNormalMarker, u"");
     EXPECT_EQ(kEditMarker, u"2");
 }
+
+// The rectangle as a window draws it at dpi: each edge and size rounded on its own.
+TwipsRect AtDpi(const TwipsRect& rect, int dpi) {
+    return {TwipsToPixels(rect.left, dpi), TwipsToPixels(rect.top, dpi),
+            TwipsToPixels(rect.width, dpi), TwipsToPixels(rect.height, dpi)};
+}
+
+bool Overlap(const TwipsRect& a, const TwipsRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+bool Inside(const TwipsRect& inner, const TwipsRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+std::string Described(const ControlLayout& control) {
+    std::string name;
+    for (const char16_t c : NameText(control.name)) {
+        name += static_cast<char>(c);
+    }
+    return control.name == ControlName::Command1 ? name + "(" + std::to_string(control.index) + ")"
+                                                 : name;
+}
+
+// What a person sees at the window's sizes: twips themselves (1440 dots an inch), Qt's
+// device-independent pixels and the Win32 window's usual scalings.
+class Invariants : public ::testing::TestWithParam<int> {};
+
+TEST_P(Invariants, NoTwoControlsOverlap) {
+    const auto controls = Form1Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(
+                Overlap(AtDpi(controls[i].rect, GetParam()), AtDpi(controls[j].rect, GetParam())))
+                << Described(controls[i]) << " and " << Described(controls[j]);
+        }
+    }
+}
+
+TEST_P(Invariants, EveryControlIsInsideTheClientArea) {
+    const TwipsRect client = AtDpi(Form1Layout().client, GetParam());
+    for (const ControlLayout& control : Form1Controls()) {
+        EXPECT_TRUE(Inside(AtDpi(control.rect, GetParam()), client)) << Described(control);
+    }
+}
+
+// The gaps between neighbouring slots are one and the same, across the columns and down the
+// rows, and the bottom band keeps the rows' gap below the last row.
+TEST_P(Invariants, TheGridsGapsAreEven) {
+    const int dpi = GetParam();
+    const TwipsRect first = AtDpi(Command1Layout(0).rect, dpi);
+    const TwipsRect below = AtDpi(Command1Layout(1).rect, dpi);
+    const TwipsRect beside = AtDpi(Command1Layout(kSlotRows).rect, dpi);
+    const int rowGap = below.top - (first.top + first.height);
+    const int columnGap = beside.left - (first.left + first.width);
+    EXPECT_GT(rowGap, 0);
+    EXPECT_GT(columnGap, 0);
+    for (int i = 0; i < kSlotRows * kSlotColumns; ++i) {
+        const TwipsRect slot = AtDpi(Command1Layout(i).rect, dpi);
+        if (i % kSlotRows + 1 < kSlotRows) {
+            const TwipsRect next = AtDpi(Command1Layout(i + 1).rect, dpi);
+            EXPECT_EQ(next.top - (slot.top + slot.height), rowGap) << "below slot " << i;
+            EXPECT_EQ(next.left, slot.left) << "below slot " << i;
+        }
+        if (i + kSlotRows < kSlotRows * kSlotColumns) {
+            const TwipsRect next = AtDpi(Command1Layout(i + kSlotRows).rect, dpi);
+            EXPECT_EQ(next.left - (slot.left + slot.width), columnGap) << "beside slot " << i;
+            EXPECT_EQ(next.top, slot.top) << "beside slot " << i;
+        }
+    }
+    const TwipsRect lastRow = AtDpi(Command1Layout(kSlotRows - 1).rect, dpi);
+    for (const ControlLayout* band : {&Command2Layout(), &Command3Layout(), &Label1Layout()}) {
+        EXPECT_EQ(AtDpi(band->rect, dpi).top - (lastRow.top + lastRow.height), rowGap)
+            << Described(*band);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, Invariants, ::testing::Values(1440, 96, 120, 144, 168, 192),
+                         [](const auto& row) { return "Dpi" + std::to_string(row.param); });
 
 struct PixelCase {
     int twips;

@@ -1,76 +1,26 @@
-// The waiter without a window: waits in poll() for a descriptor or a deadline, and calls
-// the watches of descriptors that have become readable.
+// The waiter without a window passes the waiters' contract: it waits in poll() for a
+// descriptor or a deadline, and RunReady calls the watches of descriptors that have become
+// readable, as a window's event loop would.
 #include "platform/poll_waiter.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include <memory>
 
-#include <chrono>
-#include <vector>
+#include "support/waiter_contract.h"
 
-namespace brennik::platform {
+namespace brennik::test {
 namespace {
 
-using std::chrono::milliseconds;
-using std::chrono::steady_clock;
-
-class Pipe {
-public:
-    Pipe() { EXPECT_EQ(pipe(ends_), 0); }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    ~Pipe() {
-        close(ends_[0]);
-        close(ends_[1]);
-    }
-    int readEnd() const { return ends_[0]; }
-    void Write() const { EXPECT_EQ(write(ends_[1], "x", 1), 1); }
-
-private:
-    int ends_[2] = {-1, -1};
+// RunReady gives the watches their turn; what is readable is so at once, so one is enough.
+const WaiterRig kPollWaiter{
+    "PollWaiter",
+    [] { return std::make_unique<platform::PollWaiter>(); },
+    [](platform::Waiter& waiter, std::chrono::milliseconds) {
+        static_cast<platform::PollWaiter&>(waiter).RunReady();
+    },
 };
 
-TEST(PollWaiter, ReturnsOnceTheDescriptorIsReadable) {
-    PollWaiter waiter;
-    Pipe pipe;
-    pipe.Write();
-    EXPECT_TRUE(waiter.WaitReadable(pipe.readEnd(), std::nullopt));
-    EXPECT_TRUE(waiter.WaitReadable(pipe.readEnd(), steady_clock::now() + milliseconds(1000)));
-}
-
-TEST(PollWaiter, GivesUpWhenTheDeadlineHasPassed) {
-    PollWaiter waiter;
-    Pipe pipe;
-    const auto deadline = steady_clock::now() + milliseconds(30);
-    EXPECT_FALSE(waiter.WaitReadable(pipe.readEnd(), deadline));
-    EXPECT_GE(steady_clock::now(), deadline);
-    EXPECT_FALSE(waiter.WaitReadable(pipe.readEnd(), steady_clock::now() - milliseconds(1)));
-}
-
-TEST(PollWaiter, CallsEachWatchOnceItsDescriptorIsReadable) {
-    PollWaiter waiter;
-    Pipe first, second, third, waitedFor;
-    std::vector<int> called;
-    waiter.Watch(first.readEnd(), [&] { called.push_back(1); });
-    waiter.Watch(second.readEnd(), [&] { called.push_back(2); });
-    waiter.Watch(third.readEnd(), [&] { called.push_back(3); });
-    waiter.RunReady();
-    EXPECT_TRUE(called.empty());
-
-    first.Write();
-    waiter.RunReady();
-    EXPECT_EQ(called, std::vector<int>{1});
-    waiter.RunReady();
-    EXPECT_EQ(called, std::vector<int>{1}) << "a watch is called once";
-
-    // A wait for another descriptor looks at the watches too, as an event loop does.
-    second.Write();
-    third.Write();
-    waiter.Unwatch(third.readEnd());
-    waitedFor.Write();
-    EXPECT_TRUE(waiter.WaitReadable(waitedFor.readEnd(), std::nullopt));
-    EXPECT_EQ(called, (std::vector<int>{1, 2}));
-}
+INSTANTIATE_TEST_SUITE_P(Poll, WaiterContract, ::testing::Values(kPollWaiter),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace brennik::platform
+}  // namespace brennik::test

@@ -1,7 +1,7 @@
 // The window's waiter: a wait runs the event loop, so the window paints, while the window
 // takes no input (clicks, close requests) and nothing is carried out once the wait is over.
-#include <unistd.h>
-
+// What it does with descriptors and deadlines is the waiters' contract
+// (qt_waiter_contract_test).
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 
+#include "support/pipe.h"
 #include "support/settings_folder.h"
 #include "test_panel.h"
 #include "window/qt/colour_button.h"
@@ -19,28 +20,13 @@
 
 using brennik::QtWaiter;
 using brennik::test::CentreInWindow;
+using brennik::test::Pipe;
 using brennik::test::StartShown;
 using brennik::test::TestPanel;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 namespace {
-
-class Pipe {
-public:
-    Pipe() { QCOMPARE(pipe(ends_), 0); }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    ~Pipe() {
-        close(ends_[0]);
-        close(ends_[1]);
-    }
-    int readEnd() const { return ends_[0]; }
-    void Write() const { QCOMPARE(write(ends_[1], "x", 1), ssize_t{1}); }
-
-private:
-    int ends_[2] = {-1, -1};
-};
 
 // Counts the paint events a widget gets.
 class PaintCounter final : public QObject {
@@ -114,30 +100,13 @@ private slots:
         QVERIFY(paints.count > paintsBefore);
     }
 
-    void deadlineEndsAWait() {
+    void windowTakesInputAgainAfterTheDeadline() {
         TestPanel panel(folder_);
         StartShown(panel);
         QtWaiter waiter;
         Pipe pipe;
         QVERIFY(!waiter.WaitReadable(pipe.readEnd(), steady_clock::now() + milliseconds(30)));
         QVERIFY(panel.form.isEnabled());
-        QVERIFY(!waiter.WaitReadable(pipe.readEnd(), steady_clock::now() - milliseconds(1)));
-    }
-
-    void watchIsCalledFromTheEventLoop() {
-        QtWaiter waiter;
-        Pipe watched, unwatched;
-        int calls = 0;
-        bool unwatchedCalled = false;
-        waiter.Watch(watched.readEnd(), [&] { ++calls; });
-        waiter.Watch(unwatched.readEnd(), [&] { unwatchedCalled = true; });
-        waiter.Unwatch(unwatched.readEnd());
-        watched.Write();
-        unwatched.Write();
-        QTRY_COMPARE(calls, 1);
-        QTest::qWait(50);
-        QCOMPARE(calls, 1);
-        QVERIFY(!unwatchedCalled);
     }
 
     void blockingCallKeepsTheWindowFromInput() {

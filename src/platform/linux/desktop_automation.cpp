@@ -3,6 +3,7 @@
 
 #include "platform/automation.h"
 #include "platform/component_ids.h"
+#include "platform/launch_announcer.h"
 #include "platform/linux/desktop_open.h"
 #include "platform/linux/desktop_texts.h"
 #include "platform/poll_waiter.h"
@@ -29,7 +30,8 @@ const std::u16string* TextAt(const std::vector<Value>& arguments, std::size_t in
 
 class DesktopAutomationClient final : public AutomationClient {
 public:
-    explicit DesktopAutomationClient(Waiter& waiter) : starter_(waiter) {}
+    explicit DesktopAutomationClient(Waiter& waiter, LaunchAnnouncer* announcer = nullptr)
+        : starter_(waiter, announcer) {}
     // Without a window: the client's own waiter blocks the thread.
     DesktopAutomationClient() : ownWaiter_(std::make_unique<PollWaiter>()), starter_(*ownWaiter_) {}
 
@@ -196,6 +198,11 @@ std::unique_ptr<AutomationClient> CreateSystemAutomationClient() {
 
 std::unique_ptr<AutomationClient> CreateSystemAutomationClient(Waiter& waiter) {
     return std::make_unique<DesktopAutomationClient>(waiter);
+}
+
+std::unique_ptr<AutomationClient> CreateDesktopAutomationClient(Waiter& waiter,
+                                                                LaunchAnnouncer& announcer) {
+    return std::make_unique<DesktopAutomationClient>(waiter, &announcer);
 }
 
 }  // namespace brennik::platform

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 extern char** environ;
 
@@ -39,6 +40,36 @@ public:
 private:
     posix_spawnattr_t attributes_{};
 };
+
+// Pointers to the texts, closed by a null pointer, as exec takes them.
+std::vector<char*> Pointers(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (const std::string& text : texts) {
+        pointers.push_back(const_cast<char*>(text.c_str()));
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+bool IsLaunchToken(std::string_view entry) {
+    return entry.starts_with("DESKTOP_STARTUP_ID=") || entry.starts_with("XDG_ACTIVATION_TOKEN=");
+}
+
+// The caller's environment without its own launch tokens, and the announced entries.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& announced) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!IsLaunchToken(*entry)) {
+            environment.emplace_back(*entry);
+        }
+    }
+    environment.insert(environment.end(), announced.begin(), announced.end());
+    return environment;
+}
+
+bool EndedWell(int waitStatus) {
+    return WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0;
+}
 
 int OpenProcessDescriptor(pid_t pid) {
     return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
@@ -89,19 +120,34 @@ SpawnOutcome ProcessStarter::Start(const std::vector<std::string>& argv, SpawnWa
     if (argv.empty()) {
         return {ENOENT, false, 0};
     }
-    std::vector<char*> pointers;
-    for (const std::string& argument : argv) {
-        pointers.push_back(const_cast<char*>(argument.c_str()));
-    }
-    pointers.push_back(nullptr);
-    const SpawnAttributes attributes;
+    const LaunchAnnouncement announcement =
+        announcer_ ? announcer_->Announce(argv.front(), argv.back()) : LaunchAnnouncement{};
     pid_t pid = 0;
-    // glibc reports a failed exec (missing file or interpreter, no permission) here.
-    if (const int error =
-            posix_spawn(&pid, pointers[0], nullptr, attributes.get(), pointers.data(), environ);
-        error != 0) {
-        return {error, false, 0};
+    SpawnOutcome outcome;
+    outcome.startError = Spawn(argv, ChildEnvironment(announcement.environment), pid);
+    if (outcome.startError == 0) {
+        outcome = Follow(pid, wait, verdictTime);
     }
+    const bool failed =
+        outcome.startError != 0 || (outcome.ended && !EndedWell(outcome.waitStatus));
+    if (announcer_ && failed) {
+        announcer_->Withdraw(announcement);
+    }
+    return outcome;
+}
+
+int ProcessStarter::Spawn(const std::vector<std::string>& argv,
+                          const std::vector<std::string>& environment, pid_t& pid) const {
+    std::vector<char*> arguments = Pointers(argv);
+    std::vector<char*> entries = Pointers(environment);
+    const SpawnAttributes attributes;
+    // glibc reports a failed exec (missing file or interpreter, no permission) here.
+    return posix_spawn(&pid, arguments[0], nullptr, attributes.get(), arguments.data(),
+                       entries.data());
+}
+
+SpawnOutcome ProcessStarter::Follow(pid_t pid, SpawnWait wait,
+                                    std::chrono::milliseconds verdictTime) {
     const int pidfd = OpenProcessDescriptor(pid);
     if (pidfd < 0) {
         // No process descriptors (a kernel before 5.3): a wait blocks until the end.

@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "platform/automation.h"
+#include "platform/launch_announcer.h"
 #include "platform/process_setup.h"
 #include "store/module1.h"
 #include "window/qt/command_line.h"
 #include "window/qt/form1.h"
 #include "window/qt/qt_waiter.h"
 #include "window/qt/warning_box.h"
+#include "window/qt/x11_launch_announcer.h"
 
 int main(int argc, char* argv[]) {
     brennik::platform::PrepareProcess();
@@ -21,13 +23,19 @@ int main(int argc, char* argv[]) {
         brennik::TellUser(line, stdout, stderr);
         return *line.exitStatus;
     }
+    // Docks on X11 match the window to its desktop entry by the class of WM_CLASS, which Qt's
+    // xcb takes from the application name (by default the program file's name): it is fixed
+    // here and named by the entry's StartupWMClass. Screen readers say the same name.
+    QCoreApplication::setApplicationName(QStringLiteral("Brennik"));
     QApplication application(argc, argv);
-    // Wayland compositors and docks match the window to its desktop entry by this name.
+    // Wayland compositors match the window to its desktop entry by the entry's id.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRENNIK_APP_ID));
     brennik::Module1 table;
     // The launcher's waits run the event loop, with the window taken from input.
     brennik::QtWaiter waiter;
-    const auto client = brennik::platform::CreateSystemAutomationClient(waiter);
+    // What the slots open is announced to the desktop, so that its window may take the focus.
+    brennik::X11LaunchAnnouncer announcer;
+    const auto client = brennik::platform::CreateDesktopAutomationClient(waiter, announcer);
     brennik::WarningBox messages;
     brennik::Form1 form(table, *client, messages, line.settingsFile);
     form.Start();
