@@ -26,7 +26,7 @@ if [ -z "$(built brennik)" ] || [ -z "$(built e2e_bare_window)" ]; then
 fi
 panel=$(built brennik)
 bare=$(built e2e_bare_window)
-[ -n "$panel" ] && [ -n "$bare" ] || {
+[[ -n $panel && -n $bare ]] || {
     echo "wine-startup: brennik.exe or e2e_bare_window.exe is not built in $build" >&2
     exit 1
 }

@@ -245,6 +245,8 @@ if [ "${#drawing_programs[@]}" -gt 0 ]; then
             continue
         fi
         (
+            # Each DPI's prefix only in its own subshell; the headless one is set below.
+            # shellcheck disable=SC2030
             export WINEPREFIX=${drawing[$dpi]} BRENNIK_TEST_DPI=$dpi
             DISPLAY=:$(head -n 1 "$logs/xvfb-$dpi-dpi.display")
             export DISPLAY
@@ -260,7 +262,9 @@ if [ "${#drawing_programs[@]}" -gt 0 ]; then
     done
 fi
 
-# The other tests in the prefix without a display.
+# The other tests in the prefix without a display (the window's prefixes stay in their
+# subshells).
+# shellcheck disable=SC2031
 export WINEPREFIX=$headless
 
 # A full disk for the tests of a failed write: a 64 KiB tmpfs as drive T:, where mounting
@@ -268,7 +272,7 @@ export WINEPREFIX=$headless
 mkdir -p "$full"
 if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k brennik-full "$full" 2>/dev/null; then
     ln -s "$full" "$WINEPREFIX/dosdevices/t:"
-    export BRENNIK_FULL_DISK='T:\'
+    export BRENNIK_FULL_DISK="T:\\"
 else
     echo "windows: no full disk (mounting a tmpfs needs root); its tests are skipped"
 fi
