@@ -20,9 +20,17 @@ function(brennik_layer target layer)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PUBLIC_HEADERS")
     set(source ${PROJECT_SOURCE_DIR}/src/${layer})
     set(root ${PROJECT_BINARY_DIR}/layers/${layer})
-    file(REMOVE_RECURSE ${root})
-
     file(MAKE_DIRECTORY ${root}/private ${root}/public)
+    # A header taken off the list leaves the public view; the others are made again in place,
+    # so that their copies keep their times.
+    file(GLOB_RECURSE shown LIST_DIRECTORIES false RELATIVE ${root}/public/${layer}
+         ${root}/public/${layer}/*)
+    foreach(header IN LISTS shown)
+        if(NOT header IN_LIST arg_PUBLIC_HEADERS)
+            file(REMOVE ${root}/public/${layer}/${header})
+        endif()
+    endforeach()
+
     file(CREATE_LINK ${source} ${root}/private/${layer} RESULT linked SYMBOLIC)
     if(NOT linked EQUAL 0)
         file(GLOB_RECURSE headers RELATIVE ${source} CONFIGURE_DEPENDS ${source}/*.h)
