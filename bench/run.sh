@@ -12,10 +12,11 @@ rounds=${2:-15}
 
 tools/install-deps.sh bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j 6 --target brennik brennik_store_bench brennik_launcher_bench \
+cmake --build "$build" -j 6 --target brennik brennik_store_bench brennik_notice_bench brennik_launcher_bench \
     brennik_bare_window brennik_bench_opener brennik_panel_bench >/dev/null
 
 "$build/bench/brennik_store_bench" --benchmark_min_time=0.2
+"$build/bench/brennik_notice_bench" --benchmark_min_time=0.2
 "$build/bench/brennik_launcher_bench" --benchmark_min_time=0.2
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/brennik-bench.XXXXXX")

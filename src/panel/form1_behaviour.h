@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "panel/release_target.h"
+#include "panel/seen_file.h"
 #include "panel/slot_keys.h"
 #include "panel/view.h"
 #include "platform/automation.h"
@@ -56,6 +58,14 @@ public:
     void Command2_Click();
     // Saves, then ends the program; a failed save does not end it.
     void Command3_Click();
+    // The settings file may have been changed by another program or panel (the window's
+    // notice, once the file has settled). In normal mode the slots show what the file holds
+    // now, unless the file is still as the panel last read or wrote it; a read that fails
+    // shows no message (the next click or save tells it). Edit mode keeps its working
+    // arrangement (leaving it saves, which takes in what changed meanwhile), as does a panel
+    // whose arrangement a failed save left unsaved. While a slot is being opened, the read
+    // waits until the opening is over. Once ended, nothing.
+    void SettingsFileChanged();
 
     bool EditMode() const;
     bool Ended() const;
@@ -72,6 +82,16 @@ private:
 
     // Shows the message of a failed step; tells whether the step succeeded.
     bool Succeeded(const Status& status);
+    // The reads and writes of the settings file, each noting what the panel saw of it (Read
+    // and Written after the step: a failure leaves nothing known).
+    Status ReadSettings();
+    Status ReadSettingsAtStartup();
+    Status Read(Status read);
+    Status Written(Status written);
+    // Runs step with the reads of SettingsFileChanged held back; one asked for meanwhile
+    // runs when step is over.
+    void HoldingRereads(const std::function<void()>& step);
+    bool HoldsUnsavedChanges() const;
     void SetMarker(std::u16string_view marker);
     // Tells the view each slot's description and tooltip that differ from what it shows.
     void DescribeSlots();
@@ -98,6 +118,9 @@ private:
     SlotTexts descriptions_{};
     SlotTexts toolTips_{};
     bool ended_ = false;
+    SeenFile seenFile_;
+    int rereadHolds_ = 0;
+    bool rereadWaiting_ = false;
 };
 
 }  // namespace brennik::panel

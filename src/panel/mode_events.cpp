@@ -20,7 +20,7 @@ void Form1Behaviour::Command2_Click() {
     SetMarker(kNormalMarker);
     view_.SetCommand2Caption(std::u16string(kCommand2Normal.caption));
     view_.SetCommand2Background(kCommand2Normal.background);
-    Succeeded(SaveSlots(table_, *this));
+    Succeeded(Written(SaveSlots(table_, *this)));
 }
 
 // A save that fails does not end the program, so the arrangement is not lost.
@@ -29,7 +29,7 @@ void Form1Behaviour::Command3_Click() {
     if (ended_) {
         return;
     }
-    if (Succeeded(SaveSlots(table_, *this))) {
+    if (Succeeded(Written(SaveSlots(table_, *this)))) {
         EndProgram();
     }
 }

@@ -8,7 +8,7 @@ namespace brennik::panel {
 
 void Form1Behaviour::Form_Load() {
     const DescribedOnReturn described(*this);
-    Succeeded(LoadSlotsAtStartup(table_, *this, settingsPath_));
+    Succeeded(ReadSettingsAtStartup());
 }
 
 void Form1Behaviour::SlotDragReleased(std::int16_t source, ReleaseTarget target) {
@@ -38,10 +38,10 @@ void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) 
         return;
     }
     // An unreadable settings file opens nothing.
-    if (!Succeeded(LoadSlots(table_, *this, settingsPath_))) {
+    if (!Succeeded(ReadSettings())) {
         return;
     }
-    OpenSlot(index);
+    HoldingRereads([&] { OpenSlot(index); });
 }
 
 // The slot opens the path that came with the caption it shows. After a hand-over the
@@ -61,7 +61,7 @@ void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData&
     if (ended_) {
         return;
     }
-    Succeeded(RegisterDroppedFile(table_, *this, *this, index, data));
+    Succeeded(Written(RegisterDroppedFile(table_, *this, *this, index, data)));
 }
 
 void Form1Behaviour::Label1_DragDrop(std::int16_t source) {

@@ -108,6 +108,21 @@ case_captions_from_the_settings_file() {
     assert_settings "$ORIGINAL" "starting and closing from the frame must not write the file"
 }
 
+# Another program saves the settings file (a new file renamed over it) while the panel shows
+# it: slot 7's caption changes without a click.
+case_caption_follows_the_changed_file() {
+    start_panel
+    CAPTION[7]="お知らせ 第2回"
+    settings_bytes >"$E2E_DIR/saved-elsewhere.txt"
+    mv "$E2E_DIR/saved-elsewhere.txt" "$SETTINGS"
+    wait_until 15 "slot 7 to show ${CAPTION[7]}" slot_shows 7 "${CAPTION[7]}"
+    assert_captions "after the file changed"
+    close_from_frame
+    await_panel_end
+}
+
+slot_shows() { [ "$(shown "slot $1")" = "$2" ]; }
+
 # ---------------------------------------------------------------------------------------------
 # Normal mode: opening
 

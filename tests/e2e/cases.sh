@@ -536,6 +536,27 @@ case_changed_file_seen_by_next_click() {
     await_panel_end
 }
 
+# Another program saves the settings file (a new file renamed over it) while the panel shows
+# it: slot 7's caption changes without a click.
+case_caption_follows_the_changed_file() {
+    start_accessibility_bus
+    start_panel
+    CAPTION[7]="Budget Q4"
+    TARGET[7]="$DOCS/Budget Q4 改訂版.ods"
+    settings_bytes >"$E2E_DIR/saved-elsewhere.txt"
+    mv "$E2E_DIR/saved-elsewhere.txt" "$SETTINGS"
+    wait_until 10 "slot 7 to read ${CAPTION[7]}" slot_reads 7 "${CAPTION[7]}"
+    assert_nothing_opened
+    close_from_frame
+    await_panel_end
+}
+
+# slot_reads I CAPTION: the screen reader reads CAPTION on slot I.
+slot_reads() {
+    read_accessible dump >"$E2E_DIR/captions.txt"
+    [ "$(sed -n "$(($1 + 1))p" "$E2E_DIR/captions.txt" | cut -d'|' -f2)" = "$2" ]
+}
+
 # When xdg-open reports a failure, the panel says so in a message box and stays open, whatever
 # the stay-open box says.
 case_failed_open_keeps_panel() {

@@ -61,6 +61,9 @@ void FakeView::EndProgram() {
 void FakeView::ShowMessage(const std::u16string& message) {
     log.push_back("message");
     messages.push_back(message);
+    if (whileMessageShows) {
+        whileMessageShows();
+    }
 }
 
 }  // namespace brennik::test

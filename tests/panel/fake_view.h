@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     std::int16_t check1 = 0;
     int ends = 0;
     std::vector<std::u16string> messages;
+    // Runs while a message shows, as other events do while a window's message box is up.
+    std::function<void()> whileMessageShows;
     mutable std::vector<std::string> log;
 };
 

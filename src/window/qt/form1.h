@@ -76,7 +76,10 @@ private:
     void EndProgram() override;
     void ShowMessage(const std::u16string& message) override;
 
+    void WatchSettingsFile();
+
     MessageSink& messages_;
+    const QString settingsFile_;
     std::array<SlotButton*, kSlotCount> command1_{};
     ColourButton* command2_ = nullptr;
     ColourButton* command3_ = nullptr;

@@ -61,6 +61,7 @@ Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& me
              AccessibleTexts& accessible, std::u16string settingsPath)
     : messages_(messages),
       accessible_(accessible),
+      settingsFile_(settingsPath),
       behaviour_(table, client, *this, std::move(settingsPath)) {
     const auto controls = panel::Form1Controls();
     for (std::size_t i = 0; i < kControlCount; ++i) {
@@ -94,6 +95,7 @@ bool Form1::Start(int show) {
     // The load step before the controls: each slot button is made with the caption it
     // reads, rather than made empty and given its text again.
     behaviour_.Form_Load();
+    settingsWatch_.Watch(settingsFile_);
     if (!CreateControls()) {
         DestroyWindow(window_);
         return false;
@@ -169,6 +171,12 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 Reenabled();
             }
             return 0;
+        case WM_TIMER:
+            if (wParam == kSettleTimer) {
+                SettingsSettled();
+                return 0;
+            }
+            break;
         case WM_DPICHANGED:
             DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;

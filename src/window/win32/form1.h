@@ -18,6 +18,7 @@
 #include "window/win32/gdi_object.h"
 #include "window/win32/panel_drop_target.h"
 #include "window/win32/panel_fonts.h"
+#include "window/win32/settings_watch.h"
 
 namespace brennik::win32 {
 
@@ -68,6 +69,11 @@ public:
     // arrows between the controls, the keys of a button); true when it took the message.
     bool TranslateDialogKey(MSG& message);
 
+    // The notification of changes in the settings file's folder, from the load on; nullptr
+    // when there is none. The message loop calls SettingsFolderChanged when it is signalled.
+    HANDLE SettingsChange() const { return settingsWatch_.Handle(); }
+    void SettingsFolderChanged();
+
     // panel::View
     std::u16string Command1Caption(int index) const override;
     void SetCommand1Caption(int index, const std::u16string& caption) override;
@@ -83,6 +89,9 @@ public:
 
 private:
     static constexpr std::size_t kControlCount = kSlotCount + 4;
+    // The window timer that waits for the settings file's changes to settle.
+    static constexpr UINT_PTR kSettleTimer = 1;
+    static constexpr UINT kSettleMilliseconds = 150;
 
     // The form of the panel's window, kept in the window's user data from its creation.
     static Form1* FormOf(HWND window);
@@ -95,6 +104,8 @@ private:
     void RememberFocus();
     void Reenabled();
     void DpiChanged(int dpi, const RECT& suggested);
+    // The settings file's changes have been quiet for a while (form1_watch.cpp).
+    void SettingsSettled();
 
     // Controls and layout (form1_controls.cpp).
     bool CreateControls();
@@ -140,7 +151,9 @@ private:
 
     MessageSink& messages_;
     AccessibleTexts& accessible_;
+    const std::u16string settingsFile_;
     panel::Form1Behaviour behaviour_;
+    SettingsWatch settingsWatch_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
     // The captions and descriptions the load step gives the slot buttons before they are made.

@@ -1,0 +1,91 @@
+// The panel's answer to a notice that its settings file changed, on a file as the panel writes
+// it (about 4 KB): the file as the panel last saw it (only its identity is looked at, where
+// the system tells one) and the file rewritten before each notice (read and shown again).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "panel/form1_behaviour.h"
+#include "panel/view.h"
+#include "store/module1.h"
+#include "support/recording_automation.h"
+#include "support/settings_file.h"
+#include "support/settings_folder.h"
+
+namespace {
+
+using brennik::test::SlotRecords;
+
+// A window that keeps the captions and nothing else.
+class CaptionView final : public brennik::panel::View {
+public:
+    std::u16string Command1Caption(int index) const override {
+        return captions[static_cast<std::size_t>(index)];
+    }
+    void SetCommand1Caption(int index, const std::u16string& caption) override {
+        captions[static_cast<std::size_t>(index)] = caption;
+    }
+    void SetCommand1Description(int, const std::u16string&) override {}
+    void SetCommand1ToolTip(int, const std::u16string&) override {}
+    void SetLabel1Caption(const std::u16string&) override {}
+    void SetCommand2Caption(const std::u16string&) override {}
+    void SetCommand2FontSize(double) override {}
+    void SetCommand2Background(brennik::panel::Colour) override {}
+    std::int16_t Check1Value() const override { return 0; }
+    void EndProgram() override {}
+    void ShowMessage(const std::u16string&) override {}
+
+    brennik::SlotTexts captions;
+};
+
+SlotRecords Records(char16_t version) {
+    SlotRecords records;
+    for (int i = 0; i < brennik::kSlotCount; ++i) {
+        const std::string n = std::to_string(i);
+        const std::u16string caption =
+            u"月次報告書①～第" + std::u16string(n.begin(), n.end()) + u"版" + version;
+        records[static_cast<std::size_t>(i)] = {caption,
+                                                u"/home/髙橋/業務資料/" + caption + u".xls"};
+    }
+    return records;
+}
+
+struct Panel {
+    Panel() : behaviour(table, client, view, settings.path()) {
+        settings.WriteRecords(Records(u'A'));
+        behaviour.Form_Load();
+    }
+    brennik::test::SettingsFolder settings;
+    brennik::Module1 table;
+    brennik::test::RecordingAutomationClient client;
+    CaptionView view;
+    brennik::panel::Form1Behaviour behaviour;
+};
+
+void BM_Notice_FileAsSeen(benchmark::State& state) {
+    Panel panel;
+    for (auto _ : state) {
+        panel.behaviour.SettingsFileChanged();
+    }
+    benchmark::DoNotOptimize(panel.view.captions);
+}
+
+void BM_Notice_FileRewritten(benchmark::State& state) {
+    Panel panel;
+    const std::string versions[] = {brennik::test::SettingsBytes(Records(u'B')),
+                                    brennik::test::SettingsBytes(Records(u'C'))};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.settings.Write(versions[next]);
+        next = 1 - next;
+        state.ResumeTiming();
+        panel.behaviour.SettingsFileChanged();
+    }
+    benchmark::DoNotOptimize(panel.view.captions);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Notice_FileAsSeen);
+BENCHMARK(BM_Notice_FileRewritten);

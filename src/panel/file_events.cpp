@@ -1,0 +1,75 @@
+// The settings file as the panel follows it: what the panel last saw of it, and a change
+// that another program or panel made while the panel shows its slots.
+#include <algorithm>
+
+#include "panel/form1_behaviour.h"
+#include "store/slots.h"
+
+namespace brennik::panel {
+
+void Form1Behaviour::SettingsFileChanged() {
+    if (ended_ || EditMode() || HoldsUnsavedChanges()) {
+        return;
+    }
+    if (rereadHolds_ > 0) {
+        rereadWaiting_ = true;
+        return;
+    }
+    if (!seenFile_.Update(settingsPath_)) {
+        return;
+    }
+    // Described only after a read: most notices (the panel's own saves, other files in the
+    // folder) change nothing.
+    const DescribedOnReturn described(*this);
+    // Not told: a notice comes without the user asking, and the next click or save that
+    // needs the file reports what is wrong with it.
+    Read(LoadSlots(table_, *this, settingsPath_));
+}
+
+// The file is looked at before it is read: a change made while it is read counts as a
+// change at the next notice rather than passing unseen.
+Status Form1Behaviour::ReadSettings() {
+    seenFile_.Update(settingsPath_);
+    return Read(LoadSlots(table_, *this, settingsPath_));
+}
+
+Status Form1Behaviour::ReadSettingsAtStartup() {
+    seenFile_.Update(settingsPath_);
+    return Read(LoadSlotsAtStartup(table_, *this, settingsPath_));
+}
+
+Status Form1Behaviour::Read(Status read) {
+    if (!read) {
+        seenFile_.Forget();
+    }
+    return read;
+}
+
+Status Form1Behaviour::Written(Status written) {
+    if (written) {
+        seenFile_.Update(settingsPath_);
+    } else {
+        seenFile_.Forget();
+    }
+    return written;
+}
+
+// An opening waits on the event loop (the launcher's waits, a message box), which may bring
+// the window's notice in the middle of it: the slot table must not change under the route.
+void Form1Behaviour::HoldingRereads(const std::function<void()>& step) {
+    ++rereadHolds_;
+    step();
+    --rereadHolds_;
+    if (rereadHolds_ == 0 && rereadWaiting_) {
+        rereadWaiting_ = false;
+        SettingsFileChanged();
+    }
+}
+
+// A save that failed leaves the user's changes on the buttons until the next save; a read
+// now would put the file's slots in their place.
+bool Form1Behaviour::HoldsUnsavedChanges() const {
+    return std::ranges::any_of(table_.ChangedInPanel, [](bool changed) { return changed; });
+}
+
+}  // namespace brennik::panel
