@@ -138,10 +138,9 @@ void BM_RegisterDroppedFile(benchmark::State& state) {
     if (!LoadBefore(state, TheFiles().save.path(), table, buttons)) {
         return;
     }
-    const brennik::test::FakeMarker editMode(u"2");
     const brennik::test::FakeDrop drop(true, {u"docs/報告書①.xls"});
     for (auto _ : state) {
-        if (!brennik::RegisterDroppedFile(table, buttons, editMode, 12, drop).ok()) {
+        if (!brennik::RegisterDroppedFile(table, buttons, 12, drop).ok()) {
             state.SkipWithError("drop failed");
             break;
         }

@@ -70,13 +70,19 @@ program=$build/src/window/brennik.exe
 allowed='^(advapi32|comctl32|gdi32|kernel32|msvcrt|ole32|oleaut32|shell32|user32)\.dll$'
 if [ -f "$program" ]; then
     x86_64-w64-mingw32-objdump -p "$program" >"$logs/brennik-objdump.txt"
-    others=$(sed -n 's/^\tDLL Name: //p' "$logs/brennik-objdump.txt" | tr '[:upper:]' '[:lower:]' |
-        grep -Ev "$allowed" | tr '\n' ' ' || true)
+    imports=$(sed -n 's/^\tDLL Name: //p' "$logs/brennik-objdump.txt" | tr '[:upper:]' '[:lower:]')
+    others=$(grep -Ev "$allowed" <<<"$imports" | tr '\n' ' ' || true)
+    # DLLs loaded with the program, not at their first use (delay loading, which objdump
+    # does not list): these the program needs only once its window shows.
+    early=$(grep -E '^(comctl32|ole32|oleaut32)\.dll$' <<<"$imports" | tr '\n' ' ' || true)
     if ! grep -q 'Subsystem.*(Windows GUI)' "$logs/brennik-objdump.txt"; then
         echo "windows: brennik.exe is not a GUI program"
         failed_steps=$((failed_steps + 1))
     elif [ -n "$others" ]; then
         echo "windows: brennik.exe needs DLLs that are not Windows' own: $others"
+        failed_steps=$((failed_steps + 1))
+    elif [ -n "$early" ]; then
+        echo "windows: brennik.exe loads $early before its window shows"
         failed_steps=$((failed_steps + 1))
     else
         echo "windows: brennik.exe: a GUI program, $(stat -c %s "$program") bytes" \

@@ -12,7 +12,7 @@ targets=(reader load)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBRENNIK_FUZZ=ON -DBRENNIK_SANITIZE=ON -DBRENNIK_WINDOW=OFF -DBRENNIK_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/brennik_fuzz_}"
+cmake --build "$build" -j "${BRENNIK_JOBS:-$(nproc)}" --target "${targets[@]/#/brennik_fuzz_}"
 
 # Seeds: a file as the panel writes it (with code page 932 texts), a short one, one
 # with unquoted fields, lone line ends and bytes that are not code page 932, and the

@@ -23,19 +23,19 @@ void Form1Behaviour::SettingsFileChanged() {
     const DescribedOnReturn described(*this);
     // Not told: a notice comes without the user asking, and the next click or save that
     // needs the file reports what is wrong with it.
-    Read(LoadSlots(table_, *this, settingsPath_));
+    Read(LoadSlots(table_, *this, settingsPath_, storeOptions_));
 }
 
 // The file is looked at before it is read: a change made while it is read counts as a
 // change at the next notice rather than passing unseen.
 Status Form1Behaviour::ReadSettings() {
     seenFile_.Update(settingsPath_);
-    return Read(LoadSlots(table_, *this, settingsPath_));
+    return Read(LoadSlots(table_, *this, settingsPath_, storeOptions_));
 }
 
 Status Form1Behaviour::ReadSettingsAtStartup() {
     seenFile_.Update(settingsPath_);
-    return Read(LoadSlotsAtStartup(table_, *this, settingsPath_));
+    return Read(LoadSlotsAtStartup(table_, *this, settingsPath_, storeOptions_));
 }
 
 Status Form1Behaviour::Read(Status read) {

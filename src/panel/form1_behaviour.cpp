@@ -8,13 +8,17 @@
 namespace brennik::panel {
 
 Form1Behaviour::Form1Behaviour(Module1& table, platform::AutomationClient& client, View& view,
-                               std::u16string settingsPath)
-    : table_(table), client_(client), view_(view), settingsPath_(std::move(settingsPath)) {}
+                               std::u16string settingsPath, StoreOptions storeOptions)
+    : table_(table),
+      client_(client),
+      view_(view),
+      settingsPath_(std::move(settingsPath)),
+      storeOptions_(std::move(storeOptions)) {}
 
 Form1Behaviour::~Form1Behaviour() = default;
 
 bool Form1Behaviour::EditMode() const {
-    return marker_ == kEditMarker;
+    return mode_ == Mode::Edit;
 }
 
 bool Form1Behaviour::Ended() const {
@@ -29,17 +33,12 @@ bool Form1Behaviour::Succeeded(const Status& status) {
 }
 
 // The mode is kept here and only shown on Label1, never read back from it.
-void Form1Behaviour::SetMarker(std::u16string_view marker) {
-    marker_ = marker;
-    view_.SetLabel1Caption(marker_);
-}
-
-std::u16string Form1Behaviour::Caption(int index) const {
-    return view_.Command1Caption(index);
+void Form1Behaviour::SetMode(Mode mode) {
+    mode_ = mode;
+    view_.SetLabel1Caption(std::u16string(mode == Mode::Edit ? kEditMarker : kNormalMarker));
 }
 
 void Form1Behaviour::SetCaption(int index, const std::u16string& caption) {
-    captions_.at(static_cast<std::size_t>(index)) = caption;
     view_.SetCommand1Caption(index, caption);
 }
 
@@ -51,21 +50,18 @@ void Form1Behaviour::DescribeSlots() {
     }
     for (int index = 0; index < kSlotCount; ++index) {
         const auto slot = static_cast<std::size_t>(index);
-        std::u16string description = SlotDescription(index, captions_[slot].empty());
+        const std::u16string& caption = table_.ShownCaption[slot];
+        std::u16string description = SlotDescription(index, caption.empty());
         if (description != descriptions_[slot]) {
             descriptions_[slot] = std::move(description);
             view_.SetCommand1Description(index, descriptions_[slot]);
         }
-        std::u16string toolTip = SlotToolTip(captions_[slot], table_.ShownPath[slot]);
+        std::u16string toolTip = SlotToolTip(caption, table_.ShownPath[slot]);
         if (toolTip != toolTips_[slot]) {
             toolTips_[slot] = std::move(toolTip);
             view_.SetCommand1ToolTip(index, toolTips_[slot]);
         }
     }
-}
-
-std::u16string Form1Behaviour::Marker() const {
-    return marker_;
 }
 
 void Form1Behaviour::EndProgram() {

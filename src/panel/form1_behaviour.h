@@ -11,6 +11,7 @@
 #include "platform/automation.h"
 #include "platform/status.h"
 #include "store/module1.h"
+#include "store/store_options.h"
 #include "store/window_parts.h"
 
 namespace brennik::panel {
@@ -20,11 +21,12 @@ namespace brennik::panel {
 // view, the slots' descriptions and tooltips included (told after each handler, for the
 // slots it changed). The slot table, the automation client and the view are handed to it
 // and must outlive it. Once the program has ended, every handler does nothing.
-class Form1Behaviour final : private SlotButtons, private EditModeMarker {
+class Form1Behaviour final : private SlotButtons {
 public:
-    // settingsPath: the settings file's full path.
+    // settingsPath: the settings file's full path; storeOptions: how the store waits for a
+    // settings file that others share (tests widen or shorten the waits through it).
     Form1Behaviour(Module1& table, platform::AutomationClient& client, View& view,
-                   std::u16string settingsPath);
+                   std::u16string settingsPath, StoreOptions storeOptions = {});
     Form1Behaviour(const Form1Behaviour&) = delete;
     Form1Behaviour& operator=(const Form1Behaviour&) = delete;
     ~Form1Behaviour() override;
@@ -71,10 +73,12 @@ public:
     bool Ended() const;
 
 private:
-    // SlotButtons and EditModeMarker for the store.
-    std::u16string Caption(int index) const override;
+    // The two modes of the panel. Label1 shows the mode's marker (kNormalMarker,
+    // kEditMarker) and is never read back.
+    enum class Mode { Normal, Edit };
+
+    // SlotButtons for the store.
     void SetCaption(int index, const std::u16string& caption) override;
-    std::u16string Marker() const override;
 
     // Opens what slot index shows, then ends the program unless the stay-open box is ticked.
     void OpenSlot(std::int16_t index);
@@ -92,7 +96,7 @@ private:
     // runs when step is over.
     void HoldingRereads(const std::function<void()>& step);
     bool HoldsUnsavedChanges() const;
-    void SetMarker(std::u16string_view marker);
+    void SetMode(Mode mode);
     // Tells the view each slot's description and tooltip that differ from what it shows.
     void DescribeSlots();
     // Made first in each handler: the slots are described when it returns, whichever way.
@@ -111,10 +115,10 @@ private:
     platform::AutomationClient& client_;
     View& view_;
     std::u16string settingsPath_;
-    std::u16string marker_;
-    // What the slot buttons show (their captions), and the descriptions and tooltips the
-    // view was last told.
-    SlotTexts captions_{};
+    StoreOptions storeOptions_;
+    Mode mode_ = Mode::Normal;
+    // The descriptions and tooltips the view was last told (what each slot shows is in the
+    // slot table).
     SlotTexts descriptions_{};
     SlotTexts toolTips_{};
     bool ended_ = false;

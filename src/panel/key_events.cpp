@@ -18,7 +18,7 @@ std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key) {
         Command1_DragDrop(index, index);
         return index;
     }
-    if (marker_ != kEditMarker) {
+    if (mode_ != Mode::Edit) {
         return index;
     }
     if (key == SlotKey::Clear) {
@@ -36,7 +36,7 @@ std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key) {
 
 void Form1Behaviour::Command1_Paste(std::int16_t index, const DroppedData& clipboard) {
     const DescribedOnReturn described(*this);
-    if (ended_ || marker_ != kEditMarker) {
+    if (ended_ || mode_ != Mode::Edit) {
         return;
     }
     Command1_OLEDragDrop(index, clipboard);

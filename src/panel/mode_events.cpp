@@ -9,18 +9,18 @@ void Form1Behaviour::Command2_Click() {
     if (ended_) {
         return;
     }
-    if (marker_ == kNormalMarker) {
-        SetMarker(kEditMarker);
+    if (mode_ == Mode::Normal) {
+        SetMode(Mode::Edit);
         view_.SetCommand2Caption(std::u16string(kCommand2Edit.caption));
         view_.SetCommand2FontSize(kCommand2Edit.fontPoints);
         view_.SetCommand2Background(kCommand2Edit.background);
         return;
     }
     // The font size stays as edit mode set it.
-    SetMarker(kNormalMarker);
+    SetMode(Mode::Normal);
     view_.SetCommand2Caption(std::u16string(kCommand2Normal.caption));
     view_.SetCommand2Background(kCommand2Normal.background);
-    Succeeded(Written(SaveSlots(table_, *this)));
+    Succeeded(Written(SaveSlots(table_, *this, storeOptions_)));
 }
 
 // A save that fails does not end the program, so the arrangement is not lost.
@@ -29,7 +29,7 @@ void Form1Behaviour::Command3_Click() {
     if (ended_) {
         return;
     }
-    if (Succeeded(Written(SaveSlots(table_, *this)))) {
+    if (Succeeded(Written(SaveSlots(table_, *this, storeOptions_)))) {
         EndProgram();
     }
 }

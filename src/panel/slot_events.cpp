@@ -29,7 +29,7 @@ void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) 
     if (ended_) {
         return;
     }
-    if (marker_ != kNormalMarker) {
+    if (mode_ == Mode::Edit) {
         SwapSlots(table_, *this, source, index);
         return;
     }
@@ -61,7 +61,10 @@ void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData&
     if (ended_) {
         return;
     }
-    Succeeded(Written(RegisterDroppedFile(table_, *this, *this, index, data)));
+    // Only edit mode registers a dropped file.
+    if (mode_ == Mode::Edit) {
+        Succeeded(Written(RegisterDroppedFile(table_, *this, index, data, storeOptions_)));
+    }
 }
 
 void Form1Behaviour::Label1_DragDrop(std::int16_t source) {
@@ -69,7 +72,7 @@ void Form1Behaviour::Label1_DragDrop(std::int16_t source) {
     if (ended_) {
         return;
     }
-    if (marker_ == kEditMarker) {
+    if (mode_ == Mode::Edit) {
         ClearSlot(table_, *this, source);
     }
 }

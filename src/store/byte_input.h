@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/status.h"
+
 namespace brennik {
 
 // A source of bytes taken one at a time through a buffer that a subclass refills. The
@@ -28,6 +30,9 @@ public:
         }
         return c;
     }
+
+    // Why the input ended early: Ok when it simply came to its end.
+    virtual Status failure() const { return Status::Ok(); }
 
     // Takes up to count bytes into out; fewer only at the end.
     std::size_t Take(char* out, std::size_t count);

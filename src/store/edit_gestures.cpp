@@ -13,12 +13,12 @@ void SwapSlots(Module1& table, SlotButtons& buttons, std::int16_t source, std::i
     if (source == target || !IsSlot(source) || !IsSlot(target)) {
         return;
     }
-    const std::u16string kept = buttons.Caption(target);
-    buttons.SetCaption(target, buttons.Caption(source));
-    buttons.SetCaption(source, kept);
     const auto from = static_cast<std::size_t>(source);
     const auto to = static_cast<std::size_t>(target);
+    std::swap(table.ShownCaption[from], table.ShownCaption[to]);
     std::swap(table.ShownPath[from], table.ShownPath[to]);
+    buttons.SetCaption(target, table.ShownCaption[to]);
+    buttons.SetCaption(source, table.ShownCaption[from]);
     table.ChangedInPanel[from] = true;
     table.ChangedInPanel[to] = true;
 }
@@ -27,9 +27,10 @@ void ClearSlot(Module1& table, SlotButtons& buttons, std::int16_t index) {
     if (!IsSlot(index)) {
         return;
     }
-    buttons.SetCaption(index, u"");
     const auto slot = static_cast<std::size_t>(index);
+    table.ShownCaption[slot].clear();
     table.ShownPath[slot].clear();
+    buttons.SetCaption(index, u"");
     table.ChangedInPanel[slot] = true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/native_path.h"
 #include "platform/user_folders.h"
 #include "store/placed_records.h"
+#include "store/settings_update.h"
 #include "store/slot_file.h"
 #include "store/slot_number.h"
 #include "store/slots.h"
@@ -14,7 +15,7 @@ namespace {
 // A settings file of 40 empty records, slot numbers 0 to 39. The user's settings folder is
 // made first when it is missing (an installed panel's first start); any other folder is the
 // user's choice and must exist.
-Status CreateEmptySettingsFile(const std::u16string& path) {
+Status CreateEmptySettingsFile(const std::u16string& path, const StoreOptions& options) {
     const std::u16string folder =
         platform::TextFromNativePath(platform::NativePath(path).parent_path());
     if (folder == platform::UserSettingsFolder()) {
@@ -27,7 +28,14 @@ Status CreateEmptySettingsFile(const std::u16string& path) {
     for (int i = 0; i < kSlotCount; ++i) {
         empty.SlotId[static_cast<std::size_t>(i)] = SlotNumeral(i);
     }
-    return WriteSlotFile(empty, empty.SlotCaption, empty.SlotPath);
+    const Result<std::string> bytes = SlotFileBytes(empty, empty.SlotCaption, empty.SlotPath);
+    if (options.beforeReplace) {
+        options.beforeReplace();
+    }
+    // Never in place of a file that appeared meanwhile (another panel's first start).
+    platform::ReplaceCheck createOnly;
+    createOnly.createOnly = true;
+    return platform::ReplaceFileContents(path, bytes.value(), createOnly);
 }
 
 }  // namespace
@@ -39,46 +47,45 @@ std::u16string SettingsPathIn(std::u16string_view folder) {
     return path;
 }
 
-Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath) {
+Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
+                 const StoreOptions& options) {
     table.SettingsPath = settingsPath;
     table.LastSlot = kSlotCount - 1;
-    if (Status status = ReadSlotFile(table); !status) {
-        return status;
+    const Result<SettingsRecords> read =
+        ReadSettled(table.SettingsPath, table.RecordsRead, options.settle, false);
+    if (!read) {
+        return read.status();
     }
+    TakeRecords(table, read.value());
     // Each slot shows the caption and path of the record that names it (of several, the
     // last in the file); a slot that no record names keeps what it shows.
-    const PlacedRecords placed = PlaceRecords(table);
+    const PlacedRecords placed = PlaceRecords(table.SlotId, table.RecordsRead);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         if (const std::optional<int> record = placed[s]) {
             const auto r = static_cast<std::size_t>(*record);
-            buttons.SetCaption(slot, table.SlotCaption[r]);
+            table.ShownCaption[s] = table.SlotCaption[r];
             table.ShownPath[s] = table.SlotPath[r];
+            buttons.SetCaption(slot, table.ShownCaption[s]);
         }
     }
     table.ChangedInPanel.fill(false);
     return Status::Ok();
 }
 
-Status LoadSlots(Module1& table, SlotButtons& buttons) {
-    return LoadSlots(table, buttons, SettingsPathIn(platform::ApplicationFolder()));
-}
-
-Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath) {
+Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
+                          const StoreOptions& options) {
     const std::u16string path(settingsPath);
     platform::RemoveStaleTemporaries(path);
-    Status loaded = LoadSlots(table, buttons, path);
+    Status loaded = LoadSlots(table, buttons, path, options);
     if (loaded.kind() != ErrorKind::NotFound) {
         return loaded;
     }
-    if (Status created = CreateEmptySettingsFile(path); !created) {
+    const Status created = CreateEmptySettingsFile(path, options);
+    if (!created && created.kind() != ErrorKind::AlreadyExists) {
         return Status::Failure(created.kind(), CannotCreateMessage(created.message()));
     }
-    return LoadSlots(table, buttons, path);
-}
-
-Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons) {
-    return LoadSlotsAtStartup(table, buttons, SettingsPathIn(platform::ApplicationFolder()));
+    return LoadSlots(table, buttons, path, options);
 }
 
 }  // namespace brennik

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/settings_encoding.h"
+
 namespace brennik {
 
 inline constexpr int kSlotCount = 40;
@@ -19,14 +21,16 @@ struct Module1 {
     std::int16_t LastSlot = 0;    // highest slot index, 39 whenever a loop uses it
     SlotTexts SlotId;             // first field of each record: the slot number
     SlotTexts SlotCaption;        // second field: the caption
-    SlotTexts NewCaption;         // the buttons' captions collected by a save
     SlotTexts SlotPath;           // third field: the path of the slot's target
-    SlotTexts NewPath;            // the paths written by a save
-    // How many of the 40 records the file held when it was last read; the others read
-    // as empty records numbered by their position.
+    // How many of the 40 records the file held when the panel last read or wrote it; the
+    // others read as empty records numbered by their position.
     int RecordsRead = 0;
-    // What each slot button shows besides its caption: the path that came with the
+    // The encoding the file was in when the panel last read or wrote it.
+    Encoding FileEncoding = Encoding::Cp932;
+    // What each slot shows: its caption on the button, and the path that came with the
     // caption, from the record it was loaded from, a drop, or the slot it was swapped from.
+    // The buttons are only told to show the caption; a save takes both from here.
+    SlotTexts ShownCaption;
     SlotTexts ShownPath;
     // Whether the user changed the slot (a swap, a clear, a drop not yet written) in this
     // panel since the panel last read or wrote the settings file.

@@ -12,7 +12,8 @@ namespace brennik {
 // slot; failing that, in a short file, the empty record read in the slot's own place.
 // Nothing when no record names the slot (another program removed it or spoiled its
 // number). Loading, saving and a drop all find a slot's record this way.
+// ids: the records' slot numbers; count: how many of them the file holds.
 using PlacedRecords = std::array<std::optional<int>, kSlotCount>;
-PlacedRecords PlaceRecords(const Module1& table);
+PlacedRecords PlaceRecords(const SlotTexts& ids, int count);
 
 }  // namespace brennik

@@ -2,42 +2,20 @@
 
 #include "platform/app_folder.h"
 #include "store/dropped_caption.h"
-#include "store/placed_records.h"
-#include "store/slot_file.h"
+#include "store/plan_write.h"
+#include "store/settings_update.h"
 #include "store/slots.h"
-#include "store/store_messages.h"
-#include "store/stored_text.h"
 
 namespace brennik {
-namespace {
 
-// Whether path can stand in the settings file; a message when it cannot.
-Status CheckStorable(const std::u16string& path) {
-    if (path.find(u'"') != std::u16string::npos) {
-        return Status::Failure(ErrorKind::CannotStore, CannotRegisterQuoteMessage(path));
-    }
-    const ReadLimits limits;
-    if (path.size() > limits.fieldCharacters) {
-        return Status::Failure(ErrorKind::CannotStore,
-                               CannotRegisterLengthMessage(path, limits.fieldCharacters));
-    }
-    if (const std::optional<std::u16string> character = UnstorableCharacter(path)) {
-        return Status::Failure(ErrorKind::CannotStore, CannotRegisterTextMessage(path, *character));
-    }
-    return Status::Ok();
-}
-
-}  // namespace
-
-// The slot takes the caption and the path at once, and the file's record of the slot
-// (the one loading shows on it) is rewritten with them; the other records are written
-// back as the file holds them now, so swaps and clears on other slots stay pending for
-// the next save. When the file cannot be written, or holds no record of the slot, the
-// slot stays changed and the next save writes it.
-Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, const EditModeMarker& marker,
-                           std::int16_t index, const DroppedData& data) {
+// The slot takes the caption and the path at once, and the file's record of the slot is
+// written with them; the other slots are written as the file holds them now (PlanWrite),
+// so swaps and clears on them stay pending for the next save. When the file cannot be
+// written the slot stays changed and the next save writes it.
+Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t index,
+                           const DroppedData& data, const StoreOptions& options) {
     table.LastSlot = kSlotCount - 1;
-    if (index < 0 || index >= kSlotCount || marker.Marker() != u"2" || !data.OffersFileList()) {
+    if (index < 0 || index >= kSlotCount || !data.OffersFileList()) {
         return Status::Ok();
     }
     const std::vector<std::u16string> paths = data.FilePaths();
@@ -45,26 +23,40 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, const EditModeM
         return Status::Ok();
     }
     const std::u16string& path = paths.front();
-    // A path the file cannot hold changes nothing, neither the button nor the file.
-    if (Status storable = CheckStorable(path); !storable) {
+    // A path the file cannot hold changes nothing, neither the button nor the file (should
+    // the file be found in another encoding than before, the write refuses it instead).
+    if (Status storable = CheckStorable(path, table.FileEncoding, table.SettingsPath); !storable) {
         return storable;
     }
     const auto slot = static_cast<std::size_t>(index);
-    buttons.SetCaption(index, DroppedFileCaption(path, platform::PathSeparator()));
+    const std::u16string shownCaption = table.ShownCaption[slot];
+    const std::u16string shownPath = table.ShownPath[slot];
+    const bool changed = table.ChangedInPanel[slot];
+    table.ShownCaption[slot] = DroppedFileCaption(path, platform::PathSeparator());
     table.ShownPath[slot] = path;
     table.ChangedInPanel[slot] = true;
-    if (Status status = ReadSlotFile(table); !status) {
-        return status;
+    buttons.SetCaption(index, table.ShownCaption[slot]);
+    std::array<bool, kSlotCount> dropped{};
+    dropped[slot] = true;
+    const Result<PlannedFile> written = UpdateSettingsFile(
+        table.SettingsPath, table.RecordsRead, options, [&](const SettingsRecords* found) {
+            return found ? PlanWrite(table, *found, dropped) : PlanShown(table);
+        });
+    if (!written) {
+        if (written.status().kind() == ErrorKind::CannotStore) {
+            table.ShownCaption[slot] = shownCaption;
+            table.ShownPath[slot] = shownPath;
+            table.ChangedInPanel[slot] = changed;
+            buttons.SetCaption(index, shownCaption);
+        }
+        return written.status();
     }
-    const std::optional<int> record = PlaceRecords(table)[slot];
-    if (record) {
-        table.SlotCaption[static_cast<std::size_t>(*record)] = buttons.Caption(index);
-        table.SlotPath[static_cast<std::size_t>(*record)] = path;
-    }
-    if (Status status = WriteSlotFile(table, table.SlotCaption, table.SlotPath); !status) {
-        return status;
-    }
-    table.ChangedInPanel[slot] = !record.has_value();
+    table.SlotId = written.value().ids;
+    table.SlotCaption = written.value().captions;
+    table.SlotPath = written.value().paths;
+    table.RecordsRead = kSlotCount;
+    table.FileEncoding = written.value().encoding;
+    table.ChangedInPanel[slot] = false;
     return Status::Ok();
 }
 

@@ -62,12 +62,10 @@ bool Utf16AsUtf8::Refill() {
     } else if (!NextUnit(unit)) {
         return false;
     }
+    // A lone surrogate keeps its unit, written in its three-byte form.
     char32_t c = unit;
-    if (platform::IsLowSurrogate(unit)) {
-        c = platform::kReplacementCharacter;
-    } else if (platform::IsHighSurrogate(unit)) {
+    if (platform::IsHighSurrogate(unit)) {
         char32_t next = 0;
-        c = platform::kReplacementCharacter;
         if (NextUnit(next)) {
             if (platform::IsLowSurrogate(next)) {
                 c = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);

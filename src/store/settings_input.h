@@ -15,7 +15,7 @@ namespace brennik {
 class FileInput final : public ByteInput {
 public:
     explicit FileInput(platform::ReadableFile& file) : file_(file) {}
-    const Status& error() const { return error_; }
+    Status failure() const override { return error_; }
 
 protected:
     bool Refill() override;
@@ -32,6 +32,9 @@ class LimitedInput final : public ByteInput {
 public:
     LimitedInput(ByteInput& source, std::size_t limit) : source_(source), left_(limit) {}
     bool cut() const { return cut_; }
+    // Lets the rest of the source through (what follows the records, for a save).
+    void Lift() { left_ = static_cast<std::size_t>(-1); }
+    Status failure() const override { return source_.failure(); }
 
 protected:
     bool Refill() override;
@@ -44,10 +47,12 @@ private:
 };
 
 // UTF-16 bytes of another input as UTF-8, so that the field reader finds the same commas,
-// quotation marks and line ends. A lone surrogate, and an odd last byte, become U+FFFD.
+// quotation marks and line ends. A lone surrogate is written in its three-byte form (see
+// settings_encoding.h); an odd last byte becomes U+FFFD.
 class Utf16AsUtf8 final : public ByteInput {
 public:
     Utf16AsUtf8(ByteInput& source, bool bigEndian) : source_(source), bigEndian_(bigEndian) {}
+    Status failure() const override { return source_.failure(); }
 
 protected:
     bool Refill() override;

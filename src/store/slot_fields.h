@@ -14,8 +14,12 @@ inline constexpr int kFieldCount = kSlotCount * kFieldsPerRecord;
 // The fields of the settings file's first 40 records as bytes in the file's code page:
 // field 3i is the slot number of record i, 3i + 1 its caption, 3i + 2 its path. A file
 // that ends early leaves the fields from count on unread.
+// records holds each record's bytes as the input held them, from the end of the record
+// before (blanks included) up to and with the comma or line end after its third field;
+// the 40th ends at the closing quote of its third field, like the reading.
 struct SlotFields {
     std::array<std::string, kFieldCount> bytes;
+    std::array<std::string, kSlotCount> records;
     int count = 0;
 };
 

@@ -1,68 +1,88 @@
 #include "store/slot_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/codepage.h"
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
-#include "platform/text/unicode_text.h"
 #include "store/settings_input.h"
 #include "store/slot_fields.h"
 #include "store/slot_number.h"
 #include "store/store_messages.h"
-#include "store/stored_text.h"
 
 namespace brennik {
 namespace {
 
-enum class Encoding { Cp932, Utf8, Utf16LittleEndian, Utf16BigEndian };
-
-// Takes a byte-order mark from the start of input; without one the file is code page 932.
-Encoding TakeByteOrderMark(LimitedInput& input) {
+// Takes a byte-order mark from the start of input; nothing without one.
+std::optional<Encoding> TakeByteOrderMark(LimitedInput& input) {
     const std::string_view head = input.Ahead();
-    if (head.starts_with("\xEF\xBB\xBF")) {
-        input.Skip(3);
-        return Encoding::Utf8;
+    for (const Encoding marked :
+         {Encoding::Utf8WithMark, Encoding::Utf16LittleEndian, Encoding::Utf16BigEndian}) {
+        if (head.starts_with(MarkOf(marked))) {
+            input.Skip(MarkOf(marked).size());
+            return marked;
+        }
     }
-    if (head.starts_with("\xFF\xFE")) {
-        input.Skip(2);
-        return Encoding::Utf16LittleEndian;
-    }
-    if (head.starts_with("\xFE\xFF")) {
-        input.Skip(2);
-        return Encoding::Utf16BigEndian;
-    }
-    return Encoding::Cp932;
+    return std::nullopt;
 }
 
-// The fields in the file's encoding; UTF-16 arrives as UTF-8.
-SlotFields ReadFields(LimitedInput& input, Encoding encoding) {
-    if (encoding == Encoding::Utf16LittleEndian || encoding == Encoding::Utf16BigEndian) {
-        Utf16AsUtf8 utf8(input, encoding == Encoding::Utf16BigEndian);
-        return ReadSlotFields(utf8);
+// Takes the comma or line end after the 40th record's last field into its bytes.
+void TakeLastRecordEnd(ByteInput& input, std::string& raw) {
+    const int c = input.Peek();
+    if (c == ',' || c == '\n' || c == '\r') {
+        raw += static_cast<char>(input.Take());
     }
-    return ReadSlotFields(input);
+    if (c == '\r' && input.Peek() == '\n') {
+        raw += static_cast<char>(input.Take());
+    }
 }
 
-std::u16string Decoded(const std::string& bytes, Encoding encoding) {
-    return encoding == Encoding::Cp932 ? platform::FromCp932(bytes) : platform::TextFromUtf8(bytes);
+std::string Rest(ByteInput& input) {
+    std::string rest;
+    char buffer[16 * 1024];
+    for (std::size_t n = input.Take(buffer, sizeof buffer); n > 0;
+         n = input.Take(buffer, sizeof buffer)) {
+        rest.append(buffer, n);
+    }
+    return rest;
 }
 
-struct Records {
-    SlotTexts ids;
-    SlotTexts captions;
-    SlotTexts paths;
-    int count = 0;
-};
+// Control characters that no text file holds: all below a blank but tab, LF and CR; DEL.
+bool HoldsBinary(std::string_view bytes) {
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
+            return true;
+        }
+    }
+    return false;
+}
 
-// Decodes the fields into the three lists; nothing when a field is longer than the
-// limit. Records that the file does not hold read as empty, with their position as
+bool IsBlank(std::string_view bytes) {
+    return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Whether the record where the input ended can be written back as its bytes, with other
+// records after it: a last record without a line end gets CR LF, and neither that nor the
+// next record may join its last field (a quotation mark never closed).
+bool KeepsItsFields(const SlotFields& fields, int i) {
+    const std::string& raw = fields.records[static_cast<std::size_t>(i)];
+    const bool ended = raw.ends_with('\n') || raw.ends_with('\r') || raw.ends_with(',');
+    const std::string followed = raw + (ended ? "" : "\r\n") + "\"0\"";
+    TextInput input(followed);
+    const SlotFields again = ReadSlotFields(input);
+    const auto first = static_cast<std::size_t>(i * kFieldsPerRecord);
+    return again.count == kFieldsPerRecord + 1 && again.bytes[kFieldsPerRecord] == "0" &&
+           std::equal(again.bytes.begin(), again.bytes.begin() + kFieldsPerRecord,
+                      fields.bytes.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+// Decodes the fields into the texts of the records; false when a field is longer than
+// the limit. Records that the file does not hold read as empty, with their position as
 // slot number.
-std::optional<Records> DecodeFields(const SlotFields& fields, Encoding encoding,
-                                    std::size_t longest) {
-    Records records;
+bool DecodeFields(const SlotFields& fields, SettingsRecords& records, std::size_t longest) {
     records.count = (fields.count + kFieldsPerRecord - 1) / kFieldsPerRecord;
     for (int i = 0; i < kSlotCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -71,101 +91,177 @@ std::optional<Records> DecodeFields(const SlotFields& fields, Encoding encoding,
             const int field = i * kFieldsPerRecord + f;
             std::u16string& text = (*lists[f])[slot];
             if (field < fields.count) {
-                text = Decoded(fields.bytes[static_cast<std::size_t>(field)], encoding);
+                text = DecodeField(fields.bytes[static_cast<std::size_t>(field)], records.encoding);
             } else if (f == 0) {
                 text = SlotNumeral(i);
             }
             if (text.size() > longest) {
-                return std::nullopt;
+                return false;
             }
+        }
+        const bool complete = (i + 1) * kFieldsPerRecord <= fields.count;
+        const bool lastOfInput = (i + 2) * kFieldsPerRecord > fields.count;
+        if (complete && (!lastOfInput || KeepsItsFields(fields, i))) {
+            records.raw[slot] = fields.records[slot];
+        }
+    }
+    return true;
+}
+
+// Whether a record of the file reads as slot number, caption and path: else the file is
+// another program's (when it holds anything at all).
+bool HoldsARecord(const SettingsRecords& records, int fieldCount) {
+    for (int i = 0; (i + 1) * kFieldsPerRecord <= fieldCount; ++i) {
+        if (SlotIndexOf(records.ids[static_cast<std::size_t>(i)])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Status NotSettings(const std::u16string& path) {
+    return Status::Failure(ErrorKind::NotSettings, NotSettingsContentMessage(path));
+}
+
+}  // namespace
+
+Result<SettingsRecords> ReadSettings(ByteInput& input, const std::u16string& path,
+                                     const ReadLimits& limits, bool withTail) {
+    LimitedInput limited(input, limits.recordBytes);
+    const std::optional<Encoding> mark = TakeByteOrderMark(limited);
+    std::optional<Utf16AsUtf8> utf16;
+    if (mark && IsUtf16(*mark)) {
+        utf16.emplace(limited, *mark == Encoding::Utf16BigEndian);
+    }
+    ByteInput& source = utf16 ? static_cast<ByteInput&>(*utf16) : limited;
+    SlotFields fields = ReadSlotFields(source);
+    if (fields.count == kFieldCount) {
+        TakeLastRecordEnd(source, fields.records[kSlotCount - 1]);
+    }
+    std::string read;
+    for (const std::string& record : fields.records) {
+        read += record;
+    }
+    if (const Status failure = source.failure(); !failure) {
+        return Status::Failure(failure.kind(), CannotReadMessage(path, failure.message()));
+    }
+    SettingsRecords records;
+    records.encoding = mark ? *mark : UnmarkedEncoding(read);
+    if (limited.cut() || !DecodeFields(fields, records, limits.fieldCharacters)) {
+        return Status::Failure(ErrorKind::TooLarge, NotSettingsMessage(path, limits.fieldCharacters,
+                                                                       limits.recordBytes));
+    }
+    if (HoldsBinary(read) || (!IsBlank(read) && !HoldsARecord(records, fields.count))) {
+        return NotSettings(path);
+    }
+    if (IsBlank(read)) {
+        // Blanks and line ends alone: 40 empty records, as an empty file reads.
+        const Encoding encoding = records.encoding;
+        records = SettingsRecords{};
+        records.encoding = encoding;
+        DecodeFields(SlotFields{}, records, limits.fieldCharacters);
+    }
+    if (withTail) {
+        limited.Lift();
+        records.tail = Rest(source);
+        if (const Status failure = source.failure(); !failure) {
+            return Status::Failure(failure.kind(), CannotReadMessage(path, failure.message()));
         }
     }
     return records;
 }
 
-// Reads the records from input into the table; readError tells afterwards whether
-// reading the input failed on the way.
-Status ReadRecords(ByteInput& input, const Status& readError, Module1& table,
-                   const ReadLimits& limits) {
-    LimitedInput limited(input, limits.recordBytes);
-    const Encoding encoding = TakeByteOrderMark(limited);
-    const SlotFields fields = ReadFields(limited, encoding);
-    if (!readError.ok()) {
-        return Status::Failure(readError.kind(),
-                               CannotReadMessage(table.SettingsPath, readError.message()));
+Result<SettingsRecords> ReadSettingsFile(const std::u16string& path, const ReadLimits& limits,
+                                         bool withTail) {
+    Result<platform::ReadableFile> opened = platform::ReadableFile::Open(path);
+    if (!opened) {
+        const Status& failure = opened.status();
+        return Status::Failure(failure.kind(), CannotReadMessage(path, failure.message()));
     }
-    std::optional<Records> records;
-    if (!limited.cut()) {
-        records = DecodeFields(fields, encoding, limits.fieldCharacters);
-    }
+    platform::ReadableFile file = std::move(opened).value();
+    const Result<platform::FileIdentity> before = file.Identity();
+    FileInput input(file);
+    Result<SettingsRecords> records = ReadSettings(input, path, limits, withTail);
     if (!records) {
-        return Status::Failure(
-            ErrorKind::TooLarge,
-            NotSettingsMessage(table.SettingsPath, limits.fieldCharacters, limits.recordBytes));
+        return records;
     }
-    // Only a read that succeeded changes the table.
-    table.SlotId = std::move(records->ids);
-    table.SlotCaption = std::move(records->captions);
-    table.SlotPath = std::move(records->paths);
-    table.RecordsRead = records->count;
+    SettingsRecords read = std::move(records).value();
+    const Result<platform::FileIdentity> after = file.Identity();
+    if (after) {
+        read.identity = after.value();
+        read.steady = before && before.value() == after.value();
+    }
+    return read;
+}
+
+void TakeRecords(Module1& table, const SettingsRecords& records) {
+    table.SlotId = records.ids;
+    table.SlotCaption = records.captions;
+    table.SlotPath = records.paths;
+    table.RecordsRead = records.count;
+    table.FileEncoding = records.encoding;
+}
+
+Status ReadSlotRecords(ByteInput& input, Module1& table, const ReadLimits& limits) {
+    const Result<SettingsRecords> records = ReadSettings(input, table.SettingsPath, limits, false);
+    if (!records) {
+        return records.status();
+    }
+    TakeRecords(table, records.value());
     return Status::Ok();
 }
 
-// Appends one quoted field, or fails when the text cannot stand in the file.
-Status AppendField(std::string& bytes, const std::u16string& path, const std::u16string& text) {
-    if (text.find(u'"') != std::u16string::npos) {
+Status ReadSlotFile(Module1& table, const ReadLimits& limits) {
+    const Result<SettingsRecords> records = ReadSettingsFile(table.SettingsPath, limits, false);
+    if (!records) {
+        return records.status();
+    }
+    TakeRecords(table, records.value());
+    return Status::Ok();
+}
+
+Status CheckStorable(std::u16string_view text, Encoding encoding, std::u16string_view path) {
+    if (text.find(u'"') != std::u16string_view::npos) {
         return Status::Failure(ErrorKind::CannotStore, CannotStoreQuoteMessage(path, text));
     }
     const ReadLimits limits;
     if (text.size() > limits.fieldCharacters) {
         return Status::Failure(ErrorKind::CannotStore,
-                               CannotStoreLengthMessage(path, limits.fieldCharacters));
+                               CannotStoreLengthMessage(path, text, limits.fieldCharacters));
     }
-    const std::optional<std::string> encoded = platform::ToCp932(text);
-    if (!encoded) {
+    if (const std::optional<std::u16string> character = FirstUnstorable(text, encoding)) {
         return Status::Failure(
             ErrorKind::CannotStore,
-            CannotStoreTextMessage(path, text, UnstorableCharacter(text).value_or(text)));
+            CannotStoreTextMessage(path, text, *character, EncodingName(encoding)));
     }
-    bytes += '"';
-    bytes += *encoded;
-    bytes += '"';
     return Status::Ok();
 }
 
-}  // namespace
-
-Status ReadSlotRecords(ByteInput& input, Module1& table, const ReadLimits& limits) {
-    const Status fine = Status::Ok();
-    return ReadRecords(input, fine, table, limits);
-}
-
-Status ReadSlotFile(Module1& table, const ReadLimits& limits) {
-    Result<platform::ReadableFile> opened = platform::ReadableFile::Open(table.SettingsPath);
-    if (!opened) {
-        const Status& failure = opened.status();
-        return Status::Failure(failure.kind(),
-                               CannotReadMessage(table.SettingsPath, failure.message()));
+Result<std::string> RecordBytes(const std::array<std::u16string_view, 3>& fields, Encoding encoding,
+                                std::u16string_view path) {
+    std::string bytes;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        if (Status storable = CheckStorable(fields[f], encoding, path); !storable) {
+            return storable;
+        }
+        bytes += f > 0 ? ",\"" : "\"";
+        bytes += EncodeField(fields[f], encoding).value();
+        bytes += '"';
     }
-    platform::ReadableFile file = std::move(opened).value();
-    FileInput input(file);
-    return ReadRecords(input, input.error(), table, limits);
+    bytes += "\r\n";
+    return bytes;
 }
 
 Result<std::string> SlotFileBytes(const Module1& table, const SlotTexts& captions,
                                   const SlotTexts& paths) {
     std::string bytes;
     for (std::size_t i = 0; i < kSlotCount; ++i) {
-        const std::u16string* fields[] = {&table.SlotId[i], &captions[i], &paths[i]};
-        for (std::size_t f = 0; f < kFieldsPerRecord; ++f) {
-            if (f > 0) {
-                bytes += ',';
-            }
-            if (Status status = AppendField(bytes, table.SettingsPath, *fields[f]); !status) {
-                return status;
-            }
+        const Result<std::string> record = RecordBytes({table.SlotId[i], captions[i], paths[i]},
+                                                       Encoding::Cp932, table.SettingsPath);
+        if (!record) {
+            return record.status();
         }
-        bytes += "\r\n";
+        bytes += record.value();
     }
     return bytes;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/file_check.h"
 #include "platform/status.h"
 #include "store/byte_input.h"
 #include "store/module1.h"
+#include "store/settings_encoding.h"
 
 namespace brennik {
 
@@ -18,27 +23,69 @@ struct ReadLimits {
     std::size_t recordBytes = std::size_t{4} << 20;
 };
 
-// Reads the first 40 records of the settings file at table.SettingsPath into SlotId,
-// SlotCaption and SlotPath, and sets RecordsRead. Reads no further than the 40th record.
-// The file is code page 932, or UTF-8 or UTF-16 when it begins with their byte-order
-// mark. Anything but a regular file is refused at once (kind NotAFile), as is a link to
-// nothing (DanglingLink); a missing file has kind NotFound, a file beyond the limits
-// TooLarge. The table changes only when the read succeeds; a failure names the file.
+// What a read of the settings file found: the first 40 records as texts and as the bytes
+// the file held them in (reading form, see settings_encoding.h), and for a save what
+// follows the 40th record.
+struct SettingsRecords {
+    Encoding encoding = Encoding::Cp932;
+    SlotTexts ids;
+    SlotTexts captions;
+    SlotTexts paths;
+    // Each complete record's bytes with the comma or line end after it; empty for a
+    // record the file does not hold whole.
+    std::array<std::string, kSlotCount> raw;
+    // How many of the 40 records the file holds (the last perhaps cut short); the others
+    // read as empty records numbered by their position.
+    int count = 0;
+    std::string tail;  // what follows the 40th record (read only when asked for)
+    // The file as the read left it, and whether it stayed the same while it was read.
+    std::optional<platform::FileIdentity> identity;
+    bool steady = true;
+
+    bool Complete(int record) const { return !raw[static_cast<std::size_t>(record)].empty(); }
+};
+
+// Reads the first 40 records from input (and, withTail, the rest); a failure names path.
+// The encoding is found from a byte-order mark (UTF-8, UTF-16) or else from the bytes
+// (UnmarkedEncoding). A file beyond the limits has kind TooLarge; a file with control
+// characters that no text holds (NUL and the like), or with content but no record of a
+// slot number, caption and path, has kind NotSettings. An empty file is 40 empty records.
+Result<SettingsRecords> ReadSettings(ByteInput& input, const std::u16string& path,
+                                     const ReadLimits& limits, bool withTail);
+
+// The same from the settings file at path. Anything but a regular file is refused at
+// once (kind NotAFile), as is a link to nothing (DanglingLink); a missing file has kind
+// NotFound.
+Result<SettingsRecords> ReadSettingsFile(const std::u16string& path, const ReadLimits& limits,
+                                         bool withTail);
+
+// Puts what a read found into the table: SlotId, SlotCaption, SlotPath, RecordsRead.
+void TakeRecords(Module1& table, const SettingsRecords& records);
+
+// ReadSettingsFile at table.SettingsPath into the table; the table changes only when the
+// read succeeds.
 Status ReadSlotFile(Module1& table, const ReadLimits& limits = {});
 
-// Reads the first 40 records from input into the table, as ReadSlotFile does from the
-// file; a failure message names table.SettingsPath.
+// ReadSettings from input into the table; a failure message names table.SettingsPath.
 Status ReadSlotRecords(ByteInput& input, Module1& table, const ReadLimits& limits = {});
 
-// Writes 40 records (SlotId(i), captions(i), paths(i)) to the settings file in code
-// page 932, replacing it safely: on failure the previous file stays whole.
-Status WriteSlotFile(const Module1& table, const SlotTexts& captions, const SlotTexts& paths);
+// Whether text can stand in a field of the settings file at path in encoding: no
+// quotation mark, at most the longest field, only characters the encoding holds. A
+// failure (kind CannotStore) names the file, the text and why.
+Status CheckStorable(std::u16string_view text, Encoding encoding, std::u16string_view path);
 
-// The bytes WriteSlotFile writes: 40 records of three quoted fields in code page 932,
-// each ended by CR LF. Fails (kind CannotStore), naming table.SettingsPath and the text,
-// when a text holds a quotation mark or a character code page 932 lacks, or is longer
-// than a field may be.
+// One record of three quoted fields in reading form, ended by CR LF, or why it cannot be
+// (CheckStorable).
+Result<std::string> RecordBytes(const std::array<std::u16string_view, 3>& fields, Encoding encoding,
+                                std::u16string_view path);
+
+// The bytes of a new settings file in code page 932: 40 records (SlotId(i), captions(i),
+// paths(i)), each ended by CR LF; or why a text cannot stand in it.
 Result<std::string> SlotFileBytes(const Module1& table, const SlotTexts& captions,
                                   const SlotTexts& paths);
+
+// Writes SlotFileBytes to the settings file, replacing it safely: on failure the previous
+// file stays whole.
+Status WriteSlotFile(const Module1& table, const SlotTexts& captions, const SlotTexts& paths);
 
 }  // namespace brennik

@@ -34,12 +34,21 @@ std::u16string NotSettingsMessage(std::u16string_view path, std::size_t fieldCha
         {path, Decimal(fieldCharacters), Size(recordBytes)});
 }
 
+std::u16string NotSettingsContentMessage(std::u16string_view path) {
+    return FormatText(
+        u"設定ファイル「%1」は、設定として読み込めません。\n文字でないデータ（制御文字）があるか、"
+        u"番号・表示名・パスの記録が一つもありません。このファイルは保存やファイルの登録で"
+        u"上書きしません。",
+        {path});
+}
+
 std::u16string CannotStoreTextMessage(std::u16string_view path, std::u16string_view text,
-                                      std::u16string_view character) {
+                                      std::u16string_view character,
+                                      std::u16string_view encodingName) {
     return FormatText(
         u"設定ファイル「%1」に書き込めません。\n「%2」の「%3」は、設定ファイルの文字コード"
-        u"（シフト JIS）で表せません。",
-        {path, text, character});
+        u"（%4）で表せません。",
+        {path, text, character, encodingName});
 }
 
 std::u16string CannotStoreQuoteMessage(std::u16string_view path, std::u16string_view text) {
@@ -49,9 +58,11 @@ std::u16string CannotStoreQuoteMessage(std::u16string_view path, std::u16string_
         {path, text});
 }
 
-std::u16string CannotStoreLengthMessage(std::u16string_view path, std::size_t fieldCharacters) {
-    return FormatText(u"設定ファイル「%1」に書き込めません。\n%2 文字を超える項目は書けません。",
-                      {path, Decimal(fieldCharacters)});
+std::u16string CannotStoreLengthMessage(std::u16string_view path, std::u16string_view text,
+                                        std::size_t fieldCharacters) {
+    return FormatText(
+        u"設定ファイル「%1」に書き込めません。\n「%2」は %3 文字を超えていて、書けません。",
+        {path, text, Decimal(fieldCharacters)});
 }
 
 std::u16string CannotCreateMessage(std::u16string_view failure) {
@@ -61,24 +72,11 @@ std::u16string CannotCreateMessage(std::u16string_view failure) {
         {failure});
 }
 
-std::u16string CannotRegisterTextMessage(std::u16string_view droppedPath,
-                                         std::u16string_view character) {
+std::u16string KeptChangingMessage(std::u16string_view path) {
     return FormatText(
-        u"「%1」は登録できません。\nパスの「%2」は、設定ファイルの文字コード（シフト JIS）で"
-        u"表せません。",
-        {droppedPath, character});
-}
-
-std::u16string CannotRegisterQuoteMessage(std::u16string_view droppedPath) {
-    return FormatText(
-        u"「%1」は登録できません。\nパスに、設定ファイルに書けない引用符（\"）があります。",
-        {droppedPath});
-}
-
-std::u16string CannotRegisterLengthMessage(std::u16string_view droppedPath,
-                                           std::size_t fieldCharacters) {
-    return FormatText(u"「%1」は登録できません。\nパスが %2 文字を超えています。",
-                      {droppedPath, Decimal(fieldCharacters)});
+        u"設定ファイル「%1」に保存できません。\nほかのプログラムがファイルを書き換え続けて"
+        u"います。少し待ってから、もう一度保存してください。",
+        {path});
 }
 
 }  // namespace brennik

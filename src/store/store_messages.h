@@ -16,28 +16,27 @@ std::u16string CannotReadMessage(std::u16string_view path, std::u16string_view r
 std::u16string NotSettingsMessage(std::u16string_view path, std::size_t fieldCharacters,
                                   std::size_t recordBytes);
 
-// A text meant for the settings file at path holds character, which code page 932 lacks.
+// The file at path holds control characters no text holds, or no record of a slot
+// number, caption and path.
+std::u16string NotSettingsContentMessage(std::u16string_view path);
+
+// A text meant for the settings file at path (a caption, a path, a dropped file's path)
+// holds character, which the file's encoding (encodingName) cannot hold.
 std::u16string CannotStoreTextMessage(std::u16string_view path, std::u16string_view text,
-                                      std::u16string_view character);
+                                      std::u16string_view character,
+                                      std::u16string_view encodingName);
 
 // A text meant for the settings file at path holds a quotation mark.
 std::u16string CannotStoreQuoteMessage(std::u16string_view path, std::u16string_view text);
 
 // A text meant for the settings file at path is longer than fieldCharacters.
-std::u16string CannotStoreLengthMessage(std::u16string_view path, std::size_t fieldCharacters);
+std::u16string CannotStoreLengthMessage(std::u16string_view path, std::u16string_view text,
+                                        std::size_t fieldCharacters);
 
 // The missing settings file could not be created; failure is the writer's message.
 std::u16string CannotCreateMessage(std::u16string_view failure);
 
-// A dropped file whose path holds character, which code page 932 lacks.
-std::u16string CannotRegisterTextMessage(std::u16string_view droppedPath,
-                                         std::u16string_view character);
-
-// A dropped file whose path holds a quotation mark.
-std::u16string CannotRegisterQuoteMessage(std::u16string_view droppedPath);
-
-// A dropped file whose path is longer than fieldCharacters.
-std::u16string CannotRegisterLengthMessage(std::u16string_view droppedPath,
-                                           std::size_t fieldCharacters);
+// Other programs kept rewriting the settings file at path while it was being saved.
+std::u16string KeptChangingMessage(std::u16string_view path);
 
 }  // namespace brennik

@@ -7,19 +7,12 @@ namespace brennik {
 
 // What the store needs of the window. Form1 implements these; tests use fakes.
 
-// The captions of the 40 slot buttons, Command1(0) to Command1(39).
+// The 40 slot buttons, Command1(0) to Command1(39): told what to show. What each slot
+// shows is kept in the slot table, never read back from a button.
 class SlotButtons {
 public:
     virtual ~SlotButtons() = default;
-    virtual std::u16string Caption(int index) const = 0;
     virtual void SetCaption(int index, const std::u16string& caption) = 0;
-};
-
-// The edit-mode marker, the caption of Label1: "" in normal mode, "2" in edit mode.
-class EditModeMarker {
-public:
-    virtual ~EditModeMarker() = default;
-    virtual std::u16string Marker() const = 0;
 };
 
 // Data dropped on a slot button from another program.

@@ -67,10 +67,11 @@ TEST(Command2Order, EnteringChangesMarkerCaptionFontColour) {
                                 "Label1 \"2\"", "Command2 caption \"\\u767B\\u9332\"",
                                 "Command2 font 9.000000", "Command2 background 0x00C0FFFF"}));
     EXPECT_EQ(rig.settings.Bytes(), file);
+    EXPECT_FALSE(rig.settings.Rewritten());
 }
 
-// Leaving: marker, caption, colour (the font size stays), then the save, which works
-// with the slot buttons' captions only.
+// Leaving: marker, caption, colour (the font size stays), then the save, which tells
+// the slot buttons what to show and nothing else.
 TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
     PanelRig rig({});
     rig.behaviour.Form_Load();
@@ -83,6 +84,7 @@ TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
     EXPECT_EQ(std::vector<std::string>(rig.view.log.begin(), rig.view.log.begin() + 3), look);
     EXPECT_TRUE(std::all_of(rig.view.log.begin() + 3, rig.view.log.end(), IsSlotCaption));
     EXPECT_EQ(rig.settings.Bytes(), SettingsBytes({}));
+    EXPECT_TRUE(rig.settings.Rewritten());
 }
 
 // A save that fails on the way out: normal mode already shows, then the message.
@@ -110,6 +112,7 @@ TEST(Command3Order, SavesThenEnds) {
     EXPECT_EQ(rig.view.log.back(), "end");
     EXPECT_TRUE(std::all_of(rig.view.log.begin(), rig.view.log.end() - 1, IsSlotCaption));
     EXPECT_EQ(rig.settings.Bytes(), SettingsBytes({}));
+    EXPECT_TRUE(rig.settings.Rewritten());
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ TEST_P(Gestures, ChangeCaptionsFileAndLauncherAsTheModeSays) {
     }
     ASSERT_EQ(Shown(rig.view), kSampleCaptions);
     if (row.change == FileChange::Rewritten) {
-        rig.settings.WriteUnsaved(Changed());
+        rig.settings.WriteRecords(Changed());
+        rig.settings.Remember();
     } else if (row.change == FileChange::Blocked) {
         rig.settings.Block();
     }
@@ -135,6 +136,7 @@ TEST_P(Gestures, ChangeCaptionsFileAndLauncherAsTheModeSays) {
 
     EXPECT_EQ(Shown(rig.view), row.after);
     EXPECT_EQ(rig.settings.Bytes(), row.file ? SettingsBytes(*row.file) : before);
+    EXPECT_EQ(rig.settings.Rewritten(), row.file.has_value());
     EXPECT_EQ(rig.client.calls(), row.calls);
     EXPECT_EQ(rig.behaviour.Ended(), row.ended);
     EXPECT_EQ(rig.view.ends, row.ended ? 1 : 0);

@@ -3,7 +3,8 @@
 namespace brennik::test {
 
 PanelRig::PanelRig(const SlotRecords& records) : behaviour(table, client, view, settings.path()) {
-    settings.WriteUnsaved(records);
+    settings.WriteRecords(records);
+    settings.Remember();
 }
 
 }  // namespace brennik::test

@@ -11,7 +11,8 @@ namespace brennik::test {
 // The behaviour layer over a fake view, the recording automation client and a settings
 // file of its own in a temporary folder.
 struct PanelRig {
-    // Writes records as the settings file, in a form the panel never writes (so a save shows).
+    // Writes records as the settings file and remembers it, so that a save shows
+    // (settings.Rewritten()) even where it leaves the bytes as they were.
     explicit PanelRig(const SlotRecords& records);
 
     SettingsFolder settings;

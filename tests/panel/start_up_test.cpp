@@ -46,6 +46,7 @@ TEST_P(StartUp, LoadsTheSlotsOnly) {
     if (row.bytes) {
         EXPECT_EQ(rig.settings.Bytes(), *row.bytes);
     }
+    EXPECT_EQ(rig.settings.Rewritten(), row.file == FileAtStart::Missing) << "only created";
     EXPECT_EQ(rig.view.messages.size(), row.messages);
     // The load puts captions and says what failed; the mode and the window stay as created.
     EXPECT_TRUE(std::all_of(rig.view.log.begin(), rig.view.log.end(), [](const std::string& e) {
@@ -57,7 +58,7 @@ TEST_P(StartUp, LoadsTheSlotsOnly) {
 }
 
 const StartCase kStarts[] = {
-    {"ReadsTheCaptions", FileAtStart::Present, u"週報", UnsavedBytes(Weekly()), 0},
+    {"ReadsTheCaptions", FileAtStart::Present, u"週報", SettingsBytes(Weekly()), 0},
     {"CreatesAMissingFile", FileAtStart::Missing, u"", SettingsBytes({}), 0},
     {"ReportsAnUnreadableFile", FileAtStart::Blocked, u"", std::nullopt, 1},
 };

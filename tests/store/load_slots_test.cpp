@@ -51,7 +51,7 @@ TEST_F(LoadSlotsTest, TheSlotNumberChoosesTheButtonAndThePathStaysAtItsPosition)
     ASSERT_TRUE(Load().ok());
     EXPECT_EQ(buttons.Caption(7), u"seven");
     EXPECT_EQ(buttons.Caption(0), u"c7");
-    EXPECT_EQ(table.SlotPath[0], u"C:\\seven.txt");
+    EXPECT_EQ(table.ShownPath[7], u"C:\\seven.txt");
 }
 
 TEST_F(LoadSlotsTest, TheLaterOfTwoRecordsWithOneNumberWinsAndUnnamedButtonsKeepTheirCaption) {
@@ -95,8 +95,8 @@ TEST_F(LoadSlotsTest, AnUnreadableFileLeavesButtonsAndTableAsTheyWere) {
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
     EXPECT_EQ(buttons.Caption(2), u"shown");
-    EXPECT_EQ(table.SlotCaption[2], u"c2");
-    EXPECT_EQ(table.SlotPath[2], u"p2");
+    EXPECT_EQ(table.ShownCaption[2], u"c2");
+    EXPECT_EQ(table.ShownPath[2], u"p2");
 }
 
 TEST_F(LoadSlotsTest, AFileChangedMeanwhileIsReadAfresh) {
@@ -105,7 +105,7 @@ TEST_F(LoadSlotsTest, AFileChangedMeanwhileIsReadAfresh) {
     settings.Write(Record("0", "changed", "C:\\new.txt"));
     ASSERT_TRUE(Load().ok());
     EXPECT_EQ(buttons.Caption(0), u"changed");
-    EXPECT_EQ(table.SlotPath[0], u"C:\\new.txt");
+    EXPECT_EQ(table.ShownPath[0], u"C:\\new.txt");
 }
 
 TEST_F(LoadSlotsTest, AtStartUpAMissingFileIsCreatedWithFortyEmptyRecords) {

@@ -15,7 +15,6 @@ namespace brennik {
 namespace {
 
 using test::FakeDrop;
-using test::FakeMarker;
 using test::Record;
 
 struct CaptionCase {
@@ -65,9 +64,8 @@ protected:
                platform::PathSeparator() + name;
     }
     Status Drop(std::int16_t index, const std::vector<std::u16string>& paths,
-                const std::u16string& marker = u"2", bool offersFiles = true) {
-        return RegisterDroppedFile(table, buttons, FakeMarker(marker), index,
-                                   FakeDrop(offersFiles, paths));
+                bool offersFiles = true) {
+        return RegisterDroppedFile(table, buttons, index, FakeDrop(offersFiles, paths));
     }
 
     test::SettingsFolder settings;
@@ -90,32 +88,36 @@ TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) 
     EXPECT_EQ(read.SlotCaption[13], u"c13");
 }
 
-TEST_F(RegisterDroppedFileTest, NothingChangesInNormalModeOrWithoutFiles) {
-    ASSERT_TRUE(Drop(3, {PathOf(u"a.txt")}, u"").ok());
-    ASSERT_TRUE(Drop(3, {PathOf(u"a.txt")}, u"2", false).ok());
+// Normal mode is the panel's to refuse (tests/panel).
+TEST_F(RegisterDroppedFileTest, NothingChangesWithoutFiles) {
+    ASSERT_TRUE(Drop(3, {PathOf(u"a.txt")}, false).ok());
     ASSERT_TRUE(Drop(3, {}).ok());
     EXPECT_EQ(buttons.Caption(3), u"before");
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());
     EXPECT_EQ(table.LastSlot, 39);
 }
 
-// Of several records with the slot's number, the one loading shows on the slot: the last.
-TEST_F(RegisterDroppedFileTest, TheRecordChosenIsTheOneTheSlotShows) {
+// Of several records with the slot's number, the one loading shows on the slot (the last)
+// is the slot's; the drop writes the slot's record in its place, and the other positions
+// as a save would: the records that stand in another slot's place are made anew there.
+TEST_F(RegisterDroppedFileTest, TheSlotsRecordIsTheOneTheSlotShowsAndGoesInItsPlace) {
     std::string bytes = Record("12", "first", "x") + Record("12", "second", "y");
     for (int i = 2; i < kSlotCount; ++i) {
         bytes += Record(std::to_string(i), "c" + std::to_string(i), "p" + std::to_string(i));
     }
     settings.Write(bytes);
     ASSERT_TRUE(Drop(12, {PathOf(u"new.txt")}).ok());
-    const std::string expected = Record("12", "first", "x") + Record("12", "second", "y");
-    EXPECT_EQ(settings.Bytes().substr(0, expected.size()), expected);
-    EXPECT_NE(settings.Bytes().find(Record("12", "new", test::AsciiBytes(PathOf(u"new.txt")))),
-              std::string::npos);
-    EXPECT_EQ(settings.Bytes().find("c12"), std::string::npos);
+    std::string expected = Record("0", "", "") + Record("1", "", "");
+    for (int i = 2; i < kSlotCount; ++i) {
+        expected +=
+            i == 12 ? Record("12", "new", test::AsciiBytes(PathOf(u"new.txt")))
+                    : Record(std::to_string(i), "c" + std::to_string(i), "p" + std::to_string(i));
+    }
+    EXPECT_EQ(settings.Bytes(), expected);
     EXPECT_FALSE(table.ChangedInPanel[12]);
 }
 
-TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheFileIsRewrittenAsRead) {
+TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheSlotsRecordIsWrittenInItsPlace) {
     std::string bytes = " 07 ,a,b\r\n";
     for (int i = 1; i < kSlotCount; ++i) {
         bytes += Record(i == 5 ? "x" : std::to_string(i + 100), "c", "");
@@ -123,22 +125,29 @@ TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheFileIsRewrittenAsRe
     settings.Write(bytes + "junk after the last record\r\n");
     ASSERT_TRUE(Drop(5, {PathOf(u"memo.txt")}).ok());
     EXPECT_EQ(buttons.Caption(5), u"memo");
-    std::string expected = Record("07 ", "a", "b");  // blanks before a field are not read
-    for (int i = 1; i < kSlotCount; ++i) {
-        expected += Record(i == 5 ? "x" : std::to_string(i + 100), "c", "");
+    std::string expected;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const std::string n = std::to_string(i);
+        expected += i == 5   ? Record(n, "memo", test::AsciiBytes(PathOf(u"memo.txt")))
+                    : i == 7 ? Record(n, "a", "b")  // blanks before a field are not read
+                             : Record(n, "", "");
     }
-    EXPECT_EQ(settings.Bytes(), expected);
+    // What follows the 40th record stays.
+    EXPECT_EQ(settings.Bytes(), expected + "junk after the last record\r\n");
+    EXPECT_FALSE(table.ChangedInPanel[5]);
 }
 
+// A record in its own place is kept as the file holds it: " 6.5 " rounds to 6.
 TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
-    std::string bytes = Record(" 6.5 ", "a", "b");  // rounds to 6
-    for (int i = 1; i < kSlotCount; ++i) {
-        bytes += Record(std::to_string(i + 100), "c", "");
+    std::string bytes;
+    for (int i = 0; i < kSlotCount; ++i) {
+        bytes += Record(i == 6 ? " 6.5 " : std::to_string(i), "c", "");
     }
     settings.Write(bytes);
-    ASSERT_TRUE(Drop(6, {PathOf(u"six.txt")}).ok());
-    EXPECT_EQ(settings.Bytes().substr(0, settings.Bytes().find("\r\n") + 2),
-              Record(" 6.5 ", "six", test::AsciiBytes(PathOf(u"six.txt"))));
+    ASSERT_TRUE(Drop(5, {PathOf(u"five.txt")}).ok());
+    EXPECT_NE(settings.Bytes().find(Record("5", "five", test::AsciiBytes(PathOf(u"five.txt"))) +
+                                    Record(" 6.5 ", "c", "")),
+              std::string::npos);
 }
 
 TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheDropReplacesWhatTheSlotShowsAndTheSwapWaits) {
@@ -183,8 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Unstorable{"longer_than_a_field", std::u16string(32760, u'a') + u".txt"}),
     [](const ::testing::TestParamInfo<Unstorable>& row) { return std::string(row.param.name); });
 
-TEST_F(RegisterDroppedFileTest, AMissingFileIsReportedAfterTheButtonShowsTheCaption) {
-    table.SettingsPath = settings.folder().Child(u"無い.txt");
+// A missing file alone is written anew (tests/store/shared_file_test.cpp); a missing folder
+// cannot be.
+TEST_F(RegisterDroppedFileTest, AMissingFolderIsReportedAfterTheButtonShowsTheCaption) {
+    table.SettingsPath = SettingsPathIn(settings.folder().Child(u"無い"));
     const Status status = Drop(2, {PathOf(u"a.txt")});
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);

@@ -7,11 +7,18 @@
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
+#include "support/temp_folder.h"
 
 namespace brennik {
 namespace {
 
 using test::Record;
+
+// NumberedFile from its record 2 on.
+std::string FromRecord2() {
+    const std::string all = test::NumberedFile();
+    return all.substr(all.find("\"2\""));
+}
 
 class SaveSlotsTest : public ::testing::Test {
 protected:
@@ -99,50 +106,69 @@ TEST_F(SaveSlotsTest, EachRecordIsSavedAtThePositionOfItsSlotNumber) {
     Load();
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());
-    EXPECT_EQ(table.SlotId[0], u"0");
-    EXPECT_EQ(table.SlotId[39], u"39");
+    EXPECT_EQ(SavedRecord(0), Record("0", "c0", "p0"));
+    EXPECT_EQ(SavedRecord(39), Record("39", "c39", "p39"));
+    EXPECT_EQ(buttons.Caption(0), u"c0");
+    EXPECT_EQ(buttons.Caption(39), u"c39");
 }
 
-TEST_F(SaveSlotsTest, AFileWithMoreThanFortyRecordsIsSavedWithForty) {
-    settings.Write(test::NumberedFile() + Record("40", "x", "y") + Record("41", "z", "w"));
+// What follows the 40th record is another program's: it stays, after the 40 the panel
+// writes.
+TEST_F(SaveSlotsTest, RecordsAfterTheFortiethStayAfterTheFortySaved) {
+    const std::string after = Record("40", "x", "y") + Record("41", "z", "w");
+    settings.Write(test::NumberedFile() + after);
     Load();
+    SwapSlots(table, buttons, 0, 1);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
+    EXPECT_EQ(settings.Bytes(),
+              Record("0", "c1", "p1") + Record("1", "c0", "p0") + FromRecord2() + after);
 }
 
 TEST_F(SaveSlotsTest, NothingIsLeftOverFromAnEarlierSave) {
     settings.Write(test::NumberedFile());
     Load();
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(table.NewPath[4], u"p4");
+    EXPECT_EQ(SavedRecord(4), Record("4", "c4", "p4"));
     ClearSlot(table, buttons, 4);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(SavedRecord(4), Record("4", "", ""));
-    EXPECT_EQ(table.NewPath[4], u"");
+    EXPECT_EQ(buttons.Caption(4), u"");
+    EXPECT_EQ(table.ShownPath[4], u"");
 }
 
-TEST_F(SaveSlotsTest, TheTableKeepsTheRecordsFromBeforeTheSave) {
+// The save pairs captions and paths from the records as they were before it.
+TEST_F(SaveSlotsTest, TheSaveTakesThePathsFromTheRecordsBeforeIt) {
     settings.Write(test::NumberedFile());
     Load();
     SwapSlots(table, buttons, 0, 1);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(table.SlotCaption[0], u"c0");
-    EXPECT_EQ(table.NewCaption[0], u"c1");
-    EXPECT_EQ(table.NewPath[0], u"p1");
+    EXPECT_EQ(SavedRecord(0), Record("0", "c1", "p1"));
+    EXPECT_EQ(SavedRecord(1), Record("1", "c0", "p0"));
+    EXPECT_EQ(buttons.Caption(0), u"c1");
+    EXPECT_EQ(table.ShownPath[0], u"p1");
 }
 
-TEST_F(SaveSlotsTest, AFileThatVanishedIsReportedAndNotCreated) {
-    settings.Write(test::NumberedFile());
-    Load();
-    settings.Remove();
+// A file removed while the panel runs is written anew from what the panel shows; when its
+// folder is gone too the message names the file, the buttons keep what they show and the
+// swap waits for the next save, which succeeds once the folder is back.
+TEST_F(SaveSlotsTest, AFileThatVanishedWithItsFolderIsWrittenOnceTheFolderIsBack) {
+    test::TempFolder parent;
+    const std::u16string folder = parent.Child(u"共有");
+    std::filesystem::create_directory(platform::NativePath(folder));
+    test::WriteBytes(SettingsPathIn(folder), test::NumberedFile());
+    ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(folder)).ok());
+    std::filesystem::remove_all(platform::NativePath(folder));
     SwapSlots(table, buttons, 0, 1);
     const Status status = SaveSlots(table, buttons);
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.kind(), ErrorKind::NotFound);
-    EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
-    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(settings.path())));
+    EXPECT_NE(status.message().find(folder), std::u16string::npos);
+    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(folder)));
     EXPECT_EQ(buttons.Caption(0), u"c1") << "the buttons keep what they show";
     EXPECT_TRUE(table.ChangedInPanel[0]) << "the swap waits for the next save";
+    std::filesystem::create_directory(platform::NativePath(folder));
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(test::ReadBytes(SettingsPathIn(folder)),
+              Record("0", "c1", "p1") + Record("1", "c0", "p0") + FromRecord2());
 }
 
 }  // namespace

@@ -221,24 +221,34 @@ TEST_P(MarkedFile, IsReadInItsEncoding) {
     EXPECT_EQ(table.SlotPath[39], u"p39");
 }
 
-TEST_P(MarkedFile, IsSavedBackInCodePage932) {
+TEST_P(MarkedFile, IsSavedBackInItsEncodingWithItsMark) {
     WriteMarked(RecordsText());
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(settings.Bytes(), *platform::ToCp932(RecordsText()));
-}
-
-TEST_P(MarkedFile, ACharacterCodePage932LacksIsNamedAndTheFileKeepsItsBytes) {
-    WriteMarked(RecordsText(u"café"));
     const std::string before = settings.Bytes();
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
-    EXPECT_EQ(buttons.Caption(5), u"café");
-    const Status status = SaveSlots(table, buttons);
-    ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
-    EXPECT_NE(status.message().find(u"「é」"), std::u16string::npos);
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(settings.Bytes(), before);
+    SwapSlots(table, buttons, 0, 1);
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    std::u16string swapped = RecordsText();
+    swapped.replace(0, swapped.find(u"\"2\""),
+                    u"\"0\",\"c1\",\"p1\"\r\n\"1\",\"報告①～\",\"C:\\書類\\髙.xls\"\r\n");
+    EXPECT_EQ(settings.Bytes(), GetParam().mark + GetParam().encode(swapped));
+}
+
+// A character code page 932 lacks is stored in the file's own encoding.
+TEST_P(MarkedFile, ACharacterCodePage932LacksMovesWithItsSlot) {
+    WriteMarked(RecordsText(u"café"));
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
+    EXPECT_EQ(buttons.Caption(5), u"café");
+    SwapSlots(table, buttons, 5, 6);
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    std::u16string swapped = RecordsText(u"café");
+    const std::u16string five = u"\"5\",\"café\",\"p5\"\r\n\"6\",\"c6\",\"p6\"\r\n";
+    swapped.replace(swapped.find(five), five.size(),
+                    u"\"5\",\"c6\",\"p6\"\r\n\"6\",\"café\",\"p5\"\r\n");
+    EXPECT_EQ(settings.Bytes(), GetParam().mark + GetParam().encode(swapped));
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotFile, MarkedFile,
@@ -249,8 +259,9 @@ INSTANTIATE_TEST_SUITE_P(SlotFile, MarkedFile,
                              return std::string(row.param.name);
                          });
 
-// A sequence that is no character of the file's encoding reads as U+FFFD, which code
-// page 932 lacks, so no save replaces the file with a guess.
+// A sequence that is no character of the file's encoding reads as U+FFFD, which no save
+// writes in its place: the record keeps its bytes while its slot is unchanged, and a
+// save that would move it elsewhere is refused.
 struct MalformedCase {
     const char* name;
     std::string caption;  // the bytes of record 5's caption
@@ -274,9 +285,14 @@ TEST_P(MalformedSequence, ReadsAsAReplacementCharacterThatNoSaveWrites) {
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
     EXPECT_EQ(buttons.Caption(5), u"a\uFFFDb");
     EXPECT_EQ(buttons.Caption(6), u"c6");
-    SwapSlots(table, buttons, 0, 1);
+    SwapSlots(table, buttons, 5, 6);
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::CannotStore);
     EXPECT_EQ(settings.Bytes(), bytes);
+    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
+    SwapSlots(table, buttons, 0, 1);
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_NE(settings.Bytes(), bytes);
+    EXPECT_NE(settings.Bytes().find(GetParam().caption), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotFile, MalformedSequence,
@@ -326,8 +342,8 @@ TEST_P(FileOverTheLimits, IsNotReadAsSettingsAndNothingOverwritesIt) {
     EXPECT_EQ(LoadSlots(table, buttons, table.SettingsPath).kind(), ErrorKind::TooLarge);
     EXPECT_EQ(buttons.Caption(0), u"shown");
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::TooLarge);
-    const Status dropped = RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), 0,
-                                               test::FakeDrop(true, {u"new.txt"}));
+    const Status dropped =
+        RegisterDroppedFile(table, buttons, 0, test::FakeDrop(true, {u"new.txt"}));
     EXPECT_EQ(dropped.kind(), ErrorKind::TooLarge);
     EXPECT_TRUE(settings.Bytes() == GetParam().bytes) << "the file was overwritten";
 }

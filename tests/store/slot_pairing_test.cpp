@@ -38,6 +38,7 @@ enum class Do {
     OtherSets,     // another program rewrites the line of slot a (caption, path)
     OtherRemoves,  // another program deletes line a
     OtherNumbers,  // another program puts number in the first field of line a
+    OtherWrites,   // another program writes line a as the bytes given (a line end included)
     FileHolds,     // the file holds exactly these records (the rest empty)
 };
 
@@ -49,6 +50,7 @@ struct Step {
     std::u16string path;
     std::string number;
     std::vector<Rec> records;
+    std::string bytes;
 };
 
 Step Made(Do what, int a = 0, int b = 0) {
@@ -90,17 +92,32 @@ Step OtherNumbers(int line, std::string number) {
     step.number = std::move(number);
     return step;
 }
+Step OtherWrites(int line, std::string bytes) {
+    Step step = Made(Do::OtherWrites, line);
+    step.bytes = std::move(bytes);
+    return step;
+}
 Step FileHolds(std::vector<Rec> records) {
     Step step = Made(Do::FileHolds);
     step.records = std::move(records);
     return step;
 }
 
+// A line of the file after the last save given as its bytes, as another program wrote it,
+// and the caption the panel shows for it.
+struct RawLine {
+    int line;
+    std::string bytes;
+    std::u16string caption;
+};
+
 struct PairingCase {
     const char* name;
     std::vector<Rec> before;
     std::vector<Step> steps;
     std::vector<Rec> after;
+    std::vector<RawLine> rawAfter = {};
+    std::string tail = {};  // after the 40th record, before and after
 };
 
 void PrintTo(const PairingCase& row, std::ostream* out) {
@@ -173,6 +190,9 @@ protected:
             case Do::OtherRemoves:
                 lines.erase(lines.begin() + step.a);
                 break;
+            case Do::OtherWrites:
+                line = step.bytes;
+                break;
             default:  // Do::OtherNumbers
                 line = "\"" + step.number + line.substr(line.find("\",\""));
                 break;
@@ -190,7 +210,7 @@ protected:
                 ClearSlot(table, buttons, a);
                 break;
             case Do::Drop:
-                ASSERT_TRUE(RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), a,
+                ASSERT_TRUE(RegisterDroppedFile(table, buttons, a,
                                                 test::FakeDrop(true, {WithSeparators(step.path)}))
                                 .ok());
                 break;
@@ -214,18 +234,30 @@ protected:
     test::FakeButtons buttons;
 };
 
+// The file expected after the last save: the records given, raw lines in their place, the tail.
+std::string ExpectedBytes(const PairingCase& row) {
+    std::vector<std::string> lines = Lines(FileBytes(row.after));
+    for (const RawLine& raw : row.rawAfter) {
+        lines.at(static_cast<std::size_t>(raw.line)) = raw.bytes;
+    }
+    return Joined(lines) + row.tail;
+}
+
 TEST_P(SlotPairing, TheFileAfterTheGesturesHoldsWhatTheUserAndOtherProgramsPutThere) {
     const PairingCase& row = GetParam();
-    WriteBytes(SettingsFile(), FileBytes(row.before));
+    WriteBytes(SettingsFile(), FileBytes(row.before) + row.tail);
     ASSERT_TRUE(LoadSlots(table, buttons, SettingsFile()).ok());
     for (std::size_t i = 0; i < row.steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         ASSERT_NO_FATAL_FAILURE(Run(row.steps[i]));
     }
-    EXPECT_EQ(ReadBytes(SettingsFile()), FileBytes(row.after));
+    EXPECT_EQ(ReadBytes(SettingsFile()), ExpectedBytes(row));
     test::FakeButtons expected;
     for (const Rec& r : row.after) {
         expected.SetCaption(r.slot, r.caption);
+    }
+    for (const RawLine& raw : row.rawAfter) {
+        expected.SetCaption(raw.line, raw.caption);
     }
     EXPECT_EQ(buttons.captions, expected.captions) << "the panel shows what it wrote";
 }
@@ -331,6 +363,48 @@ const PairingCase kCases[] = {
      {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}, {39, u"最後", u"w/最後.png"}},
      {OtherRemoves(5), Save()},
      {{6, u"x", u"px"}, {39, u"最後", u"w/最後.png"}}},
+    // Twins whose numbers another program spoiled keep their own paths.
+    {"a_placed_twin_beside_a_renumbered_twin",
+     {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}},
+     {OtherNumbers(1, "1x"), Save()},
+     {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}}},
+    {"two_renumbered_twins",
+     {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}},
+     {OtherNumbers(0, "x"), OtherNumbers(1, "y"), Save()},
+     {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}}},
+    {"an_empty_renumbered_slot_gains_no_path",
+     {{4, u"", u"/w/x"}, {5, u"c5", u"p5"}},
+     {OtherNumbers(4, "4x"), Save()},
+     {{5, u"c5", u"p5"}}},
+    {"a_drop_on_a_renumbered_slot",
+     {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}},
+     {OtherNumbers(5, "5x"), Drop(5, u"w/新.txt"),
+      FileHolds({{5, u"新", u"w/新.txt"}, {6, u"x", u"px"}}), Save()},
+     {{5, u"新", u"w/新.txt"}, {6, u"x", u"px"}}},
+    // Of two records with one number the later one shows on the slot, and is what the slot
+    // keeps: the earlier one, in the slot's own place, is not kept there.
+    {"the_later_of_two_records_of_a_number_is_kept",
+     {{3, u"a", u"pa"}, {20, u"b", u"pb"}},
+     {OtherNumbers(20, "3"), Save()},
+     {{3, u"b", u"pb"}}},
+    // What the panel did not change stays as the file held it, byte for byte.
+    {"another_programs_odd_records_survive_a_swap_elsewhere",
+     {{0, u"a", u"pa"}, {1, u"b", u"pb"}},
+     {OtherWrites(2,
+                  "\"2\",\"\x8E\xD0\x92\xB7\x82\xCC\"\"\x8E\x8A\"\",\"/home/u/\"\"q\"\".txt\"\r\n"),
+      OtherWrites(3, "\"3\",\"a\x80\",\"b\xFF\"\r\n"), OtherWrites(4, " \"4\" , \"c4\" ,\"p4\"\n"),
+      Swap(0, 1), Save()},
+     {{0, u"b", u"pb"}, {1, u"a", u"pa"}},
+     {{2, "\"2\",\"\x8E\xD0\x92\xB7\x82\xCC\"\"\x8E\x8A\"\",\"/home/u/\"\"q\"\".txt\"\r\n",
+       u"社長の"},
+      {3, "\"3\",\"a\x80\",\"b\xFF\"\r\n", u"a\uF780"},
+      {4, " \"4\" , \"c4\" ,\"p4\"\n", u"c4"}}},
+    {"what_follows_the_fortieth_record_stays",
+     {{0, u"a", u"pa"}, {39, u"z", u"pz"}},
+     {Swap(0, 39), Save()},
+     {{0, u"z", u"pz"}, {39, u"a", u"pa"}},
+     {},
+     "\"40\",\"x\",\"y\"\r\nnotes of another program\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Store, SlotPairing, ::testing::ValuesIn(kCases),

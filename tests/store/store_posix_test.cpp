@@ -153,8 +153,8 @@ TEST_P(NotARegularFile, IsRefusedAtOnceByEveryOperationAndStaysAsItWas) {
         const Status startup = LoadSlotsAtStartup(table, buttons, file);
         const Status load = LoadSlots(table, buttons, file);
         const Status save = SaveSlots(table, buttons);
-        const Status drop = RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), 3,
-                                                test::FakeDrop(true, {u"new.txt"}));
+        const Status drop =
+            RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"new.txt"}));
         for (const Status* status : {&startup, &load, &save, &drop}) {
             if (status->kind() != ErrorKind::NotAFile) {
                 return false;
@@ -209,7 +209,7 @@ TEST_F(LinkedSettings, ASaveReplacesTheTargetAndKeepsTheLink) {
     EXPECT_TRUE(LinkIntact());
     EXPECT_EQ(ReadBytes(target), SwappedFile());
     EXPECT_EQ(EntryNames(app), std::vector<std::u16string>{u"設定.txt"});
-    EXPECT_EQ(EntryNames(data), std::vector<std::u16string>{u"設定.txt"});
+    EXPECT_EQ(EntryNames(data), (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
 }
 
 TEST_F(LinkedSettings, ADanglingLinkIsReportedAtStartUpAndNoFileTakesItsPlace) {
@@ -231,9 +231,7 @@ TEST_F(LinkedSettings, ASaveAfterTheTargetVanishedCreatesNothing) {
     fs::remove(platform::NativePath(target));
     SwapSlots(table, buttons, 0, 1);
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::DanglingLink);
-    EXPECT_EQ(RegisterDroppedFile(table, buttons, test::FakeMarker(u"2"), 3,
-                                  test::FakeDrop(true, {u"new.txt"}))
-                  .kind(),
+    EXPECT_EQ(RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"new.txt"})).kind(),
               ErrorKind::DanglingLink);
     EXPECT_TRUE(LinkIntact());
     EXPECT_TRUE(EntryNames(data).empty());
@@ -278,7 +276,8 @@ TEST(StorePosix, ASaveThatWouldTakeTheFileFromItsOwnerIsRefused) {
     EXPECT_EQ(result, kAsExpected);
     EXPECT_EQ(StatOf(file).st_uid, 0u);
     EXPECT_EQ(ReadBytes(file), test::NumberedFile());
-    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+    EXPECT_EQ(EntryNames(folder.text()),
+              (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
 }
 
 // A save killed while it writes (by the file-size limit's signal) leaves the old file
@@ -296,11 +295,13 @@ TEST(StorePosix, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextStart) {
         [&] { return SwapAndSave(file).ok(); });
     ASSERT_EQ(result, -1) << "the save was not killed";
     EXPECT_EQ(ReadBytes(file), test::NumberedFile());
-    ASSERT_EQ(EntryNames(folder.text()).size(), 2u);
+    ASSERT_EQ(EntryNames(folder.text()).size(), 3u)
+        << "the file, the killed save's temporary, the panels' lock";
     Module1 table;
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());
-    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+    EXPECT_EQ(EntryNames(folder.text()),
+              (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
     EXPECT_EQ(buttons.Caption(1), u"c1");
 }
 

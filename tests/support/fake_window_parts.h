@@ -14,23 +14,12 @@ class FakeButtons : public SlotButtons {
 public:
     FakeButtons() = default;
     explicit FakeButtons(const std::u16string& everyCaption) { captions.fill(everyCaption); }
-    std::u16string Caption(int index) const override {
-        return captions[static_cast<std::size_t>(index)];
-    }
+    std::u16string Caption(int index) const { return captions[static_cast<std::size_t>(index)]; }
     void SetCaption(int index, const std::u16string& caption) override {
         captions[static_cast<std::size_t>(index)] = caption;
     }
 
     SlotTexts captions;
-};
-
-class FakeMarker : public EditModeMarker {
-public:
-    explicit FakeMarker(std::u16string marker) : marker_(std::move(marker)) {}
-    std::u16string Marker() const override { return marker_; }
-
-private:
-    std::u16string marker_;
 };
 
 class FakeDrop : public DroppedData {

@@ -22,6 +22,19 @@ void SettingsFolder::WriteUnsaved(const SlotRecords& records) const {
     Write(UnsavedBytes(records));
 }
 
+void SettingsFolder::Remember() const {
+    const std::filesystem::path link = remembered_.path() / "remembered";
+    std::filesystem::remove(link);
+    std::filesystem::create_hard_link(platform::NativePath(path_), link);
+}
+
+bool SettingsFolder::Rewritten() const {
+    std::error_code error;
+    const std::filesystem::path path = platform::NativePath(path_);
+    return std::filesystem::is_regular_file(path, error) &&
+           !std::filesystem::equivalent(path, remembered_.path() / "remembered", error);
+}
+
 std::string SettingsFolder::Bytes() const {
     return ReadBytes(path_);
 }

@@ -24,6 +24,12 @@ public:
     void WriteRecords(const SlotRecords& records) const;
     // Writes the records with lone LF line ends, which the panel reads but never writes.
     void WriteUnsaved(const SlotRecords& records) const;
+    // Remembers the settings file as it is now (a hard link in a folder of its own), for
+    // Rewritten: whether the file under the name is another now, as after a save, which
+    // replaces it even when the bytes stay the same (a folder put in its place, or no file,
+    // is not rewritten).
+    void Remember() const;
+    bool Rewritten() const;
     // The settings file's bytes; empty when it cannot be read.
     std::string Bytes() const;
     // Puts a folder in the settings file's place, so that it can be neither read nor written.
@@ -34,6 +40,7 @@ public:
 private:
     TempFolder folder_;
     std::u16string path_;
+    TempFolder remembered_;
 };
 
 }  // namespace brennik::test

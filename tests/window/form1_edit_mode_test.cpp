@@ -16,7 +16,6 @@ using brennik::test::SettingsBytes;
 using brennik::test::SlotRecords;
 using brennik::test::StartShown;
 using brennik::test::TestPanel;
-using brennik::test::UnsavedBytes;
 
 class Form1EditModeTest : public QObject {
     Q_OBJECT
@@ -32,7 +31,8 @@ private:
 };
 
 void Form1EditModeTest::init() {
-    folder_.WriteUnsaved(SampleRecords());
+    folder_.WriteRecords(SampleRecords());
+    folder_.Remember();
 }
 
 void Form1EditModeTest::command2States_data() {
@@ -79,7 +79,7 @@ void Form1EditModeTest::command2States() {
     QVERIFY(!panel.form.Ended());
     // Only leaving edit mode saves.
     const bool saved = clicks >= 2;
-    QCOMPARE(folder_.Bytes() == UnsavedBytes(SampleRecords()), !saved);
+    QCOMPARE(folder_.Rewritten(), saved);
 }
 
 void Form1EditModeTest::command3SavesAndEnds_data() {

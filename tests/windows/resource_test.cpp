@@ -102,13 +102,14 @@ std::string OwnManifest() {
     return text != nullptr ? std::string(text, SizeofResource(self, manifest)) : std::string();
 }
 
-TEST(ProgramResource, ManifestAsksForPerMonitorDpiAndCommonControls6) {
+// Per-monitor DPI, and Windows' own controls: the common controls of version 6 are not
+// asked for, so starting the program loads neither them nor their visual styles.
+TEST(ProgramResource, ManifestAsksForPerMonitorDpiAndNotForCommonControls6) {
     const std::string manifest = OwnManifest();
     ASSERT_FALSE(manifest.empty());
     EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
     EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
-    EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
-              std::string::npos);
+    EXPECT_EQ(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
 }
 
 // The loader read the manifest: the process draws at each monitor's own DPI.

@@ -45,10 +45,13 @@ Result<ReadableFile> ReadableFile::Open(const std::u16string& path) {
         return OpenFailure(GetLastError(), attributes);
     }
     ReadableFile file(reinterpret_cast<std::intptr_t>(handle));
-    BY_HANDLE_FILE_INFORMATION information{};
+    // The attributes alone: GetFileInformationByHandle also asks for the volume's serial
+    // number, which under Wine is a round trip to its mount manager, a process of its own.
+    FILE_BASIC_INFO information{};
     if (GetFileType(handle) != FILE_TYPE_DISK ||
-        (GetFileInformationByHandle(handle, &information) != 0 &&
-         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+        (GetFileInformationByHandleEx(handle, FileBasicInfo, &information, sizeof(information)) !=
+             0 &&
+         (information.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
         return Status::Failure(ErrorKind::NotAFile, platform::NotARegularFileText());
     }
     return file;

@@ -19,12 +19,16 @@ void Annotate(IAccPropServices* properties, HWND control, const MSAAPROPID& prop
 
 }  // namespace
 
-AnnotatedTexts::AnnotatedTexts() {
-    void* properties = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IAccPropServices, &properties))) {
-        properties_ = static_cast<IAccPropServices*>(properties);
+IAccPropServices* AnnotatedTexts::Properties() {
+    if (!asked_) {
+        asked_ = true;
+        void* properties = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IAccPropServices, &properties))) {
+            properties_ = static_cast<IAccPropServices*>(properties);
+        }
     }
+    return properties_;
 }
 
 AnnotatedTexts::~AnnotatedTexts() {
@@ -34,11 +38,11 @@ AnnotatedTexts::~AnnotatedTexts() {
 }
 
 void AnnotatedTexts::SetName(HWND control, std::u16string_view name) {
-    Annotate(properties_, control, PROPID_ACC_NAME, name);
+    Annotate(Properties(), control, PROPID_ACC_NAME, name);
 }
 
 void AnnotatedTexts::SetDescription(HWND control, std::u16string_view description) {
-    Annotate(properties_, control, PROPID_ACC_DESCRIPTION, description);
+    Annotate(Properties(), control, PROPID_ACC_DESCRIPTION, description);
 }
 
 }  // namespace brennik::win32

@@ -23,10 +23,11 @@ public:
 
 // The texts as annotations of Windows' own accessible objects of the controls (Microsoft
 // Active Accessibility's dynamic annotation, which UI Automation reads too). Needs COM on
-// the thread; without the service the texts go nowhere.
+// the thread by the first text, when the annotation service is asked for; without the
+// service the texts go nowhere.
 class AnnotatedTexts final : public AccessibleTexts {
 public:
-    AnnotatedTexts();
+    AnnotatedTexts() = default;
     AnnotatedTexts(const AnnotatedTexts&) = delete;
     AnnotatedTexts& operator=(const AnnotatedTexts&) = delete;
     ~AnnotatedTexts() override;
@@ -35,7 +36,10 @@ public:
     void SetDescription(HWND control, std::u16string_view description) override;
 
 private:
+    IAccPropServices* Properties();
+
     IAccPropServices* properties_ = nullptr;
+    bool asked_ = false;
 };
 
 }  // namespace brennik::win32

@@ -1,7 +1,5 @@
 #include "window/win32/form1.h"
 
-#include <commctrl.h>
-
 #include <utility>
 
 #include "platform/windows/wide_text.h"
@@ -15,12 +13,13 @@ namespace {
 constexpr wchar_t kClassName[] = L"Brennik.Form1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr WORD kIconResource = 1;
-// Posted to the window by its start: registering OLE's drop target, which Wine does
-// through the COM apartment's server at some cost, and making the tooltips wait until the
-// window has shown. It
+// Posted to the window by its start: what needs OLE, COM or the common controls waits
+// until the window has shown, so that the start loads none of them (the program's entry
+// joins the apartment once the window shows): the screen readers' texts of the controls,
+// OLE's drop target and the tooltips. It
 // cannot come too late: the window takes nothing from other programs before it is on the
 // screen, and this message comes before any input the window receives then.
-constexpr UINT kRegisterDropTarget = WM_APP;
+constexpr UINT kShown = WM_APP;
 
 HINSTANCE ProgramInstance() {
     return GetModuleHandleW(nullptr);
@@ -78,8 +77,6 @@ Form1::~Form1() {
 }
 
 bool Form1::Start(int show) {
-    INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-    InitCommonControlsEx(&common);
     RegisterForm1Class(WindowProcedure);
     const RECT area = WorkArea();
     // Created hidden on the screen it will show on, so that it has that screen's DPI.
@@ -91,7 +88,7 @@ bool Form1::Start(int show) {
     }
     dpi_ = WindowDpi(window_);
     fonts_ = PanelFonts(dpi_);
-    CentreOnScreen();
+    CentreIn(area);
     // The load step before the controls: each slot button is made with the caption it
     // reads, rather than made empty and given its text again.
     behaviour_.Form_Load();
@@ -101,8 +98,9 @@ bool Form1::Start(int show) {
         return false;
     }
     lastFocus_ = Command1(0);
-    // The drop target is registered by the first message the window takes, once it shows.
-    PostMessageW(window_, kRegisterDropTarget, 0, 0);
+    // The controls' texts for screen readers and the drop target come with the first
+    // message the window takes, once it shows.
+    PostMessageW(window_, kShown, 0, 0);
     ShowWindow(window_, show);
     SetForegroundWindow(window_);
     SetFocus(lastFocus_);
@@ -155,7 +153,8 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 }
             }
             return 0;
-        case kRegisterDropTarget:
+        case kShown:
+            DescribeControls();
             RegisterDropTarget();
             CreateToolTips();
             return 0;

@@ -29,7 +29,7 @@ class MessageSink;
 // in the window's own DPI. It turns the window's events into calls of the behaviour layer
 // and shows what the layer tells its view. The slot table, the automation client, the message
 // sink and the accessible texts are handed to it and must outlive it; so must OLE on the
-// thread (file drops).
+// thread (file drops), from the first message the window takes on.
 class Form1 final : public panel::View, private DropSink {
 public:
     Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
@@ -40,8 +40,9 @@ public:
 
     // Start-up: the window is created hidden, the load step runs, the controls are made
     // with the captions it read, then the window shows centred on the screen with the focus
-    // on slot button 0 (its drop target registered by the first message it takes). False
-    // when Windows could not make the window.
+    // on slot button 0 (the controls' accessible texts and its drop target come with the
+    // first message it takes, which needs COM and OLE on the thread by then). False when
+    // Windows could not make the window.
     bool Start(int show = SW_SHOWNORMAL);
 
     // The window, nullptr before the start and once it has gone.
@@ -109,13 +110,14 @@ private:
 
     // Controls and layout (form1_controls.cpp).
     bool CreateControls();
+    void DescribeControls();
     void DescribeControl(std::size_t position);
     std::u16string_view CaptionAtStart(const panel::ControlLayout& control) const;
     void RegisterDropTarget();
     void RevokeDropTarget();
     void LayOut(int dpi);
     SIZE FrameSizeAt(int dpi) const;
-    void CentreOnScreen();
+    void CentreIn(const RECT& area);
     std::optional<std::size_t> PositionOf(HWND control) const;
     static std::size_t PositionOf(panel::ControlName name);
     LRESULT StaticColours(HDC dc, HWND control);

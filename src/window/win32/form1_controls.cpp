@@ -60,7 +60,6 @@ bool Form1::CreateControls() {
         }
         const HFONT font = fonts_.Get(control.font.value_or(panel::Form1Layout().font), points_[i]);
         SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        DescribeControl(i);
         if (control.kind != panel::ControlKind::Label) {
             SubclassButton(i);
         }
@@ -83,6 +82,12 @@ std::u16string_view Form1::CaptionAtStart(const panel::ControlLayout& control) c
 
 // What a screen reader is told where the caption does not say it: the bottom band's names
 // and descriptions, and each slot's column and row (and "空き" while it is empty).
+void Form1::DescribeControls() {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        DescribeControl(i);
+    }
+}
+
 void Form1::DescribeControl(std::size_t position) {
     const panel::ControlLayout& control = panel::Form1Controls()[position];
     if (!control.accessibleName.empty()) {
@@ -144,14 +149,9 @@ SIZE Form1::FrameSizeAt(int dpi) const {
                      static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), dpi);
 }
 
-void Form1::CentreOnScreen() {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    const HMONITOR monitor = MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY);
-    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (monitor != nullptr && GetMonitorInfoW(monitor, &info)) {
-        area = info.rcWork;
-    }
+// Centred in area, the work area of the screen the window was created on (asked once: each
+// question about the screens is several trips to Wine's server).
+void Form1::CentreIn(const RECT& area) {
     const SIZE frame = FrameSizeAt(dpi_);
     const int left = area.left + (area.right - area.left - frame.cx) / 2;
     const int top = area.top + (area.bottom - area.top - frame.cy) / 2;

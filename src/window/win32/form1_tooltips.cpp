@@ -29,6 +29,10 @@ TTTOOLINFOW ToolOf(HWND window, HWND control, std::wstring& text) {
 }  // namespace
 
 void Form1::CreateToolTips() {
+    // The common controls, which the tooltip control is one of, are loaded here, at their
+    // first use: nothing else of the window needs them.
+    INITCOMMONCONTROLSEX common{sizeof(common), ICC_TAB_CLASSES};
+    InitCommonControlsEx(&common);
     toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,

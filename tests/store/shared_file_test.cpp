@@ -1,0 +1,367 @@
+// A settings file that other programs and other panels share: what they put there
+// survives a save byte for byte, in the file's own encoding; what is not settings is left
+// alone; a file removed meanwhile is written anew.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "platform/file_check.h"
+#include "store/slots.h"
+#include "support/fake_window_parts.h"
+#include "support/settings_file.h"
+#include "support/settings_folder.h"
+
+namespace brennik {
+namespace {
+
+using test::NumberedFile;
+using test::Record;
+
+// The 40 records of NumberedFile from record first on.
+std::string NumberedFrom(int first) {
+    const std::string all = NumberedFile();
+    return all.substr(all.find("\"" + std::to_string(first) + "\",\"c"));
+}
+
+struct KeptCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const KeptCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KeptOnSave : public ::testing::TestWithParam<KeptCase> {
+protected:
+    test::SettingsFolder settings;
+    Module1 table;
+    test::FakeButtons buttons;
+};
+
+TEST_P(KeptOnSave, ASaveWithoutChangeLeavesTheFileByteForByte) {
+    settings.Write(GetParam().bytes);
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(settings.Bytes(), GetParam().bytes);
+}
+
+const KeptCase kKept[] = {
+    {"doubled_quotes_as_csv_tools_write_them",
+     Record("0", "\x8E\xD0\x92\xB7\x82\xCC\"\"\x8E\x8A\x8B\x7D\"\"\x83\x74\x83\x40\x83\x43\x83\x8B",
+            "/home/u/\"\"q\"\".txt") +
+         NumberedFrom(1)},
+    {"records_after_the_fortieth", NumberedFile() + Record("40", "x", "y") + "tail\n"},
+    {"utf8_without_a_mark",
+     Record("0", "\xE6\x96\x99\xE9\x87\x91\xE8\xA1\xA8", "/\xE9\x87\x91.ods") + NumberedFrom(1)},
+    {"blanks_lone_lf_and_an_invalid_byte", " \"0\" , \"a\x80\" ,\"b\"\n" + NumberedFrom(1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, KeptOnSave, ::testing::ValuesIn(kKept),
+                         [](const ::testing::TestParamInfo<KeptCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST(SharedFile, ARemovedFileIsWrittenAnewInTheEncodingItWasIn) {
+    test::SettingsFolder settings;
+    settings.Write("\xEF\xBB\xBF" + Record("0", "caf\xC3\xA9", "/a") + NumberedFrom(1));
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    settings.Remove();
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(settings.Bytes(),
+              "\xEF\xBB\xBF" + Record("0", "caf\xC3\xA9", "/a") + NumberedFrom(1));
+}
+
+TEST(SharedFile, AUtf8FileWithoutAMarkShowsItsCaptions) {
+    test::SettingsFolder settings;
+    settings.Write(Record("0", "\xE6\x96\x99\xE9\x87\x91\xE8\xA1\xA8", "/a.ods") + NumberedFrom(1));
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    EXPECT_EQ(buttons.Caption(0), u"料金表");
+}
+
+std::string RandomBytes(std::size_t count) {
+    std::mt19937 random(7);
+    std::string bytes(count, '\0');
+    for (char& c : bytes) {
+        c = static_cast<char>(random());
+    }
+    return bytes;
+}
+
+struct ForeignCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const ForeignCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class NotSettings : public ::testing::TestWithParam<ForeignCase> {};
+
+TEST_P(NotSettings, IsRefusedAndNeverOverwritten) {
+    test::SettingsFolder settings;
+    settings.Write(GetParam().bytes);
+    Module1 table;
+    test::FakeButtons buttons(u"shown");
+    const Status loaded = LoadSlots(table, buttons, settings.path());
+    EXPECT_EQ(loaded.kind(), ErrorKind::NotSettings);
+    EXPECT_NE(loaded.message().find(settings.path()), std::u16string::npos);
+    EXPECT_EQ(buttons.Caption(0), u"shown");
+    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::NotSettings);
+    EXPECT_EQ(settings.Bytes(), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, NotSettings,
+    ::testing::Values(ForeignCase{"random_bytes", RandomBytes(3000)},
+                      ForeignCase{"nul_bytes", Record("0", std::string("a\0b", 3), "p")},
+                      ForeignCase{"a_document", "Dear colleagues,\nthe meeting is moved.\n"}),
+    [](const ::testing::TestParamInfo<ForeignCase>& row) { return std::string(row.param.name); });
+
+// An empty file, or 40 records of nothing but line ends, is 40 empty slots; a save writes
+// them as the panel does.
+TEST(SharedFile, AnEmptyFileIsStillSettings) {
+    for (const std::string& empty : {std::string(), std::string(130, '\r') + "\"0\",\"a\""}) {
+        test::SettingsFolder settings;
+        settings.Write(empty);
+        Module1 table;
+        test::FakeButtons buttons(u"shown");
+        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+        EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
+        ASSERT_TRUE(SaveSlots(table, buttons).ok());
+        EXPECT_TRUE(settings.Bytes().starts_with(test::FileOf({}, {})));
+    }
+}
+
+TEST(SharedFile, AFileRemovedWhileThePanelRunsIsWrittenAnewWithWhatItShows) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedFile());
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    settings.Remove();
+    SwapSlots(table, buttons, 0, 1);
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(settings.Bytes(),
+              Record("0", "c1", "p1") + Record("1", "c0", "p0") + NumberedFrom(2));
+}
+
+// The first records of NumberedFile, as a file cut short holds them.
+std::string NumberedUpTo(int count) {
+    return NumberedFile().substr(0, NumberedFile().find("\"" + std::to_string(count) + "\",\"c"));
+}
+
+// The file the swap saves: NumberedFile, or another program's edit of it, with records 0
+// and 1 exchanged.
+std::string SwappedIn(const std::string& file) {
+    return Record("0", "c1", "p1") + Record("1", "c0", "p0") + file.substr(NumberedUpTo(2).size());
+}
+
+// An editor that saves in place (truncate, then write) while the panel saves: what the
+// panel finds first, and what the file holds once the editor is done (at the first look
+// the panel waits for; "" when it never gets done).
+struct SettleCase {
+    const char* name;
+    std::string found;
+    std::string finished;
+    int waits;
+    std::string saved;  // after the panel's swap of slots 0 and 1
+};
+
+void PrintTo(const SettleCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Settle : public ::testing::TestWithParam<SettleCase> {
+protected:
+    Settle() {
+        settings.Write(NumberedFile());
+        options.settle.sleep = [this](std::chrono::milliseconds interval) {
+            EXPECT_EQ(interval, options.settle.interval);
+            if (++waits == 1 && !GetParam().finished.empty()) {
+                settings.Write(GetParam().finished);
+            }
+        };
+    }
+
+    test::SettingsFolder settings;
+    Module1 table;
+    test::FakeButtons buttons;
+    StoreOptions options;
+    int waits = 0;
+};
+
+TEST_P(Settle, AFileBeingRewrittenIsGivenItsSecondThenTakenAsItIs) {
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path(), options).ok());
+    ASSERT_EQ(waits, 0);
+    SwapSlots(table, buttons, 0, 1);
+    settings.Write(GetParam().found);
+    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    EXPECT_EQ(waits, GetParam().waits);
+    EXPECT_EQ(settings.Bytes(), GetParam().saved);
+}
+
+const std::string kEdited = Record("0", "c0", "p0") + Record("1", "c1", "p1") +
+                            Record("2", "edited", "e") +
+                            NumberedFile().substr(NumberedUpTo(3).size());
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, Settle,
+    ::testing::Values(
+        SettleCase{"whole_at_once", NumberedFile(), "", 0, SwappedIn(NumberedFile())},
+        SettleCase{"empty_then_written", "", kEdited, 1, SwappedIn(kEdited)},
+        SettleCase{"cut_short_then_written", NumberedUpTo(3), kEdited, 1, SwappedIn(kEdited)},
+        // A file that stays short for the whole second is what the other program meant.
+        SettleCase{"stays_short", NumberedUpTo(37), "", 10,
+                   SwappedIn(NumberedUpTo(37)) + Record("37", "", "") + Record("38", "", "") +
+                       Record("39", "", "")},
+        SettleCase{"stays_empty", "", "", 10,
+                   [] {
+                       std::string bytes = Record("0", "c1", "p1") + Record("1", "c0", "p0");
+                       for (int i = 2; i < kSlotCount; ++i) {
+                           bytes += Record(std::to_string(i), "", "");
+                       }
+                       return bytes;
+                   }()}),
+    [](const ::testing::TestParamInfo<SettleCase>& row) { return std::string(row.param.name); });
+
+TEST(SharedFile, AClicksReReadWaitsForAFileBeingRewritten) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedFile());
+    Module1 table;
+    test::FakeButtons buttons;
+    StoreOptions options;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path(), options).ok());
+    settings.Write("");
+    options.settle.sleep = [&](std::chrono::milliseconds) { settings.Write(kEdited); };
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path(), options).ok());
+    EXPECT_EQ(buttons.Caption(2), u"edited");
+    EXPECT_EQ(buttons.Caption(39), u"c39");
+}
+
+// The panel has loaded NumberedFile and swapped slots 0 and 1, not saved yet.
+class SwappedPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings.Write(NumberedFile());
+        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+        SwapSlots(table, buttons, 0, 1);
+    }
+
+    test::SettingsFolder settings;
+    Module1 table;
+    test::FakeButtons buttons;
+    StoreOptions options;
+};
+
+// Another panel's save between this one's read and its replacement: the file is read and
+// merged again, so both survive; a file that never holds still is reported.
+TEST_F(SwappedPanel, AFileChangedBeforeTheReplacementIsReadAndMergedAgain) {
+    int replaces = 0;
+    options.beforeReplace = [&] {
+        if (++replaces == 1) {
+            settings.Write(kEdited);
+        }
+    };
+    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    EXPECT_EQ(replaces, 2);
+    EXPECT_EQ(settings.Bytes(), SwappedIn(kEdited));
+}
+
+TEST_F(SwappedPanel, AFileThatKeepsChangingIsReportedAndTheChangesWait) {
+    int replaces = 0;
+    options.beforeReplace = [&] {
+        ++replaces;
+        settings.Write(kEdited);
+    };
+    const Status status = SaveSlots(table, buttons, options);
+    EXPECT_EQ(status.kind(), ErrorKind::Changed);
+    EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
+    EXPECT_EQ(replaces, options.replaceRounds);
+    EXPECT_EQ(settings.Bytes(), kEdited);
+    EXPECT_TRUE(table.ChangedInPanel[0]);
+    EXPECT_EQ(buttons.Caption(0), u"c1");
+}
+
+// Another panel saving holds the lock: the save waits, then says so and keeps the changes.
+TEST_F(SwappedPanel, ASaveWhileAnotherPanelHoldsTheLockIsReportedAndTheChangesWait) {
+    const Result<platform::FileLock> held =
+        platform::FileLock::Acquire(settings.path(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(held.ok());
+    options.lockWait = std::chrono::milliseconds(50);
+    EXPECT_EQ(SaveSlots(table, buttons, options).kind(), ErrorKind::InUse);
+    EXPECT_EQ(
+        RegisterDroppedFile(table, buttons, 5, test::FakeDrop(true, {u"a.txt"}), options).kind(),
+        ErrorKind::InUse);
+    EXPECT_EQ(settings.Bytes(), NumberedFile());
+    EXPECT_TRUE(table.ChangedInPanel[0]);
+    EXPECT_TRUE(table.ChangedInPanel[5]);
+}
+
+// A file that appears while the panel creates it (another panel's first start, or a save
+// into a file removed meanwhile) is never replaced: it is read and used.
+TEST(SharedFile, AFileThatAppearsWhileTheFirstStartCreatesOneIsReadNotReplaced) {
+    test::SettingsFolder settings;
+    settings.Remove();
+    Module1 table;
+    test::FakeButtons buttons;
+    StoreOptions options;
+    options.beforeReplace = [&] { settings.Write(kEdited); };
+    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, settings.path(), options).ok());
+    EXPECT_EQ(settings.Bytes(), kEdited);
+    EXPECT_EQ(buttons.Caption(2), u"edited");
+}
+
+TEST_F(SwappedPanel, AFileThatAppearsWhileASaveWritesItAnewIsMergedNotReplaced) {
+    settings.Remove();
+    int replaces = 0;
+    options.beforeReplace = [&] {
+        if (++replaces == 1) {
+            settings.Write(kEdited);
+        }
+    };
+    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    EXPECT_EQ(settings.Bytes(), SwappedIn(kEdited));
+}
+
+// A last record without a line end gets CR LF; one whose quotation mark never closes is
+// written anew, so that the line end does not join its path.
+TEST(SharedFile, ALastRecordWithoutALineEndGetsOneOutsideItsFields) {
+    for (const std::string last : {"\"39\",\"c39\",\"p39\"", "\"39\",\"c39\",\"p39"}) {
+        SCOPED_TRACE(last);
+        test::SettingsFolder settings;
+        settings.Write(NumberedUpTo(39) + last);
+        Module1 table;
+        test::FakeButtons buttons;
+        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+        ASSERT_TRUE(SaveSlots(table, buttons).ok());
+        EXPECT_EQ(settings.Bytes(), NumberedFile());
+    }
+}
+
+// In a short file too, and when the field that never closes holds its line end: the records
+// made after it stay records of their own.
+TEST(SharedFile, ARecordWhoseQuotationMarkNeverClosesIsWrittenAnewBeforeTheRest) {
+    test::SettingsFolder settings;
+    settings.Write(NumberedUpTo(20) + "\"20\",\"c20\",\"p20\n");
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    std::string expected = NumberedUpTo(20) + "\"20\",\"c20\",\"p20\n\"\r\n";
+    for (int i = 21; i < kSlotCount; ++i) {
+        expected += Record(std::to_string(i), "", "");
+    }
+    EXPECT_EQ(settings.Bytes(), expected);
+}
+
+}  // namespace
+}  // namespace brennik
