@@ -28,6 +28,7 @@ public:
     void SetCommand1Description(int, const std::u16string&) override {}
     void SetCommand1ToolTip(int, const std::u16string&) override {}
     void SetLabel1Caption(const std::u16string&) override {}
+    void SetCommand2Checked(bool) override {}
     void SetCommand2Caption(const std::u16string&) override {}
     void SetCommand2FontSize(double) override {}
     void SetCommand2Background(brennik::panel::Colour) override {}

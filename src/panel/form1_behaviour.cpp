@@ -36,6 +36,7 @@ bool Form1Behaviour::Succeeded(const Status& status) {
 void Form1Behaviour::SetMode(Mode mode) {
     mode_ = mode;
     view_.SetLabel1Caption(std::u16string(mode == Mode::Edit ? kEditMarker : kNormalMarker));
+    view_.SetCommand2Checked(mode == Mode::Edit);
 }
 
 void Form1Behaviour::SetCaption(int index, const std::u16string& caption) {

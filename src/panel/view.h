@@ -27,7 +27,9 @@ public:
     virtual void SetCommand1ToolTip(int index, const std::u16string& toolTip) = 0;
     // Label1's caption, the edit-mode marker (drawn in Label1's own colour, never seen).
     virtual void SetLabel1Caption(const std::u16string& caption) = 0;
-    // The mode's look on Command2.
+    // The mode's look on Command2, and its checked state (on in edit mode) for assistive
+    // technologies.
+    virtual void SetCommand2Checked(bool checked) = 0;
     virtual void SetCommand2Caption(const std::u16string& caption) = 0;
     virtual void SetCommand2FontSize(double points) = 0;
     virtual void SetCommand2Background(Colour colour) = 0;

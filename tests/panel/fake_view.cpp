@@ -31,6 +31,11 @@ void FakeView::SetLabel1Caption(const std::u16string& caption) {
     label1 = caption;
 }
 
+// Kept out of the log, like the slots' notes: the order tests speak of what shows.
+void FakeView::SetCommand2Checked(bool checked) {
+    command2Checked = checked;
+}
+
 void FakeView::SetCommand2Caption(const std::u16string& caption) {
     log.push_back("Command2 caption \"" + Readable(caption) + "\"");
     command2Caption = caption;

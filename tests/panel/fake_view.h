@@ -21,6 +21,7 @@ public:
     void SetCommand1Description(int index, const std::u16string& description) override;
     void SetCommand1ToolTip(int index, const std::u16string& toolTip) override;
     void SetLabel1Caption(const std::u16string& caption) override;
+    void SetCommand2Checked(bool checked) override;
     void SetCommand2Caption(const std::u16string& caption) override;
     void SetCommand2FontSize(double points) override;
     void SetCommand2Background(panel::Colour colour) override;
@@ -34,6 +35,7 @@ public:
     SlotTexts toolTips;
     int notesTold = 0;  // descriptions and tooltips told, together
     std::u16string label1;
+    bool command2Checked = false;
     std::u16string command2Caption;
     double command2Points = panel::kWindowPoints;
     panel::Colour command2Background = panel::kLightGrey;

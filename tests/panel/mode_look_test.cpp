@@ -35,6 +35,7 @@ TEST_P(Command2Look, ShowsTheMode) {
     }
     EXPECT_EQ(rig.view.label1, row.marker);
     EXPECT_EQ(rig.behaviour.EditMode(), row.marker == u"2");
+    EXPECT_EQ(rig.view.command2Checked, rig.behaviour.EditMode());
     EXPECT_EQ(rig.view.command2Caption, row.caption);
     EXPECT_EQ(rig.view.command2Background, row.background);
     EXPECT_EQ(rig.view.command2Points, row.points);

@@ -69,6 +69,7 @@ private:
     void SetCommand1Description(int index, const std::u16string& description) override;
     void SetCommand1ToolTip(int index, const std::u16string& toolTip) override;
     void SetLabel1Caption(const std::u16string& caption) override;
+    void SetCommand2Checked(bool checked) override;
     void SetCommand2Caption(const std::u16string& caption) override;
     void SetCommand2FontSize(double points) override;
     void SetCommand2Background(panel::Colour colour) override;

@@ -34,10 +34,12 @@ void Form1::SetCommand1ToolTip(int index, const std::u16string& toolTip) {
     Command1(index)->setToolTip(QString::fromStdU16String(toolTip));
 }
 
-// The marker is the mode's one record; the mode button reports it as its checked state.
 void Form1::SetLabel1Caption(const std::u16string& caption) {
     label1_->setText(QString::fromStdU16String(caption));
-    command2_->setChecked(caption == panel::kEditMarker);
+}
+
+void Form1::SetCommand2Checked(bool checked) {
+    command2_->setChecked(checked);
 }
 
 void Form1::SetCommand2Caption(const std::u16string& caption) {

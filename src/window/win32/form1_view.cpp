@@ -52,6 +52,9 @@ void Form1::SetLabel1Caption(const std::u16string& caption) {
     SetTextOf(Label1(), caption);
 }
 
+// The owner-drawn button has no checked state of its own: its caption (登録) tells the mode.
+void Form1::SetCommand2Checked(bool) {}
+
 void Form1::SetCommand2Caption(const std::u16string& caption) {
     SetTextOf(Command2(), caption);
 }

@@ -23,8 +23,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.hInstance = instance;
     windowClass.lpszClassName = L"DesktopKeeper";
     RegisterClassW(&windowClass);
-    if (CreateWindowExW(0, windowClass.lpszClassName, L"desktop keeper", WS_OVERLAPPED, 0, 0, 1,
-                        1, nullptr, nullptr, instance, nullptr) == nullptr) {
+    if (CreateWindowExW(0, windowClass.lpszClassName, L"desktop keeper", WS_OVERLAPPED, 0, 0, 1, 1,
+                        nullptr, nullptr, instance, nullptr) == nullptr) {
         return 1;
     }
     MSG message;
