@@ -34,11 +34,14 @@ xvfb=$!
 for _ in $(seq 100); do grep -q '^[0-9][0-9]*$' "$tmp/display" && break; sleep 0.05; done
 
 # A user of its own (settings the accessibility bus writes stay in the temporary folder).
-export DISPLAY=":$(cat "$tmp/display")" HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/runtime"
+DISPLAY=":$(cat "$tmp/display")"
+export DISPLAY HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/runtime"
 export XDG_CONFIG_HOME="$tmp/home/.config" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 unset QT_ACCESSIBILITY NO_AT_BRIDGE WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 panel=("$build/bench/brennik_panel_bench" "${BRENNIK_BENCH_PANEL:-$build/src/window/brennik}" \
        "$build/bench/brennik_bare_window" "$build/bench/brennik_bench_opener" "$rounds")
+# The script's own variables, expanded by the inner shell.
+# shellcheck disable=SC2016
 dbus-run-session -- bash -c '
     set -e
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &

@@ -11,6 +11,8 @@ build=$(cd "${1:?usage: bench/sharing-rounds.sh BUILD-DIR [ROUNDS]}" && pwd)
 rounds=${2:-1000}
 log=$(mktemp "${TMPDIR:-/tmp}/brennik-sharing.XXXXXX")
 prefix=
+# Run by the EXIT trap.
+# shellcheck disable=SC2317
 cleanup() {
     if [ -n "$prefix" ]; then
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true

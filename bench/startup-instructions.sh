@@ -26,7 +26,8 @@ xvfb=$!
 for _ in $(seq 100); do grep -q '^[0-9][0-9]*$' "$tmp/display" && break; sleep 0.05; done
 mkdir -p "$tmp/home" "$tmp/runtime" "$tmp/panel" "$tmp/bare"
 chmod 700 "$tmp/runtime"
-export DISPLAY=":$(cat "$tmp/display")" HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/runtime"
+DISPLAY=":$(cat "$tmp/display")"
+export DISPLAY HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/runtime"
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 unset DBUS_SESSION_BUS_ADDRESS QT_ACCESSIBILITY WAYLAND_DISPLAY
 
@@ -50,8 +51,9 @@ count() {
     callgrind_control --dump "$pid" >/dev/null 2>&1
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    local dump
-    dump=$(ls "$tmp/$2.out".* | head -n 1)
+    local dumps dump
+    dumps=("$tmp/$2.out".*)
+    dump=${dumps[0]}
     local total loop
     total=$(sed -n 's/^summary: //p' "$dump")
     loop=$(callgrind_annotate --inclusive=yes "$dump" |

@@ -38,13 +38,14 @@ done
 panel=$(built brennik)
 bare=$(built e2e_bare_window)
 keeper=$(built e2e_desktop_keeper)
-[ -n "$panel" ] && [ -n "$bare" ] && [ -n "$keeper" ] || {
+[[ -n $panel && -n $bare && -n $keeper ]] || {
     echo "wine-startup: brennik.exe, e2e_bare_window.exe or e2e_desktop_keeper.exe is not" \
         "built in $build" >&2
     exit 1
 }
 
 work=$(mktemp -d /tmp/brennik-wine-bench.XXXXXX)
+# shellcheck source=tests/e2e-wine/wine_session.sh
 # shellcheck source=tests/e2e-wine/wine_session.sh
 source "$root/tests/e2e-wine/wine_session.sh"
 trap 'wine_session_end; rm -rf "$work"' EXIT

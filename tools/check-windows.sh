@@ -195,6 +195,18 @@ run_program() {
 
 passed=0
 failed=0
+# The layering as the cross build keeps it: the include probes of tests/architecture, each
+# built with the cross compiler as a file of its layer. Only that folder's tests are read:
+# elsewhere ctest would first list the test programs' cases under Wine.
+ctest --test-dir "$build/tests/architecture" -L layering >"$logs/layering.log" 2>&1 || true
+if [[ $(tr -d '\r' <"$logs/layering.log") =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+    passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    failed=$((failed + BASH_REMATCH[1]))
+    echo "windows: include probes: $((BASH_REMATCH[2] - BASH_REMATCH[1])) passed, ${BASH_REMATCH[1]} failed"
+else
+    echo "windows: the include probes did not run, see $logs/layering.log"
+    failed_steps=$((failed_steps + 1))
+fi
 # count_program LABEL: adds the cases of a program's run to the counts and says how it went.
 count_program() {
     local label=$1 log=$logs/$1.log.txt status ok bad skipped
@@ -239,6 +251,8 @@ if [ "${#drawing_programs[@]}" -gt 0 ]; then
             continue
         fi
         (
+            # Each DPI's prefix only in its own subshell; the headless one is set below.
+            # shellcheck disable=SC2030
             export WINEPREFIX=${drawing[$dpi]} BRENNIK_TEST_DPI=$dpi
             DISPLAY=:$(head -n 1 "$logs/xvfb-$dpi-dpi.display")
             export DISPLAY
@@ -254,7 +268,9 @@ if [ "${#drawing_programs[@]}" -gt 0 ]; then
     done
 fi
 
-# The other tests in the prefix without a display.
+# The other tests in the prefix without a display (the window's prefixes stay in their
+# subshells).
+# shellcheck disable=SC2031
 export WINEPREFIX=$headless
 
 # A full disk for the tests of a failed write: a 64 KiB tmpfs as drive T:, where mounting
@@ -262,7 +278,7 @@ export WINEPREFIX=$headless
 mkdir -p "$full"
 if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k brennik-full "$full" 2>/dev/null; then
     ln -s "$full" "$WINEPREFIX/dosdevices/t:"
-    export BRENNIK_FULL_DISK='T:\'
+    export BRENNIK_FULL_DISK="T:\\"
 else
     echo "windows: no full disk (mounting a tmpfs needs root); its tests are skipped"
 fi

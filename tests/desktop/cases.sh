@@ -153,7 +153,7 @@ case_start_without_display() {
     local errors
     errors=$(cat "$WORK/out/start.stderr")
     [[ $errors == "brennik: 画面に接続できません。"* ]] || fail "no display: $errors"
-    grep -q 'DISPLAY' <<<"$errors" && grep -q 'WAYLAND_DISPLAY' <<<"$errors" ||
+    { grep -q 'DISPLAY' <<<"$errors" && grep -q 'WAYLAND_DISPLAY' <<<"$errors"; } ||
         fail "the message does not name DISPLAY and WAYLAND_DISPLAY: $errors"
     ! grep -q 'qt.qpa\|could not connect' <<<"$errors" || fail "the toolkit's own text: $errors"
     [ ! -s "$WORK/out/start.stdout" ] || fail "wrote to stdout: $(cat "$WORK/out/start.stdout")"
@@ -172,6 +172,8 @@ case_installed_run_by_root() {
     unshare --mount --propagation private true 2>/dev/null || skip "no mount namespaces here"
     mkdir -p "$WORK/bin" "$WORK/out"
     cp "$BRENNIK_PROGRAM" "$WORK/bin/brennik"
+    # The script's own variables, expanded by the inner shell.
+    # shellcheck disable=SC2016
     unshare --mount --propagation private bash -c '
         set -e
         mount --bind "$1/bin" /usr/local/bin
@@ -334,7 +336,8 @@ start_display() {
         >"$WORK/xvfb.log" 2>&1 &
     PIDS+=($!)
     wait_until 30 "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$WORK/display"
-    export DISPLAY=":$(cat "$WORK/display")"
+    DISPLAY=":$(cat "$WORK/display")"
+    export DISPLAY
     wait_until 30 "Xvfb to accept clients" xwininfo -root
 }
 

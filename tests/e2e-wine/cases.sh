@@ -2,6 +2,8 @@
 # End-to-end cases of brennik.exe under Wine. Usage: cases.sh CASE (one of the case_* functions
 # below) with the environment run.sh sets; cases.sh --list names them. Run them with
 #   tests/e2e-wine/run.sh BUILD-MINGW [CASE...]
+# start_panel is the Wine harness's, without arguments, not the Linux one it replaces.
+# shellcheck disable=SC2119
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" = --list ]; then
     sed -n "s/^case_\([a-z_0-9]*\)() {.*/\1/p" "$0"
@@ -389,13 +391,15 @@ remove_office_and_browser() {
     done
 }
 put_back_office_and_browser() {
-    wine reg delete 'HKCR\.xls' /f >>"$E2E_DIR/reg.log" 2>&1
-    wine reg delete 'HKCR\.doc' /f >>"$E2E_DIR/reg.log" 2>&1
-    wine reg delete 'HKCR\.htm' /f >>"$E2E_DIR/reg.log" 2>&1
-    if [ -f "$E2E_DIR/htm.reg" ]; then
-        wine reg import "$(win_path "$E2E_DIR/htm.reg")" >>"$E2E_DIR/reg.log" 2>&1
-    fi
-    wine "$STANDIN_SERVER" /RegServer >>"$E2E_DIR/reg.log" 2>&1
+    {
+        wine reg delete 'HKCR\.xls' /f
+        wine reg delete 'HKCR\.doc' /f
+        wine reg delete 'HKCR\.htm' /f
+        if [ -f "$E2E_DIR/htm.reg" ]; then
+            wine reg import "$(win_path "$E2E_DIR/htm.reg")"
+        fi
+        wine "$STANDIN_SERVER" /RegServer
+    } >>"$E2E_DIR/reg.log" 2>&1
 }
 
 # Without Excel, Word and the browser object, a spreadsheet, a document and a web page open with

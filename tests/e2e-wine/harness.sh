@@ -83,7 +83,7 @@ cleanup_wine() {
 # program's folder is searched first for a program started by its bare name), and the
 # stand-ins' log; the display and the prefix are run.sh's.
 setup() {
-    [ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] || fail "run the cases through run.sh"
+    [[ -n ${DISPLAY:-} && -n ${WINEPREFIX:-} ]] || fail "run the cases through run.sh"
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/brennik-wine-case.XXXXXX")
     trap cleanup_wine EXIT
     trap 'exit 143' TERM

@@ -7,6 +7,8 @@
 #                    (the target e2e_older_msi)
 # installer_cases.sh --list names the cases. Each case leaves the prefix as it found it: what
 # it installed is removed again, and the user's folders with it.
+# start_panel is the Wine harness's, without arguments, not the Linux one it replaces.
+# shellcheck disable=SC2119
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" = --list ]; then
     sed -n "s/^case_\([a-z_0-9]*\)() {.*/\1/p" "$0"
@@ -20,7 +22,7 @@ user_folders() {
     local local_app roaming
     local_app=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
     roaming=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
-    [[ $local_app == ?:\\* ]] && [[ $roaming == ?:\\* ]] ||
+    [[ $local_app == ?:\\* && $roaming == ?:\\* ]] ||
         fail "the user's folders could not be read (%LOCALAPPDATA% $local_app, %APPDATA% $roaming)"
     INSTALL_DIR=$(winepath -u "$local_app\\Programs\\Brennik" | sed 's:/$::')
     INSTALLED_EXE_WIN="$local_app\\Programs\\Brennik\\brennik.exe"
@@ -58,7 +60,10 @@ entry_value() {
 # program and the empty mark "brennik.installed" (nothing else, no settings file).
 assert_installed_files() {
     local files
-    files=$(cd "$INSTALL_DIR" 2>/dev/null && ls -A | tr '\n' ' ' || true)
+    files=
+    if [ -d "$INSTALL_DIR" ]; then
+        files=$(find "$INSTALL_DIR" -mindepth 1 -maxdepth 1 -printf '%P\n' | sort | tr '\n' ' ')
+    fi
     [ "$files" = "brennik.exe brennik.installed " ] ||
         fail "the program's folder $INSTALL_DIR holds: ${files:-nothing}"
     rm -rf "$E2E_DIR/package"
@@ -205,7 +210,7 @@ case_uninstall_removes_program_and_keeps_slots() {
     # shellcheck disable=SC2086  # the entry's command line, split as Windows splits it
     wine $command /qn >>"$E2E_DIR/msiexec.log" 2>&1 </dev/null ||
         fail "the entry's command ($command /qn) ended with status $?"
-    [ ! -e "$INSTALL_DIR" ] || fail "the program's folder is left: $(ls -A "$INSTALL_DIR" | tr '\n' ' ')"
+    [ ! -e "$INSTALL_DIR" ] || fail "the program's folder is left: $(find "$INSTALL_DIR" -mindepth 1 -maxdepth 1 -printf '%P ')"
     [ ! -e "$SHORTCUT" ] || fail "the Start-menu shortcut is left"
     [ -z "$(entries)" ] || fail "the installed-programs list still names Brennik"
     wine reg query 'HKCU\Software\Brennik' /v InstallFolder >/dev/null 2>&1 &&

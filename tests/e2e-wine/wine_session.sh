@@ -27,12 +27,12 @@ wine_session_start() {
     Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$work/display" \
         >>"$WINE_SESSION_LOG" 2>&1 &
     WINE_SESSION_XVFB=$!
-    local k
-    for k in $(seq 1 500); do
+    for _ in $(seq 1 500); do
         grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
         sleep 0.02
     done
-    export DISPLAY=":$(cat "$work/display")"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
     xwininfo -root >/dev/null 2>&1 || {
         echo "Xvfb did not start, see $WINE_SESSION_LOG" >&2
         return 1

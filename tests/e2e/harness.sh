@@ -320,7 +320,7 @@ assert_box_belongs_to_panel() {
     panel=$(panel_window_id) || fail "no window of the panel"
     transient=$(xprop -id "$BOX_WID" WM_TRANSIENT_FOR 2>/dev/null |
         sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
-    [ -n "$transient" ] && [ "$((transient))" -eq "$((panel))" ] ||
+    { [ -n "$transient" ] && [ "$((transient))" -eq "$((panel))" ]; } ||
         fail "the message box is transient for '${transient:-nothing}', not the panel's window $panel"
     window_ready "$BOX_WID" || fail "the message box is not mapped"
     BOX_CX=$((WIN_X + WIN_W / 2))
@@ -330,8 +330,8 @@ assert_box_belongs_to_panel() {
 
 # assert_box_was_over_window: the box's centre lay within the panel's mapped window (WX, WY).
 assert_box_was_over_window() {
-    [ "$BOX_CX" -ge "$WX" ] && [ "$BOX_CX" -lt $((WX + 505)) ] &&
-        [ "$BOX_CY" -ge "$WY" ] && [ "$BOX_CY" -lt $((WY + 296)) ] ||
+    { [ "$BOX_CX" -ge "$WX" ] && [ "$BOX_CX" -lt $((WX + 505)) ] &&
+        [ "$BOX_CY" -ge "$WY" ] && [ "$BOX_CY" -lt $((WY + 296)) ]; } ||
         fail "the message box's centre $BOX_CX,$BOX_CY lay outside the panel's window at $WX,$WY"
 }
 

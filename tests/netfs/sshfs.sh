@@ -25,6 +25,8 @@ mounted=$work/mounted
 mkdir -p "$served" "$mounted" /run/sshd
 chmod 755 "$work"  # the tests run some cases as the user nobody
 sshd_pid=
+# Run by the EXIT trap.
+# shellcheck disable=SC2317
 cleanup() {
     if mountpoint -q "$mounted" 2>/dev/null; then
         fusermount -u "$mounted" 2>/dev/null || umount -l "$mounted" || true
