@@ -43,14 +43,16 @@ echo "virtual display $DISPLAY"
 panel_pid=$!
 window=""
 for _ in $(seq 100); do
-    window=$(xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Brennik": .*/\1/p' |
-        head -n 1)
-    # The window exists a moment before it is mapped; only a mapped one can be captured.
-    if [ -n "$window" ]; then
-        state=$(xwininfo -id "$window" 2>/dev/null || true)
-        grep -q 'Map State: IsViewable' <<<"$state" && break
-        window=""
-    fi
+    # Qt also makes small unmapped windows under the program's name: the panel's window is
+    # the one that is mapped (it exists a moment before it is, and only then can be captured).
+    for candidate in $(xwininfo -root -tree 2>/dev/null |
+        sed -n 's/^ *\(0x[0-9a-f]*\) "Brennik": .*/\1/p'); do
+        if xwininfo -id "$candidate" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            window=$candidate
+            break
+        fi
+    done
+    [ -n "$window" ] && break
     kill -0 "$panel_pid" 2>/dev/null || { cat "$work/panel.log" >&2; exit 1; }
     sleep 0.1
 done
