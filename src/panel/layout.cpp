@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "store/module1.h"
-
 namespace brennik::panel {
 namespace {
 

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "store/module1.h"
+
 namespace brennik::panel {
 
 // The layout of Form1 as data, the one source both windows draw from. Positions and
@@ -53,9 +55,11 @@ struct FormLayout {
     Font font{};
 };
 
-// The slot grid: slot button i stands in column i div 8 and row i mod 8.
+// The slot grid: slot button i stands in column i div 8 and row i mod 8. The columns
+// follow from the store's slot count, which the grid must hold exactly.
 inline constexpr int kSlotRows = 8;
-inline constexpr int kSlotColumns = 5;
+inline constexpr int kSlotColumns = kSlotCount / kSlotRows;
+static_assert(kSlotRows * kSlotColumns == kSlotCount, "the slot grid holds every slot once");
 
 enum class ControlName { Command1, Command2, Command3, Label1, Check1 };
 enum class ControlKind { SlotButton, PushButton, Label, CheckBox };
