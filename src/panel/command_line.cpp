@@ -1,7 +1,6 @@
 #include "panel/command_line.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "panel/command_line_texts.h"
@@ -10,26 +9,6 @@
 
 namespace brennik::panel {
 namespace {
-
-// Qt's own options; hidden from --help.
-constexpr std::array<std::u16string_view, 11> kQtValueOptions = {
-    u"platform",    u"platformpluginpath", u"platformtheme", u"plugin",  u"qwindowgeometry",
-    u"qwindowicon", u"qwindowtitle",       u"session",       u"display", u"style",
-    u"stylesheet",
-};
-constexpr std::array<std::u16string_view, 2> kQtSwitches = {u"reverse", u"widgetcount"};
-
-constexpr std::u16string_view kQtSettingsRule =
-    u"設定ファイルは、--settings がなければプログラムと同じフォルダーの「設定.txt」です。\n"
-    u"そこになく、そのフォルダーに書き込めないときやシステムのフォルダー（/usr など）のときは、\n"
-    u"ユーザーの設定フォルダー（$XDG_CONFIG_HOME/brennik、既定は ~/.config/brennik）の\n"
-    u"「設定.txt」です。\n";
-
-constexpr std::u16string_view kWin32SettingsRule =
-    u"設定ファイルは、--settings がなければプログラムと同じフォルダーの「設定.txt」です。\n"
-    u"そこになく、そのフォルダーに書き込めないときやシステムのフォルダー（Program Files など）\n"
-    u"のとき、またインストーラーでインストールしたときは、ユーザーの設定フォルダー\n"
-    u"（%APPDATA%\\Brennik）の「設定.txt」です。\n";
 
 // How an option is used.
 enum class Takes { Value, Nothing, Unknown };
@@ -50,12 +29,6 @@ struct Reading {
     bool help = false;
     bool version = false;
     std::vector<std::pair<std::u16string, std::u16string>> toolkitValues;
-
-    const std::u16string* ToolkitValue(std::u16string_view name) const {
-        const auto found = std::find_if(toolkitValues.rbegin(), toolkitValues.rend(),
-                                        [name](const auto& pair) { return pair.first == name; });
-        return found == toolkitValues.rend() ? nullptr : &found->second;
-    }
 };
 
 // "-name", "--name" or either with "=value"; nothing for "-" and what has no dash.
@@ -149,44 +122,6 @@ Reading Read(const std::vector<std::u16string>& arguments, const CommandLineDial
     return reading;
 }
 
-// Whether every platform asked for ("xcb", or a list such as "xcb;offscreen") is X11's.
-bool OnlyX11(std::u16string_view platforms) {
-    bool any = false;
-    while (!platforms.empty()) {
-        const std::size_t end = std::min(platforms.find(u';'), platforms.size());
-        const std::u16string_view entry = platforms.substr(0, end);
-        if (!entry.empty()) {
-            if (entry.substr(0, entry.find(u':')) != u"xcb") {
-                return false;
-            }
-            any = true;
-        }
-        platforms.remove_prefix(std::min(end + 1, platforms.size()));
-    }
-    return any;
-}
-
-// The display check for a toolkit that needs one: whether the run has a display to go to,
-// and, when not, whether only X11 was asked for. A platform other than X11 (offscreen,
-// Wayland, VNC ...) is the toolkit's business.
-std::optional<bool> MissingDisplay(const Reading& reading, const DisplayEnvironment& environment) {
-    if (reading.ToolkitValue(u"display") != nullptr) {
-        return std::nullopt;
-    }
-    const std::u16string* const asked = reading.ToolkitValue(u"platform");
-    const std::u16string& platform = asked != nullptr ? *asked : environment.platform;
-    if (platform.empty()) {
-        if (environment.display.empty() && environment.waylandDisplay.empty()) {
-            return false;
-        }
-        return std::nullopt;
-    }
-    if (OnlyX11(platform) && environment.display.empty()) {
-        return true;
-    }
-    return std::nullopt;
-}
-
 CommandLineAnswer Ended(CommandLineEnd end, int status) {
     CommandLineAnswer answer;
     answer.end = end;
@@ -196,17 +131,12 @@ CommandLineAnswer Ended(CommandLineEnd end, int status) {
 
 }  // namespace
 
-const CommandLineDialect kQtCommandLine{u"brennik", kQtSettingsRule, kQtValueOptions, kQtSwitches,
-                                        true};
-const CommandLineDialect kWin32CommandLine{u"brennik.exe", kWin32SettingsRule, {}, {}, false};
-
 std::u16string VersionText() {
     return u"Brennik " BRENNIK_VERSION_TEXT;
 }
 
 CommandLineAnswer ReadCommandLine(const std::vector<std::u16string>& arguments,
-                                  const CommandLineDialect& dialect,
-                                  const DisplayEnvironment& environment) {
+                                  const CommandLineDialect& dialect) {
     const Reading reading = Read(arguments, dialect);
     if (reading.fault != CommandLineEnd::None) {
         CommandLineAnswer refused = Ended(reading.fault, 2);
@@ -225,15 +155,9 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::u16string>& arguments,
         answer.output = UsageText(dialect.program, dialect.settingsRule, settingsFile);
         return answer;
     }
-    if (dialect.needsDisplay) {
-        if (const std::optional<bool> onlyX11 = MissingDisplay(reading, environment)) {
-            CommandLineAnswer answer = Ended(CommandLineEnd::NoDisplay, 1);
-            answer.errors = NoDisplayText(dialect.program, *onlyX11);
-            return answer;
-        }
-    }
     CommandLineAnswer answer;
     answer.settingsFile = settingsFile;
+    answer.toolkitValues = reading.toolkitValues;
     return answer;
 }
 

@@ -4,11 +4,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brennik::panel {
 
-// What differs between the two windows' command lines.
+// What differs between the two windows' command lines; each window holds its own.
 struct CommandLineDialect {
     std::u16string_view program;  // the program's name as the user types it
     // The usage text's paragraph on where the settings file lives when --settings is absent.
@@ -17,19 +18,6 @@ struct CommandLineDialect {
     // those that take none.
     std::span<const std::u16string_view> toolkitValueOptions;
     std::span<const std::u16string_view> toolkitSwitches;
-    // Whether a run needs a display named by the environment (the Qt window on X11 or
-    // Wayland); the Win32 window always has its desktop.
-    bool needsDisplay = false;
-};
-
-extern const CommandLineDialect kQtCommandLine;
-extern const CommandLineDialect kWin32CommandLine;
-
-// What the environment says of the display (empty: the variable is unset).
-struct DisplayEnvironment {
-    std::u16string display;         // DISPLAY, the X server
-    std::u16string waylandDisplay;  // WAYLAND_DISPLAY, the Wayland compositor
-    std::u16string platform;        // QT_QPA_PLATFORM, the toolkit's platform plugin
 };
 
 // Why a run ends before its window.
@@ -40,7 +28,7 @@ enum class CommandLineEnd {
     ExtraArgument,    // an argument that is no option
     MissingValue,     // an option without its value (--settings without a file name)
     UnexpectedValue,  // a value given to an option that takes none
-    NoDisplay,        // status 1: no display to show the window on
+    NoDisplay,        // status 1: no display to show the window on (the window's check)
 };
 
 // What the command line asks of a run. Read before the window is made, so that --help and
@@ -56,13 +44,15 @@ struct CommandLineAnswer {
     // When the window starts, and in --help: the settings file of this run, the one
     // --settings names, else the one the settings-location rule finds.
     std::u16string settingsFile;
+    // The toolkit's options that took a value, by name without dashes, in the order given;
+    // the window reads what it needs of them (a display named on the command line, say).
+    std::vector<std::pair<std::u16string, std::u16string>> toolkitValues;
 };
 
 // Reads the arguments after the program's name. An option is written with one dash or two,
 // its value after "=" or as the next argument; "--" ends the options.
 CommandLineAnswer ReadCommandLine(const std::vector<std::u16string>& arguments,
-                                  const CommandLineDialect& dialect,
-                                  const DisplayEnvironment& environment = {});
+                                  const CommandLineDialect& dialect);
 
 // "Brennik 1.00": the program and its version, from the project's version.
 std::u16string VersionText();

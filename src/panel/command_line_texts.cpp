@@ -45,16 +45,4 @@ std::u16string UnexpectedValueReason(std::u16string_view written) {
     return FormatText(u"オプション「%1」は値を取りません。", {written});
 }
 
-std::u16string NoDisplayText(std::u16string_view program, bool onlyX11Asked) {
-    const std::u16string_view why =
-        onlyX11Asked
-            ? u"QT_QPA_PLATFORM か -platform が X11（xcb）を指定していますが、環境変数 DISPLAY "
-              u"が設定されていません（WAYLAND_DISPLAY の Wayland は使いません）。"
-            : u"環境変数 DISPLAY（X11）も WAYLAND_DISPLAY（Wayland）も設定されていません。";
-    return FormatText(
-        u"%1: 画面に接続できません。ウィンドウを表示できないため終了します。\n%2\n"
-        u"デスクトップのセッションの中から起動するか、DISPLAY で画面を指定してください。\n",
-        {program, why});
-}
-
 }  // namespace brennik::panel

@@ -22,8 +22,4 @@ std::u16string MissingFileNameReason(std::u16string_view written);
 std::u16string MissingValueReason(std::u16string_view written);
 std::u16string UnexpectedValueReason(std::u16string_view written);
 
-// No display to show the window on: neither variable is set, or only the X11 platform was
-// asked for and DISPLAY is unset.
-std::u16string NoDisplayText(std::u16string_view program, bool onlyX11Asked);
-
 }  // namespace brennik::panel

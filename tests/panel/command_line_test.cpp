@@ -1,13 +1,16 @@
 // The command line of both windows: what each form of it answers, with which exit status,
-// and which settings file a run is given; for the Qt window also whether there is a display.
+// and which settings file a run is given.
 #include "panel/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/native_path.h"
@@ -26,9 +29,14 @@ std::u16string AbsoluteFromHere(const char* name) {
     return platform::TextFromNativePath(std::filesystem::absolute(name));
 }
 
-const DisplayEnvironment kX11{u":0", u"", u""};
-const DisplayEnvironment kWayland{u"", u"wayland-0", u""};
-const DisplayEnvironment kNone{u"", u"", u""};
+// Two dialects like the windows' own (theirs are tested with each window): one with a
+// toolkit's options, one without.
+constexpr std::array<std::u16string_view, 3> kToolkitValueOptions = {u"platform", u"display",
+                                                                     u"session"};
+constexpr std::array<std::u16string_view, 1> kToolkitSwitches = {u"reverse"};
+const CommandLineDialect kQtLike{u"brennik", u"設定ファイルの場所の説明。\n", kToolkitValueOptions,
+                                 kToolkitSwitches};
+const CommandLineDialect kWin32Like{u"brennik.exe", u"Windows での設定ファイルの場所。\n", {}, {}};
 const std::u16string kNamed =
     platform::TextFromNativePath(std::filesystem::absolute(u"利用者の パネル 2.txt"));
 
@@ -36,7 +44,6 @@ struct LineCase {
     const char* name;
     const CommandLineDialect* dialect;
     std::vector<std::u16string> arguments;
-    DisplayEnvironment environment;
     CommandLineEnd end;
     std::optional<int> exitStatus;
     std::u16string output;                    // the whole of standard output
@@ -56,7 +63,7 @@ class CommandLineRead : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLineRead, AnswersWithTheStatusAndTheFileOfTheRun) {
     const LineCase& row = GetParam();
-    const CommandLineAnswer answer = ReadCommandLine(row.arguments, *row.dialect, row.environment);
+    const CommandLineAnswer answer = ReadCommandLine(row.arguments, *row.dialect);
 
     EXPECT_EQ(answer.end, row.end);
     EXPECT_EQ(answer.exitStatus, row.exitStatus);
@@ -81,19 +88,17 @@ constexpr auto kUnknown = CommandLineEnd::UnknownOption;
 constexpr auto kExtra = CommandLineEnd::ExtraArgument;
 constexpr auto kMissing = CommandLineEnd::MissingValue;
 constexpr auto kUnexpected = CommandLineEnd::UnexpectedValue;
-constexpr auto kNoDisplay = CommandLineEnd::NoDisplay;
-const auto* const kQt = &kQtCommandLine;
-const auto* const kWin32 = &kWin32CommandLine;
+const auto* const kQt = &kQtLike;
+const auto* const kWin32 = &kWin32Like;
 
 INSTANTIATE_TEST_SUITE_P(
     BothWindows, CommandLineRead,
     ::testing::Values(
-        LineCase{"QtNothing", kQt, {}, kX11, kRuns, std::nullopt, u"", u""},
-        LineCase{"Win32Nothing", kWin32, {}, kNone, kRuns, std::nullopt, u"", u""},
+        LineCase{"QtNothing", kQt, {}, kRuns, std::nullopt, u"", u""},
+        LineCase{"Win32Nothing", kWin32, {}, kRuns, std::nullopt, u"", u""},
         LineCase{"QtSettingsThenFile",
                  kQt,
                  {u"--settings", kNamed},
-                 kX11,
                  kRuns,
                  std::nullopt,
                  u"",
@@ -102,7 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Win32SettingsThenFile",
                  kWin32,
                  {u"--settings", kNamed},
-                 kNone,
                  kRuns,
                  std::nullopt,
                  u"",
@@ -111,7 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"QtSettingsEqualsRelative",
                  kQt,
                  {u"--settings=mine.txt"},
-                 kX11,
                  kRuns,
                  std::nullopt,
                  u"",
@@ -120,61 +123,39 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Win32SettingsEqualsFile",
                  kWin32,
                  {u"--settings=" + kNamed},
-                 kNone,
-                 kRuns,
-                 std::nullopt,
-                 u"",
-                 u"",
-                 kNamed},
-        LineCase{"Win32OneDash",
-                 kWin32,
-                 {u"-settings", kNamed},
-                 kNone,
                  kRuns,
                  std::nullopt,
                  u"",
                  u"",
                  kNamed},
         LineCase{
-            "QtOneDash", kQt, {u"-settings", kNamed}, kX11, kRuns, std::nullopt, u"", u"", kNamed},
+            "Win32OneDash", kWin32, {u"-settings", kNamed}, kRuns, std::nullopt, u"", u"", kNamed},
+        LineCase{"QtOneDash", kQt, {u"-settings", kNamed}, kRuns, std::nullopt, u"", u"", kNamed},
         LineCase{"QtLastSettingsWins",
                  kQt,
                  {u"--settings", u"/a.txt", u"--settings", kNamed},
-                 kX11,
                  kRuns,
                  std::nullopt,
                  u"",
                  u"",
                  kNamed},
-        LineCase{"QtVersion", kQt, {u"--version"}, kX11, kAnswered, 0, kVersion, u""},
-        LineCase{"Win32ShortVersion", kWin32, {u"-v"}, kNone, kAnswered, 0, kVersion, u""},
+        LineCase{"QtVersion", kQt, {u"--version"}, kAnswered, 0, kVersion, u""},
+        LineCase{"Win32ShortVersion", kWin32, {u"-v"}, kAnswered, 0, kVersion, u""},
         LineCase{"QtVersionBesideSettings",
                  kQt,
                  {u"-v", u"--settings", kNamed},
-                 kX11,
                  kAnswered,
                  0,
                  kVersion,
                  u""},
-        LineCase{
-            "QtVersionWithoutDisplay", kQt, {u"--version"}, kNone, kAnswered, 0, kVersion, u""},
-        LineCase{
-            "QtUnknownLong", kQt, {u"--frobnicate"}, kX11, kUnknown, 2, u"", u"「--frobnicate」"},
-        LineCase{"QtUnknownShort", kQt, {u"-x"}, kX11, kUnknown, 2, u"", u"「-x」"},
-        LineCase{
-            "QtUnknownWithValue", kQt, {u"--colour=red"}, kX11, kUnknown, 2, u"", u"「--colour」"},
-        LineCase{"Win32Unknown",
-                 kWin32,
-                 {u"--frobnicate"},
-                 kNone,
-                 kUnknown,
-                 2,
-                 u"",
-                 u"「--frobnicate」"},
+        LineCase{"QtVersionWithoutDisplay", kQt, {u"--version"}, kAnswered, 0, kVersion, u""},
+        LineCase{"QtUnknownLong", kQt, {u"--frobnicate"}, kUnknown, 2, u"", u"「--frobnicate」"},
+        LineCase{"QtUnknownShort", kQt, {u"-x"}, kUnknown, 2, u"", u"「-x」"},
+        LineCase{"QtUnknownWithValue", kQt, {u"--colour=red"}, kUnknown, 2, u"", u"「--colour」"},
+        LineCase{"Win32Unknown", kWin32, {u"--frobnicate"}, kUnknown, 2, u"", u"「--frobnicate」"},
         LineCase{"Win32KnowsNoToolkitOption",
                  kWin32,
                  {u"-platform", u"offscreen"},
-                 kNone,
                  kUnknown,
                  2,
                  u"",
@@ -182,7 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"QtSettingsWithoutFile",
                  kQt,
                  {u"--settings"},
-                 kX11,
                  kMissing,
                  2,
                  u"",
@@ -190,39 +170,23 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Win32SettingsWithoutFile",
                  kWin32,
                  {u"--settings"},
-                 kNone,
                  kMissing,
                  2,
                  u"",
                  u"--settings の後にファイル名がありません。"},
+        LineCase{"QtSettingsEmpty", kQt, {u"--settings="}, kMissing, 2, u"", u"--settings の後に"},
         LineCase{
-            "QtSettingsEmpty", kQt, {u"--settings="}, kX11, kMissing, 2, u"", u"--settings の後に"},
-        LineCase{"Win32SettingsEmpty",
-                 kWin32,
-                 {u"--settings="},
-                 kNone,
-                 kMissing,
-                 2,
-                 u"",
-                 u"--settings の後に"},
-        LineCase{"QtToolkitOptionWithoutValue",
-                 kQt,
-                 {u"-platform"},
-                 kX11,
-                 kMissing,
-                 2,
-                 u"",
-                 u"「-platform」"},
-        LineCase{"QtExtra", kQt, {u"file.txt"}, kX11, kExtra, 2, u"", u"「file.txt」"},
-        LineCase{"Win32Extra", kWin32, {u"extra.txt"}, kNone, kExtra, 2, u"", u"「extra.txt」"},
-        LineCase{"QtLoneDashIsNoOption", kQt, {u"-"}, kX11, kExtra, 2, u"", u"「-」"},
+            "Win32SettingsEmpty", kWin32, {u"--settings="}, kMissing, 2, u"", u"--settings の後に"},
         LineCase{
-            "QtAfterTheEndOfOptions", kQt, {u"--", u"--help"}, kX11, kExtra, 2, u"", u"「--help」"},
-        LineCase{"Win32EndOfOptionsAlone", kWin32, {u"--"}, kNone, kRuns, std::nullopt, u"", u""},
+            "QtToolkitOptionWithoutValue", kQt, {u"-platform"}, kMissing, 2, u"", u"「-platform」"},
+        LineCase{"QtExtra", kQt, {u"file.txt"}, kExtra, 2, u"", u"「file.txt」"},
+        LineCase{"Win32Extra", kWin32, {u"extra.txt"}, kExtra, 2, u"", u"「extra.txt」"},
+        LineCase{"QtLoneDashIsNoOption", kQt, {u"-"}, kExtra, 2, u"", u"「-」"},
+        LineCase{"QtAfterTheEndOfOptions", kQt, {u"--", u"--help"}, kExtra, 2, u"", u"「--help」"},
+        LineCase{"Win32EndOfOptionsAlone", kWin32, {u"--"}, kRuns, std::nullopt, u"", u""},
         LineCase{"QtHelpWithValue",
                  kQt,
                  {u"--help=all"},
-                 kX11,
                  kUnexpected,
                  2,
                  u"",
@@ -230,31 +194,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Win32HelpWithValue",
                  kWin32,
                  {u"--help=yes"},
-                 kNone,
                  kUnexpected,
                  2,
                  u"",
                  u"「--help」は値を取りません"},
-        LineCase{"QtToolkitSwitchWithValue",
-                 kQt,
-                 {u"-reverse=1"},
-                 kX11,
-                 kUnexpected,
-                 2,
-                 u"",
-                 u"「-reverse」"},
-        LineCase{"QtToolkitPlatform",
-                 kQt,
-                 {u"-platform", u"offscreen"},
-                 kNone,
-                 kRuns,
-                 std::nullopt,
-                 u"",
-                 u""},
+        LineCase{
+            "QtToolkitSwitchWithValue", kQt, {u"-reverse=1"}, kUnexpected, 2, u"", u"「-reverse」"},
+        LineCase{
+            "QtToolkitPlatform", kQt, {u"-platform", u"offscreen"}, kRuns, std::nullopt, u"", u""},
         LineCase{"QtToolkitPlatformEquals",
                  kQt,
                  {u"--platform=offscreen"},
-                 kNone,
                  kRuns,
                  std::nullopt,
                  u"",
@@ -262,87 +212,31 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"QtSessionManagersSession",
                  kQt,
                  {u"-session", u"10abcdef", u"--settings", kNamed, u"-reverse"},
-                 kX11,
                  kRuns,
                  std::nullopt,
                  u"",
                  u"",
-                 kNamed},
-        // The display: the Qt window needs one, named by the environment or by -display.
-        LineCase{"QtNoDisplay", kQt, {}, kNone, kNoDisplay, 1, u"", u""},
-        LineCase{"QtNoDisplayWithSettings",
-                 kQt,
-                 {u"--settings", kNamed},
-                 kNone,
-                 kNoDisplay,
-                 1,
-                 u"",
-                 u""},
-        LineCase{"QtWaylandOnly", kQt, {}, kWayland, kRuns, std::nullopt, u"", u""},
-        LineCase{
-            "QtDisplayOption", kQt, {u"-display", u":3"}, kNone, kRuns, std::nullopt, u"", u""},
-        LineCase{"QtOffscreenByEnvironment",
-                 kQt,
-                 {},
-                 {u"", u"", u"offscreen"},
-                 kRuns,
-                 std::nullopt,
-                 u"",
-                 u""},
-        LineCase{
-            "QtX11AskedOnWayland", kQt, {}, {u"", u"wayland-0", u"xcb"}, kNoDisplay, 1, u"", u""},
-        LineCase{"QtX11AskedByOptionOnWayland",
-                 kQt,
-                 {u"-platform", u"xcb"},
-                 kWayland,
-                 kNoDisplay,
-                 1,
-                 u"",
-                 u""},
-        LineCase{"QtOptionOverEnvironment",
-                 kQt,
-                 {u"-platform", u"offscreen"},
-                 {u"", u"", u"xcb"},
-                 kRuns,
-                 std::nullopt,
-                 u"",
-                 u""},
-        LineCase{"QtListWithAnotherPlatform",
-                 kQt,
-                 {},
-                 {u"", u"", u"xcb;offscreen"},
-                 kRuns,
-                 std::nullopt,
-                 u"",
-                 u""},
-        LineCase{"QtX11WithItsOptions",
-                 kQt,
-                 {},
-                 {u":1", u"", u"xcb:nograb"},
-                 kRuns,
-                 std::nullopt,
-                 u"",
-                 u""}),
+                 kNamed}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(CommandLineFound, SettingsWithoutItsFileIsRefusedInTheProgramsOwnWords) {
-    EXPECT_EQ(ReadCommandLine({u"--settings"}, kQtCommandLine, kX11).errors,
-              u"brennik: --settings の後にファイル名がありません。\n"
-              u"使い方は「brennik --help」で表示されます。\n");
-    EXPECT_EQ(ReadCommandLine({u"--settings"}, kWin32CommandLine).errors,
-              u"brennik.exe: --settings の後にファイル名がありません。\n"
-              u"使い方は「brennik.exe --help」で表示されます。\n");
+TEST(CommandLineToolkit, TheToolkitsValuesAreHandedOnInTheirOrder) {
+    const CommandLineAnswer answer =
+        ReadCommandLine({u"-platform", u"xcb", u"--settings", kNamed, u"--display=:2", u"-reverse",
+                         u"-platform=offscreen"},
+                        kQtLike);
+    ASSERT_FALSE(answer.exitStatus);
+    const std::vector<std::pair<std::u16string, std::u16string>> expected = {
+        {u"platform", u"xcb"}, {u"display", u":2"}, {u"platform", u"offscreen"}};
+    EXPECT_EQ(answer.toolkitValues, expected);
 }
 
-TEST(CommandLineDisplay, TheMessageNamesTheVariablesLookedAt) {
-    for (const DisplayEnvironment& environment :
-         {kNone, DisplayEnvironment{u"", u"wayland-0", u"xcb"}}) {
-        const std::u16string errors = ReadCommandLine({}, kQtCommandLine, environment).errors;
-        EXPECT_EQ(errors.rfind(u"brennik: ", 0), 0u);
-        EXPECT_NE(errors.find(u"DISPLAY"), std::u16string::npos);
-        EXPECT_NE(errors.find(u"WAYLAND_DISPLAY"), std::u16string::npos);
-        EXPECT_EQ(errors.back(), u'\n');
-    }
+TEST(CommandLineFound, SettingsWithoutItsFileIsRefusedInTheProgramsOwnWords) {
+    EXPECT_EQ(ReadCommandLine({u"--settings"}, kQtLike).errors,
+              u"brennik: --settings の後にファイル名がありません。\n"
+              u"使い方は「brennik --help」で表示されます。\n");
+    EXPECT_EQ(ReadCommandLine({u"--settings"}, kWin32Like).errors,
+              u"brennik.exe: --settings の後にファイル名がありません。\n"
+              u"使い方は「brennik.exe --help」で表示されます。\n");
 }
 
 struct HelpCase {
@@ -360,7 +254,7 @@ class CommandLineHelp : public ::testing::TestWithParam<HelpCase> {};
 
 TEST_P(CommandLineHelp, ListsTheOptionsAndEndsWithTheFileOfThisRun) {
     const HelpCase& row = GetParam();
-    const CommandLineAnswer answer = ReadCommandLine(row.arguments, *row.dialect, kNone);
+    const CommandLineAnswer answer = ReadCommandLine(row.arguments, *row.dialect);
     EXPECT_EQ(answer.end, CommandLineEnd::Answered);
     EXPECT_EQ(answer.exitStatus, 0);
     EXPECT_EQ(answer.errors, u"");

@@ -1,12 +1,28 @@
 #include "window/qt/command_line.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/native_path.h"
 
 namespace brennik {
 namespace {
+
+// Qt's own options; hidden from --help.
+constexpr std::array<std::u16string_view, 11> kQtValueOptions = {
+    u"platform",    u"platformpluginpath", u"platformtheme", u"plugin",  u"qwindowgeometry",
+    u"qwindowicon", u"qwindowtitle",       u"session",       u"display", u"style",
+    u"stylesheet",
+};
+constexpr std::array<std::u16string_view, 2> kQtSwitches = {u"reverse", u"widgetcount"};
+
+constexpr std::u16string_view kQtSettingsRule =
+    u"設定ファイルは、--settings がなければプログラムと同じフォルダーの「設定.txt」です。\n"
+    u"そこになく、そのフォルダーに書き込めないときやシステムのフォルダー（/usr など）のときは、\n"
+    u"ユーザーの設定フォルダー（$XDG_CONFIG_HOME/brennik、既定は ~/.config/brennik）の\n"
+    u"「設定.txt」です。\n";
 
 std::u16string Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -22,6 +38,24 @@ void Print(std::FILE* stream, const std::u16string& text) {
 
 }  // namespace
 
+const panel::CommandLineDialect kQtCommandLine{u"brennik", kQtSettingsRule, kQtValueOptions,
+                                               kQtSwitches};
+
+panel::CommandLineAnswer ReadQtCommandLine(const std::vector<std::u16string>& arguments,
+                                           const DisplayEnvironment& environment) {
+    panel::CommandLineAnswer answer = panel::ReadCommandLine(arguments, kQtCommandLine);
+    if (!answer.exitStatus) {
+        if (const std::optional<bool> onlyX11 = MissingDisplay(answer, environment)) {
+            panel::CommandLineAnswer ended;
+            ended.end = panel::CommandLineEnd::NoDisplay;
+            ended.exitStatus = 1;
+            ended.errors = NoDisplayText(kQtCommandLine.program, *onlyX11);
+            return ended;
+        }
+    }
+    return answer;
+}
+
 std::vector<std::u16string> ArgumentsOf(int argc, char* argv[]) {
     std::vector<std::u16string> arguments;
     for (int i = 1; i < argc; ++i) {
@@ -30,7 +64,7 @@ std::vector<std::u16string> ArgumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-panel::DisplayEnvironment DisplayEnvironmentOfProcess() {
+DisplayEnvironment DisplayEnvironmentOfProcess() {
     return {Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("QT_QPA_PLATFORM")};
 }
 

@@ -16,9 +16,8 @@
 int main(int argc, char* argv[]) {
     brennik::platform::PrepareProcess();
     // Before the toolkit: --help, --version and a missing display need no window.
-    const brennik::panel::CommandLineAnswer line = brennik::panel::ReadCommandLine(
-        brennik::ArgumentsOf(argc, argv), brennik::panel::kQtCommandLine,
-        brennik::DisplayEnvironmentOfProcess());
+    const brennik::panel::CommandLineAnswer line = brennik::ReadQtCommandLine(
+        brennik::ArgumentsOf(argc, argv), brennik::DisplayEnvironmentOfProcess());
     if (line.exitStatus) {
         brennik::TellUser(line, stdout, stderr);
         return *line.exitStatus;

@@ -4,9 +4,22 @@
 
 #include <shellapi.h>
 
+#include <string_view>
+
 #include "platform/windows/wide_text.h"
 
 namespace brennik::win32 {
+namespace {
+
+constexpr std::u16string_view kWin32SettingsRule =
+    u"設定ファイルは、--settings がなければプログラムと同じフォルダーの「設定.txt」です。\n"
+    u"そこになく、そのフォルダーに書き込めないときやシステムのフォルダー（Program Files など）\n"
+    u"のとき、またインストーラーでインストールしたときは、ユーザーの設定フォルダー\n"
+    u"（%APPDATA%\\Brennik）の「設定.txt」です。\n";
+
+}  // namespace
+
+const panel::CommandLineDialect kWin32CommandLine{u"brennik.exe", kWin32SettingsRule, {}, {}};
 
 std::vector<std::u16string> ProgramArguments() {
     std::vector<std::u16string> arguments;

@@ -3,10 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "panel/command_line.h"
+
 namespace brennik::win32 {
 
 // The Win32 window's side of the command line: the arguments as Windows splits them, and
 // the answer told where the user sees it. What they mean is the panel's.
+
+// The Win32 window's dialect: "brennik.exe" and its paragraph on where the settings live;
+// no toolkit options.
+extern const panel::CommandLineDialect kWin32CommandLine;
 
 // The program's arguments after its name, as Windows splits its command line.
 std::vector<std::u16string> ProgramArguments();

@@ -22,7 +22,7 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
                     int show) {
     brennik::platform::PrepareProcess();
     const brennik::panel::CommandLineAnswer line = brennik::panel::ReadCommandLine(
-        brennik::win32::ProgramArguments(), brennik::panel::kWin32CommandLine);
+        brennik::win32::ProgramArguments(), brennik::win32::kWin32CommandLine);
     if (line.exitStatus) {
         brennik::win32::TellUser(line.output, false);
         brennik::win32::TellUser(line.errors, true);

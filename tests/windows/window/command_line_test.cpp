@@ -1,5 +1,6 @@
 // brennik.exe's answers to its command line (what the options mean is the panel's, tested
-// there): a GUI program, it answers on its standard streams when it has them.
+// there; the Win32 dialect is the window's): a GUI program, it answers on its standard
+// streams when it has them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,16 @@ TEST(BrennikExe, SettingsWithoutItsFileRefusedInItsOwnWords) {
     EXPECT_EQ(answer.errors,
               "brennik.exe: --settings の後にファイル名がありません。\n"
               "使い方は「brennik.exe --help」で表示されます。\n");
+}
+
+TEST(BrennikExe, HelpTellsWhereTheSettingsLiveOnWindowsAndKnowsNoToolkitOption) {
+    const Answer help = RunProgram(L"--help");
+    EXPECT_EQ(help.exitCode, 0u);
+    EXPECT_EQ(help.output.rfind("使い方: brennik.exe [オプション]\n", 0), 0u);
+    EXPECT_NE(help.output.find("（%APPDATA%\\Brennik）の「設定.txt」です。"), std::string::npos);
+    const Answer platform = RunProgram(L"-platform offscreen");
+    EXPECT_EQ(platform.exitCode, 2u);
+    EXPECT_NE(platform.errors.find("知らないオプション「-platform」です。"), std::string::npos);
 }
 
 }  // namespace
