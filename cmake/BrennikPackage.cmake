@@ -25,6 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # not a recommendation (an installation without recommends would show boxes): IPA P Gothic,
 # which stands in for ＭＳ Ｐゴシック with its metrics, or any font providing a Japanese gothic.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-ipafont-gothic | fonts-japanese-gothic")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+# Qt's Wayland platform, without which a Wayland session shows the window through XWayland
+# only (and a session without X11 shows none).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

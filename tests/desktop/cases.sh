@@ -163,6 +163,54 @@ case_start_without_display() {
     }
 }
 
+# A display that is named but cannot be used is told like no display at all: in Japanese,
+# naming what was tried, with status 1 and nothing made. With both named, a Wayland that is
+# not there gives way to X11.
+case_start_with_unusable_display() {
+    mkdir -p "$WORK/app" "$WORK/out" "$WORK/runtime"
+    cp "$BRENNIK_PROGRAM" "$WORK/app/brennik"
+    chown -R 65534:65534 "$WORK/app" "$WORK/home" "$WORK/runtime" 2>/dev/null || true
+    start_display
+    local live=$DISPLAY
+    # A second server that lets in only holders of its cookie (as after sudo or ssh -X).
+    xauth -f "$WORK/cookie" add :0 . "$(mcookie)" 2>/dev/null
+    Xvfb -displayfd 9 -auth "$WORK/cookie" -noreset -nolisten tcp 9>"$WORK/guarded" \
+        >"$WORK/guarded.log" 2>&1 &
+    PIDS+=($!)
+    wait_until 30 "the guarded Xvfb" grep -q '^[0-9][0-9]*$' "$WORK/guarded"
+    local guarded=:$(cat "$WORK/guarded") before row name settings expected
+    before=$(listing)
+    local rows=(
+        "no-server|DISPLAY=:97|X サーバー「:97」に接続できません"
+        "refused|DISPLAY=$guarded XAUTHORITY=$WORK/none|X サーバー「$guarded」に接続できません"
+        "no-wayland-socket|WAYLAND_DISPLAY=wayland-none|Wayland「wayland-none」に接続できません"
+    )
+    for row in "${rows[@]}"; do
+        IFS='|' read -r name settings expected <<<"$row"
+        # shellcheck disable=SC2086 # the row's variables, one word each
+        (cd "$WORK/app" && run_program "$WORK/out/$name" env XDG_RUNTIME_DIR="$WORK/runtime" \
+            $settings ./brennik)
+        expect_status "$WORK/out/$name" 1
+        local errors
+        errors=$(cat "$WORK/out/$name.stderr")
+        [[ $errors == *"brennik: 画面に接続できません。"* ]] || fail "$name: $errors"
+        [[ $errors == *"$expected"* ]] || fail "$name: the reason is not told: $errors"
+        ! grep -q 'qt.qpa\|This application failed' <<<"$errors" || fail "$name: Qt's text: $errors"
+        note "$name: status 1, told"
+    done
+    [ "$(listing)" = "$before" ] || {
+        diff <(echo "$before") <(listing) >&2 || true
+        fail "a start on an unusable display created or removed files (a core?)"
+    }
+    # Both named, the Wayland socket missing: the window comes up on X11.
+    (cd "$WORK/app" && exec env -i PATH=/usr/bin:/bin HOME="$WORK/home" LC_ALL=C.UTF-8 \
+        XDG_RUNTIME_DIR="$WORK/runtime" DISPLAY="$live" WAYLAND_DISPLAY=wayland-none \
+        ./brennik --settings "$WORK/設定.txt") >"$WORK/panel.log" 2>&1 &
+    PIDS+=($!)
+    wait_until 30 "the panel's window on X11" panel_window "$!"
+    note "Wayland missing, X11 named: the window shows on X11"
+}
+
 # Root running an installed program gets its own settings folder, never a file beside the
 # program. The program is put at /usr/local/bin/brennik in a mount namespace of the test's
 # own (a scratch folder mounted there), so the real /usr is not touched.
@@ -281,6 +329,9 @@ case_debian_package() {
         tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$needed" ||
             fail "Depends lacks $needed: $depends"
     done
+    # Qt's Wayland platform comes along unless recommends are turned off.
+    [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
+        fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
     diff <(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||; s|/$||' | grep -v '^$' | sort) \
         <(cd "$STAGE" && find . -mindepth 1 | sed 's|^\./||' | sort) ||
         fail "the package does not hold what cmake --install installs"

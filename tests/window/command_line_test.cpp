@@ -18,6 +18,8 @@ private slots:
     void aRunNeedsADisplay_data();
     void aRunNeedsADisplay();
     void theNoDisplayMessageNamesTheVariablesLookedAt();
+    void anUnusableDisplayIsToldWithWhatWasTried_data();
+    void anUnusableDisplayIsToldWithWhatWasTried();
     void helpTellsWhereTheSettingsLiveOnLinux();
     void aFileNameThatIsNotUtf8IsToldAsItsBytes();
     void theEnvironmentNamesTheDisplay();
@@ -87,6 +89,48 @@ void CommandLineTest::theNoDisplayMessageNamesTheVariablesLookedAt() {
         QVERIFY(errors.find(u"WAYLAND_DISPLAY") != std::u16string::npos);
         QVERIFY(errors.back() == u'\n');
     }
+}
+
+// Qt started no platform although the environment names a display: each variable set is
+// named with what failed, in the order tried; a missing Wayland plugin names its package.
+void CommandLineTest::anUnusableDisplayIsToldWithWhatWasTried_data() {
+    QTest::addColumn<brennik::DisplayEnvironment>("environment");
+    QTest::addColumn<bool>("waylandPlugin");
+    QTest::addColumn<QStringList>("reasons");
+    const QString x11 = QStringLiteral(
+        "環境変数 DISPLAY の X サーバー「:5」に接続できません（"
+        "動いていないか、接続が許可されていません）。");
+    const QString wayland = QStringLiteral(
+        "環境変数 WAYLAND_DISPLAY の Wayland「wayland-1」に接続"
+        "できません。");
+    const QString noPlugin = QStringLiteral(
+        "環境変数 WAYLAND_DISPLAY の Wayland を使うための Qt のプラグインがありませ"
+        "ん（パッケージ qt6-wayland を入れてください）。");
+    QTest::newRow("X11 only") << Environment(":5", "", "") << true << QStringList{x11};
+    QTest::newRow("Wayland only") << Environment("", "wayland-1", "") << true
+                                  << QStringList{wayland};
+    QTest::newRow("Wayland without its plugin")
+        << Environment("", "wayland-1", "") << false << QStringList{noPlugin};
+    QTest::newRow("both") << Environment(":5", "wayland-1", "") << true
+                          << QStringList{wayland, x11};
+    QTest::newRow("a platform asked for")
+        << Environment(":5", "", "xcb") << true
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM が指定する「xcb」の画面を開けません。"),
+                       x11};
+}
+
+void CommandLineTest::anUnusableDisplayIsToldWithWhatWasTried() {
+    QFETCH(brennik::DisplayEnvironment, environment);
+    QFETCH(bool, waylandPlugin);
+    QFETCH(QStringList, reasons);
+    const QString text = QString::fromStdU16String(
+        brennik::UnusableDisplayText(u"brennik", environment, waylandPlugin));
+    QStringList expected{
+        QStringLiteral("brennik: 画面に接続できません。ウィンドウを表示できないため終了します。")};
+    expected += reasons;
+    expected += QStringLiteral(
+        "デスクトップのセッションの中から起動するか、DISPLAY で画面を指定してください。");
+    QCOMPARE(text, expected.join(u'\n') + u'\n');
 }
 
 void CommandLineTest::helpTellsWhereTheSettingsLiveOnLinux() {

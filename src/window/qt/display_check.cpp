@@ -33,6 +33,14 @@ bool OnlyX11(std::u16string_view platforms) {
     return any;
 }
 
+// The no-display message: what happened, why (one line or more, each ended), what to do.
+std::u16string NoDisplayMessage(std::u16string_view program, std::u16string_view why) {
+    return FormatText(
+        u"%1: 画面に接続できません。ウィンドウを表示できないため終了します。\n%2"
+        u"デスクトップのセッションの中から起動するか、DISPLAY で画面を指定してください。\n",
+        {program, why});
+}
+
 }  // namespace
 
 std::optional<bool> MissingDisplay(const panel::CommandLineAnswer& answer,
@@ -60,10 +68,36 @@ std::u16string NoDisplayText(std::u16string_view program, bool onlyX11Asked) {
             ? u"QT_QPA_PLATFORM か -platform が X11（xcb）を指定していますが、環境変数 DISPLAY "
               u"が設定されていません（WAYLAND_DISPLAY の Wayland は使いません）。"
             : u"環境変数 DISPLAY（X11）も WAYLAND_DISPLAY（Wayland）も設定されていません。";
-    return FormatText(
-        u"%1: 画面に接続できません。ウィンドウを表示できないため終了します。\n%2\n"
-        u"デスクトップのセッションの中から起動するか、DISPLAY で画面を指定してください。\n",
-        {program, why});
+    return NoDisplayMessage(program, std::u16string(why) + u"\n");
+}
+
+std::u16string UnusableDisplayText(std::u16string_view program,
+                                   const DisplayEnvironment& environment,
+                                   bool waylandPluginInstalled) {
+    std::u16string why;
+    if (!environment.platform.empty()) {
+        why += FormatText(u"QT_QPA_PLATFORM が指定する「%1」の画面を開けません。\n",
+                          {environment.platform});
+    }
+    if (!environment.waylandDisplay.empty()) {
+        why += waylandPluginInstalled
+                   ? FormatText(u"環境変数 WAYLAND_DISPLAY の Wayland「%1」に接続できません。\n",
+                                {environment.waylandDisplay})
+                   : std::u16string(
+                         u"環境変数 WAYLAND_DISPLAY の Wayland を使うための Qt の"
+                         u"プラグインがありません（パッケージ qt6-wayland を入れて"
+                         u"ください）。\n");
+    }
+    if (!environment.display.empty()) {
+        why += FormatText(
+            u"環境変数 DISPLAY の X サーバー「%1」に接続できません（動いていないか、"
+            u"接続が許可されていません）。\n",
+            {environment.display});
+    }
+    if (why.empty()) {
+        why = u"環境変数 DISPLAY（X11）も WAYLAND_DISPLAY（Wayland）も設定されていません。\n";
+    }
+    return NoDisplayMessage(program, why);
 }
 
 }  // namespace brennik

@@ -24,4 +24,11 @@ std::optional<bool> MissingDisplay(const panel::CommandLineAnswer& answer,
 // What program tells when there is no display, naming the variables it looked at.
 std::u16string NoDisplayText(std::u16string_view program, bool onlyX11Asked);
 
+// What program tells when the display the environment names cannot be used (Qt started no
+// platform): DISPLAY's X server not there or refusing the connection, WAYLAND_DISPLAY's
+// compositor not there, Qt's Wayland plugin not installed, or the platform asked for.
+std::u16string UnusableDisplayText(std::u16string_view program,
+                                   const DisplayEnvironment& environment,
+                                   bool waylandPluginInstalled);
+
 }  // namespace brennik

@@ -2,6 +2,7 @@
 // window.
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "platform/automation.h"
 #include "platform/launch_announcer.h"
@@ -9,6 +10,7 @@
 #include "store/module1.h"
 #include "window/qt/command_line.h"
 #include "window/qt/form1.h"
+#include "window/qt/platform_failure.h"
 #include "window/qt/qt_waiter.h"
 #include "window/qt/warning_box.h"
 #include "window/qt/x11_launch_announcer.h"
@@ -26,7 +28,9 @@ int main(int argc, char* argv[]) {
     // xcb takes from the application name (by default the program file's name): it is fixed
     // here and named by the entry's StartupWMClass. Screen readers say the same name.
     QCoreApplication::setApplicationName(QStringLiteral("Brennik"));
+    std::optional<brennik::PlatformFailureGuard> platformFailure(std::in_place);
     QApplication application(argc, argv);
+    platformFailure.reset();
     // Wayland compositors match the window to its desktop entry by the entry's id.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRENNIK_APP_ID));
     brennik::Module1 table;
