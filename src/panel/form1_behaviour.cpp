@@ -52,7 +52,7 @@ void Form1Behaviour::DescribeSlots() {
     for (int index = 0; index < kSlotCount; ++index) {
         const auto slot = static_cast<std::size_t>(index);
         const std::u16string& caption = table_.ShownCaption[slot];
-        std::u16string description = SlotDescription(index, caption.empty());
+        std::u16string description = SlotDescription(index, caption, table_.ShownPath[slot]);
         if (description != descriptions_[slot]) {
             descriptions_[slot] = std::move(description);
             view_.SetCommand1Description(index, descriptions_[slot]);

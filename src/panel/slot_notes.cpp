@@ -5,10 +5,16 @@
 
 namespace brennik::panel {
 
-std::u16string SlotDescription(int index, bool empty) {
+std::u16string SlotDescription(int index, std::u16string_view caption, std::u16string_view path) {
     const std::u16string column = platform::DecimalText(index / kSlotRows + 1);
     const std::u16string row = platform::DecimalText(index % kSlotRows + 1);
-    return FormatText(empty ? u"%1 列目、%2 行目、空き" : u"%1 列目、%2 行目", {column, row});
+    if (caption.empty()) {
+        return FormatText(u"%1 列目、%2 行目、空き", {column, row});
+    }
+    if (path.empty()) {
+        return FormatText(u"%1 列目、%2 行目", {column, row});
+    }
+    return FormatText(u"%1 列目、%2 行目、開く先: %3", {column, row, path});
 }
 
 std::u16string SlotToolTip(std::u16string_view caption, std::u16string_view path) {

@@ -8,8 +8,9 @@
 namespace brennik::panel {
 
 // What a screen reader is told of slot button index besides its caption (its name): its
-// column and row counted from 1, and whether it is empty. Never shown.
-std::u16string SlotDescription(int index, bool empty);
+// column and row counted from 1, then what it opens (path), or that it is empty (no caption).
+// Never shown.
+std::u16string SlotDescription(int index, std::u16string_view caption, std::u16string_view path);
 
 // The tooltip of a slot button: its whole caption (a long one is cut on the button) and, on
 // the next line, the path it opens; none (empty) for an empty slot.

@@ -609,16 +609,18 @@ case_missing_settings_file_created() {
     await_panel_end
 }
 
-# What a screen reader reads (AT-SPI): slots by their captions, with column, row and emptiness
-# as description; the stay-open box, the discard area and the mode button by Japanese names,
+# What a screen reader reads (AT-SPI): slots by their captions, with column, row and the path
+# they open (or emptiness) as description; the stay-open box, the discard area and the mode button by Japanese names,
 # the mode button checked in edit mode only; the marker never. Its press action opens a slot.
 case_screen_reader_reads_names_and_states() {
     start_accessibility_bus
     start_panel
     read_accessible dump >"$E2E_DIR/normal.txt"
-    expect_control 1 "push button|経費精算|1 列目、1 行目|focused" "$E2E_DIR/normal.txt"
+    expect_control 1 "push button|経費精算|1 列目、1 行目、開く先: ${TARGET[0]}|focused" \
+        "$E2E_DIR/normal.txt"
     expect_control 2 "push button||1 列目、2 行目、空き|" "$E2E_DIR/normal.txt"
-    expect_control 40 "push button|最後の枠|5 列目、8 行目|" "$E2E_DIR/normal.txt"
+    expect_control 40 "push button|最後の枠|5 列目、8 行目、開く先: ${TARGET[39]}|" \
+        "$E2E_DIR/normal.txt"
     local mode="check box|編集モード|オンにするとボタンの登録、入れ替え、削除ができます。オフにすると登録内容を保存します"
     local discard="label|削除エリア|編集モードでボタンをここへドラッグすると、そのボタンを空にします|"
     expect_control 41 "$mode|" "$E2E_DIR/normal.txt"

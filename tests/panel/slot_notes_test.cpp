@@ -1,6 +1,6 @@
 // What the slot buttons tell besides their captions: a screen reader's description (column,
-// row, empty) and a tooltip with the whole caption and the path, both built by the behaviour
-// layer and told to the view after each gesture that changes them.
+// row, the path it opens or empty) and a tooltip with the whole caption and the path, both built by
+// the behaviour layer and told to the view after each gesture that changes them.
 #include "panel/slot_notes.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +22,12 @@ using panel::ReleaseTarget;
 const std::u16string kLong =
     u"とても長い表示名のファイル 第三四半期 部門別 売上集計 最終版 確認済み";
 
-TEST(SlotDescription, SaysColumnAndRowAndWhetherTheSlotIsEmpty) {
-    EXPECT_EQ(panel::SlotDescription(0, false), u"1 列目、1 行目");
-    EXPECT_EQ(panel::SlotDescription(7, true), u"1 列目、8 行目、空き");
-    EXPECT_EQ(panel::SlotDescription(8, false), u"2 列目、1 行目");
-    EXPECT_EQ(panel::SlotDescription(39, true), u"5 列目、8 行目、空き");
+TEST(SlotDescription, SaysColumnAndRowAndWhatTheSlotOpens) {
+    EXPECT_EQ(panel::SlotDescription(0, u"メモ", u"C:\\文書\\memo.txt"),
+              u"1 列目、1 行目、開く先: C:\\文書\\memo.txt");
+    EXPECT_EQ(panel::SlotDescription(7, u"", u""), u"1 列目、8 行目、空き");
+    EXPECT_EQ(panel::SlotDescription(8, u"メモ", u""), u"2 列目、1 行目") << "nothing to open";
+    EXPECT_EQ(panel::SlotDescription(39, u"", u""), u"5 列目、8 行目、空き");
 }
 
 TEST(SlotToolTip, ShowsTheWholeCaptionAndThePath) {
@@ -86,12 +87,14 @@ TEST_P(SlotNotes, FollowWhatTheSlotShows) {
 }
 
 const NotesCase kNotes[] = {
-    {"LoadedSlot", false, Nothing(), 5, u"1 列目、6 行目", u"メモ\n" + Doc(u"memo.txt")},
-    {"LoadedEmptySlot", false, Nothing(), 6, u"1 列目、7 行目、空き", u""},
-    {"LongCaptionWhole", false, Nothing(), 9, u"2 列目、2 行目", kLong + u"\n" + Doc(u"long.xls")},
-    {"LastSlot", false, Nothing(), 39, u"5 列目、8 行目、空き", u""},
-    {"SwappedIntoAnEmptySlot", true, Release(5, ReleaseTarget::Slot(6)), 6, u"1 列目、7 行目",
+    {"LoadedSlot", false, Nothing(), 5, u"1 列目、6 行目、開く先: " + Doc(u"memo.txt"),
      u"メモ\n" + Doc(u"memo.txt")},
+    {"LoadedEmptySlot", false, Nothing(), 6, u"1 列目、7 行目、空き", u""},
+    {"LongCaptionWhole", false, Nothing(), 9, u"2 列目、2 行目、開く先: " + Doc(u"long.xls"),
+     kLong + u"\n" + Doc(u"long.xls")},
+    {"LastSlot", false, Nothing(), 39, u"5 列目、8 行目、空き", u""},
+    {"SwappedIntoAnEmptySlot", true, Release(5, ReleaseTarget::Slot(6)), 6,
+     u"1 列目、7 行目、開く先: " + Doc(u"memo.txt"), u"メモ\n" + Doc(u"memo.txt")},
     {"SwappedAway", true, Release(5, ReleaseTarget::Slot(6)), 5, u"1 列目、6 行目、空き", u""},
     {"Cleared", true, Release(7, ReleaseTarget::DiscardArea()), 7, u"1 列目、8 行目、空き", u""},
     {"ClearedByDelete", true,
@@ -101,13 +104,14 @@ const NotesCase kNotes[] = {
      [](Form1Behaviour& panel) {
          panel.Command1_OLEDragDrop(12, FakeDrop(true, {Doc(u"報告 2026.xls")}));
      },
-     12, u"2 列目、5 行目", u"報告 2026\n" + Doc(u"報告 2026.xls")},
+     12, u"2 列目、5 行目、開く先: " + Doc(u"報告 2026.xls"),
+     u"報告 2026\n" + Doc(u"報告 2026.xls")},
     {"SavedOnLeavingEditMode", true,
      [](Form1Behaviour& panel) {
          panel.SlotDragReleased(3, ReleaseTarget::Slot(4));
          panel.Command2_Click();
      },
-     4, u"1 列目、5 行目", u"売上\n" + Doc(u"sales.txt")},
+     4, u"1 列目、5 行目、開く先: " + Doc(u"sales.txt"), u"売上\n" + Doc(u"sales.txt")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Panel, SlotNotes, ::testing::ValuesIn(kNotes),
@@ -119,7 +123,7 @@ TEST(SlotNotes, EverySlotIsDescribedAfterAFailedLoad) {
     rig.settings.Block();
     rig.behaviour.Form_Load();
     for (int i = 0; i < 40; ++i) {
-        const auto empty = panel::SlotDescription(i, true);
+        const auto empty = panel::SlotDescription(i, u"", u"");
         EXPECT_EQ(rig.view.descriptions[static_cast<std::size_t>(i)], empty) << "slot " << i;
     }
 }

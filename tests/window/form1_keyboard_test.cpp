@@ -332,8 +332,9 @@ void Form1KeyboardTest::namesStatesAndDescriptions() {
              QStringLiteral("開いた後もパネルを閉じない"));
     QCOMPARE(Said(panel.form.Command3(), QAccessible::Name), QStringLiteral("閉じる"));
     QCOMPARE(Said(panel.form.Command1(5), QAccessible::Name), QStringLiteral("メモ"));
+    const QString memo = QString::fromStdU16String(Doc(u"memo.txt"));
     QCOMPARE(Said(panel.form.Command1(5), QAccessible::Description),
-             QStringLiteral("1 列目、6 行目"));
+             QStringLiteral("1 列目、6 行目、開く先: ") + memo);
     QCOMPARE(Said(panel.form.Command1(6), QAccessible::Description),
              QStringLiteral("1 列目、7 行目、空き"));
     QCOMPARE(Said(panel.form.Command1(39), QAccessible::Description),
@@ -359,7 +360,7 @@ void Form1KeyboardTest::namesStatesAndDescriptions() {
              QStringLiteral("1 列目、6 行目、空き"));
     QCOMPARE(Said(panel.form.Command1(6), QAccessible::Name), QStringLiteral("メモ"));
     QCOMPARE(Said(panel.form.Command1(6), QAccessible::Description),
-             QStringLiteral("1 列目、7 行目"));
+             QStringLiteral("1 列目、7 行目、開く先: ") + memo);
 }
 
 // Slots the load does not reach, here because the file cannot be read, are described too.

@@ -1,7 +1,9 @@
 // Tooltips on the Qt window, as the pointer resting on a control brings them up: a slot shows
 // its whole caption and its path, the stay-open box, the mode button and the discard area
-// their names; a tooltip follows its slot.
+// their names; a tooltip follows its slot. A keyboard user sees a slot's tooltip when the
+// focus reaches it by the keyboard, and on the context-menu key.
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
@@ -49,6 +51,7 @@ private slots:
     void init();
     void texts();
     void aSlotsTooltipFollowsIt();
+    void theKeyboardShowsTheFocusedSlotsTooltip();
 
 private:
     brennik::test::SettingsFolder folder_;
@@ -80,6 +83,40 @@ void Form1ToolTipsTest::aSlotsTooltipFollowsIt() {
     DragSlot(panel, 9, 6);
     QCOMPARE(Shown(*panel.form.Command1(6)), kLong + QLatin1Char('\n') + Path(u"long.xls"));
     QCOMPARE(Shown(*panel.form.Command1(9)), QStringLiteral("メモ\n") + Path(u"memo.txt"));
+}
+
+namespace {
+
+// The tooltip showing now, after the events of a key have been handled. Keys go to the window,
+// which hands them to the focused control, as a keyboard's do.
+QString ShownNow() {
+    QCoreApplication::processEvents();
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+}  // namespace
+
+void Form1ToolTipsTest::theKeyboardShowsTheFocusedSlotsTooltip() {
+    TestPanel panel(folder_);
+    StartShown(panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel.form));
+    panel.form.Command1(4)->setFocus(Qt::MouseFocusReason);
+    QToolTip::hideText();
+    QCOMPARE(ShownNow(), QString());  // a click's focus shows nothing more than the pointer does
+    QTest::keyClick(panel.form.windowHandle(), Qt::Key_Down);
+    QVERIFY(panel.form.Command1(5)->hasFocus());
+    QCOMPARE(ShownNow(), QStringLiteral("メモ\n") + Path(u"memo.txt"));
+    QTest::keyClick(panel.form.windowHandle(), Qt::Key_Down);
+    QCOMPARE(ShownNow(), QString());  // an empty slot has none
+    QToolTip::hideText();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    panel.form.Command1(5)->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(panel.form.Command1(5), &menuKey);
+    QCOMPARE(ShownNow(), QStringLiteral("メモ\n") + Path(u"memo.txt"));
+    QTest::keyClick(panel.form.windowHandle(), Qt::Key_Tab);
+    QVERIFY(!panel.form.Command1(5)->hasFocus());
+    QVERIFY(!QToolTip::isVisible() ||
+            QToolTip::text() != QStringLiteral("メモ\n") + Path(u"memo.txt"));
 }
 
 QTEST_MAIN(Form1ToolTipsTest)

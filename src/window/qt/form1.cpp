@@ -8,6 +8,7 @@
 #include "window/qt/app_icon.h"
 #include "window/qt/colour_button.h"
 #include "window/qt/control_looks.h"
+#include "window/qt/keyboard_tool_tip.h"
 #include "window/qt/named_tool_tip.h"
 #include "window/qt/settings_watch.h"
 #include "window/qt/slot_button.h"
@@ -96,6 +97,7 @@ QWidget* Form1::CreateControl(const panel::ControlLayout& layout) {
                     [this, button] { SlotKeyPressed(button->Index(), panel::SlotKey::Press); });
             connect(button, &SlotButton::KeyPressed, this, &Form1::SlotKeyPressed);
             connect(button, &SlotButton::PasteAsked, this, &Form1::PasteAsked);
+            new KeyboardToolTip(*button);
             return button;
         }
         case panel::ControlKind::PushButton: {

@@ -38,7 +38,8 @@ void Form1::DataDropped(std::int16_t index, const QMimeData& mime) {
 void Form1::SlotKeyPressed(std::int16_t index, panel::SlotKey key) {
     const std::int16_t focus = behaviour_.Command1_KeyDown(index, key);
     if (focus != index) {
-        Command1(focus)->setFocus(Qt::OtherFocusReason);
+        // Moved by the keyboard, as Tab moves it: the slot's tooltip shows.
+        Command1(focus)->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -246,7 +246,7 @@ TEST(Form1Keys, SpaceOnCommand2SwitchesTheMode) {
 }
 
 // What a screen reader is told besides the captions: the bottom band's Japanese names and
-// descriptions from the layout table, and each slot's column and row, kept up to date.
+// descriptions from the layout table, and each slot's column, row and target, kept up to date.
 // (Wine has no accessibility bridge: what reaches a screen reader on Windows is not seen here.)
 TEST(Form1Accessible, BandNamedAndSlotsDescribedByColumnAndRow) {
     StartedPanel panel(ThreeAndEleven());
@@ -257,7 +257,8 @@ TEST(Form1Accessible, BandNamedAndSlotsDescribedByColumnAndRow) {
     EXPECT_EQ(texts.names.at(form.Command2()), u"編集モード");
     EXPECT_EQ(texts.names.count(form.Command1(3)), 0u);  // its caption is its name
     EXPECT_NE(texts.descriptions.at(form.Label1()).find(u"ドラッグ"), std::u16string::npos);
-    EXPECT_EQ(texts.descriptions.at(form.Command1(3)), u"1 列目、4 行目");
+    EXPECT_EQ(texts.descriptions.at(form.Command1(3)),
+              u"1 列目、4 行目、開く先: C:\\Tools\\calc.exe");
     EXPECT_EQ(texts.descriptions.at(form.Command1(4)), u"1 列目、5 行目、空き");
     EXPECT_EQ(texts.descriptions.at(form.Command1(39)), u"5 列目、8 行目、空き");
     SendMessageW(form.Command2(), BM_CLICK, 0, 0);
