@@ -30,7 +30,8 @@ public:
     // Announces the start of program (its file) to open target (the program itself when
     // it opens nothing).
     virtual LaunchAnnouncement Announce(const std::string& program, const std::string& target) = 0;
-    // The announced program did not start, or ended unsuccessfully: no window will come.
+    // No window will come: the announced program did not start, ended unsuccessfully, or
+    // was waited for until it ended.
     virtual void Withdraw(const LaunchAnnouncement& announcement) = 0;
 };
 

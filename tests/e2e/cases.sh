@@ -673,6 +673,34 @@ case_opened_program_gets_a_startup_id() {
         fail "the announcement names another target: $(cat "$E2E_DIR/startup.log")"
 }
 
+# A program the panel waited for (the script shell's route) that ends well without a window has
+# its announcement withdrawn when it ends, so the desktop's busy pointer stops at once.
+case_waited_program_withdraws_its_startup() {
+    "$E2E_STARTUP_LISTENER" >"$E2E_DIR/startup.log" 2>&1 &
+    SOURCE_PID=$!
+    wait_until "$E2E_TIMEOUT" "the startup listener" grep -qx listening "$E2E_DIR/startup.log"
+    CAPTION[9]="集計"
+    TARGET[9]="$DOCS/夜間 集計.sh"
+    printf '#!/bin/sh\nexit 0\n' >"${TARGET[9]}"
+    chmod +x "${TARGET[9]}"
+    write_settings
+    start_panel
+    click_stay_open_box
+    click_slot 9
+    wait_until "$E2E_TIMEOUT" "the desktop to be told of the launch" \
+        grep -qF 'NAME="夜間 集計.sh"' "$E2E_DIR/startup.log"
+    local id
+    id=$(grep -F 'NAME="夜間 集計.sh"' "$E2E_DIR/startup.log" |
+        sed -n 's/^new: ID="\([^"]*\)".*/\1/p')
+    [ -n "$id" ] || fail "no announcement of the script: $(cat "$E2E_DIR/startup.log")"
+    note "startup id: $id"
+    wait_until "$E2E_TIMEOUT" "the launch to be withdrawn" \
+        grep -qxF "remove: ID=\"$id\"" "$E2E_DIR/startup.log"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+}
+
 # expect_control N LINE FILE: the Nth control of the reader's dump reads LINE.
 expect_control() {
     local found

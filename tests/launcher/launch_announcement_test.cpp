@@ -1,9 +1,11 @@
 // What the Linux desktop client tells the desktop of the programs it starts: each start is
 // announced, the started process finds the announcement's entries in its environment instead
-// of the launch tokens the panel itself was started with, and a start that fails is withdrawn.
+// of the launch tokens the panel itself was started with, and a start that fails, or a program
+// waited for until it ended, is withdrawn.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,12 +42,18 @@ void WriteExecutable(const fs::path& file, const std::string& text) {
     fs::permissions(file, fs::perms::owner_all);
 }
 
+// How the slot's target is started: the program route (a verdict awaited at most) or the
+// script shell's Run waiting for the end.
+enum class Route { Program, RunAndWait };
+
 struct AnnouncementCase {
     const char* name;
+    Route route;
     const char* target;  // in the folder
     bool opened;         // handed to xdg-open (else started as a program)
     int openerExit;
     bool runs;  // the started process runs and records its tokens
+    bool ok;    // the start is reported as a success
     bool withdrawn;
 };
 
@@ -64,6 +72,10 @@ protected:
                         "\"${XDG_ACTIVATION_TOKEN-unset}\" > '" +
                             tokens + "'\nexit " + std::to_string(GetParam().openerExit) + "\n");
         WriteExecutable(folder_.path() / "broken.sh", "#!/nonexistent/interpreter\n");
+        WriteExecutable(folder_.path() / "quiet.sh",
+                        "#!/bin/sh\nprintf '%s|%s\\n' \"${DESKTOP_STARTUP_ID-unset}\" "
+                        "\"${XDG_ACTIVATION_TOKEN-unset}\" > '" +
+                            tokens + "'\n");
         std::ofstream(folder_.path() / "報告 書.pdf") << "";
         oldPath_ = getenv("PATH");
         setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
@@ -87,14 +99,29 @@ protected:
     std::string oldPath_;
 };
 
-TEST_P(Announcements, EachStartIsAnnouncedAndAFailedOneWithdrawn) {
+platform::Status Start(platform::AutomationClient& client, Route route, const fs::path& target) {
+    if (route == Route::Program) {
+        return client.StartProcess({target.u16string(), {}});
+    }
+    const auto shell = client.CreateByProgId(u"WScript.Shell", u"");
+    if (!shell) {
+        return shell.status();
+    }
+    const auto ran =
+        client.CallMethod(shell.value(), u"Run", {target.u16string(), std::int32_t{1}, true},
+                          platform::kDefaultLocale);
+    client.Release(shell.value());
+    return ran.status();
+}
+
+TEST_P(Announcements, EachStartIsAnnouncedAndWithdrawnWhenNoWindowWillCome) {
     const AnnouncementCase& row = GetParam();
     platform::PollWaiter waiter;
     RecordingAnnouncer announcer;
     const auto client = platform::CreateDesktopAutomationClient(waiter, announcer);
     const fs::path target = folder_.path() / fs::u8path(row.target);
-    const platform::Status started = client->StartProcess({target.u16string(), {}});
-    EXPECT_EQ(started.ok(), !row.withdrawn);
+    const platform::Status started = Start(*client, row.route, target);
+    EXPECT_EQ(started.ok(), row.ok);
 
     ASSERT_EQ(announcer.announced.size(), 1u);
     const fs::path program = row.opened ? folder_.path() / "bin" / "xdg-open" : target;
@@ -108,9 +135,11 @@ TEST_P(Announcements, EachStartIsAnnouncedAndAFailedOneWithdrawn) {
 }
 
 const AnnouncementCase kAnnouncements[] = {
-    {"OpenerHandsTheFileOver", "報告 書.pdf", true, 0, true, false},
-    {"OpenerRefusesTheFile", "報告 書.pdf", true, 4, true, true},
-    {"ProgramCannotStart", "broken.sh", false, 0, false, true},
+    {"OpenerHandsTheFileOver", Route::Program, "報告 書.pdf", true, 0, true, true, false},
+    {"OpenerRefusesTheFile", Route::Program, "報告 書.pdf", true, 4, true, false, true},
+    {"ProgramCannotStart", Route::Program, "broken.sh", false, 0, false, false, true},
+    {"WaitedProgramEndsWell", Route::RunAndWait, "quiet.sh", false, 0, true, true, true},
+    {"WaitedOpenerEndsWell", Route::RunAndWait, "報告 書.pdf", true, 0, true, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(DesktopClient, Announcements, ::testing::ValuesIn(kAnnouncements),

@@ -128,9 +128,13 @@ SpawnOutcome ProcessStarter::Start(const std::vector<std::string>& argv, SpawnWa
     if (outcome.startError == 0) {
         outcome = Follow(pid, wait, verdictTime);
     }
-    const bool failed =
-        outcome.startError != 0 || (outcome.ended && !EndedWell(outcome.waitStatus));
-    if (announcer_ && failed) {
+    // No window will come for the announcement when the start failed or the program ended
+    // unsuccessfully; nor once a program waited for to its end has ended (one without a
+    // window, or whose window has come and gone), else the desktop shows it starting on.
+    const bool over =
+        outcome.startError != 0 ||
+        (outcome.ended && (wait == SpawnWait::UntilEnd || !EndedWell(outcome.waitStatus)));
+    if (announcer_ && over) {
         announcer_->Withdraw(announcement);
     }
     return outcome;
