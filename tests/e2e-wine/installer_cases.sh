@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end cases of the Windows installer under Wine: brennik-1.00-win64.msi installed with
 # "msiexec /i … /qn" into the prefix that run.sh prepared, for its user, and removed with
-# "msiexec /x". Usage: installer_cases.sh CASE with the environment run.sh sets, plus
+# "msiexec /x"; and opened by hand ("msiexec /i" alone, as a double click does), its pages
+# read and answered with the keyboard. Usage: installer_cases.sh CASE with the environment run.sh sets, plus
 #   BRENNIK_MSI      the installer (the target brennik_msi)
 #   E2E_OLDER_MSI    the same installer at version 0.90 with the bare window as its program
 #                    (the target e2e_older_msi)
@@ -107,6 +108,51 @@ remove_installation() {
     done
     [ -z "${USER_SETTINGS_DIR:-}" ] || rm -rf "$USER_SETTINGS_DIR" "$INSTALL_DIR"
 }
+
+# ---------------------------------------------------------------------------------------------
+# The installer's pages, as a double click opens the package
+
+# read_pages: what the installer's pages show now, one line a control, into $E2E_DIR/pages.txt.
+read_pages() {
+    wine "$E2E_DIALOG_TEXT" 'Brennik のセットアップ' "$(win_path "$E2E_DIR/pages.txt")" \
+        >>"$E2E_DIR/dialog-text.log" 2>&1 </dev/null
+}
+
+page_shows() { read_pages && grep -q -x -F -- "$1" "$E2E_DIR/pages.txt"; }
+
+# await_page LINE...: the page shows each LINE (a control as read_pages writes it).
+await_page() {
+    local line
+    for line in "$@"; do
+        wait_until "$E2E_TIMEOUT" "the installer's page to show \"$line\"" page_shows "$line"
+    done
+}
+
+# answer_page KEY: a key on the installer's page, as its user presses it.
+answer_page() {
+    local id
+    id=$(xdotool search --onlyvisible --name '^Brennik のセットアップ$' 2>/dev/null | sed -n 1p)
+    [ -n "$id" ] || fail "no page of the installer shows"
+    focus_window "$id"
+    xdotool key "$1"
+}
+
+# open_package MSI: the package opened by hand, in the background; its msiexec is INSTALLER.
+open_package() {
+    wine msiexec /i "$(win_path "$1")" >>"$E2E_DIR/msiexec.log" 2>&1 </dev/null &
+    INSTALLER=$!
+}
+
+# await_installer STATUS: msiexec ends with STATUS (Windows' code, as Wine passes it on: its
+# low byte).
+await_installer() {
+    local rc=0
+    wait "$INSTALLER" || rc=$?
+    [ "$rc" -eq "$1" ] || fail "msiexec ended with status $rc, expected $1"
+}
+
+installed_panel_window() { [ -n "$(xdotool search --onlyvisible --name '^Brennik$' 2>/dev/null)" ]; }
+no_installed_panel_window() { ! installed_panel_window; }
 
 # ---------------------------------------------------------------------------------------------
 
@@ -216,6 +262,40 @@ case_uninstall_removes_program_and_keeps_slots() {
     wine reg query 'HKCU\Software\Brennik' /v InstallFolder >/dev/null 2>&1 &&
         fail "the installer's value HKCU\\Software\\Brennik InstallFolder is left"
     assert_settings "$E2E_DIR/user-settings.txt" "an uninstall must not touch the user's file"
+}
+
+# Opened by hand, the package shows its Japanese pages: the welcome page installs with Return
+# (インストール, the default), the finish page offers to start Brennik, ticked, and 完了 starts
+# the installed program, which keeps its slots in %APPDATA%\Brennik.
+case_opened_by_hand_installs_and_starts_brennik() {
+    open_package "$BRENNIK_MSI"
+    await_page "text: Brennik 1.00 のインストール" "button: インストール" "button: キャンセル"
+    answer_page Return
+    await_page "text: セットアップが終わりました" "check box: 1 Brennik を起動する" "button: 完了"
+    grep -q -x -F "text: Brennik 1.00 をインストールしました。スタートメニューの「Brennik」から起動できます。" \
+        "$E2E_DIR/pages.txt" || fail "the finish page does not say what was done: $(cat "$E2E_DIR/pages.txt")"
+    answer_page Return
+    await_installer 0
+    wait_until "$E2E_TIMEOUT" "the installed Brennik to show its window" installed_panel_window
+    assert_installed_files "$BRENNIK_MSI"
+    wait_until "$E2E_TIMEOUT" "the started panel's settings file in %APPDATA%\\Brennik" \
+        test -f "$USER_SETTINGS_DIR/設定.txt"
+    local id
+    id=$(xdotool search --onlyvisible --name '^Brennik$' | sed -n 1p)
+    close_window "$id"
+    wait_until "$E2E_TIMEOUT" "the started panel to end" no_installed_panel_window
+}
+
+# Cancelled on its welcome page (Esc), the package says so and installs nothing.
+case_opened_by_hand_and_cancelled_installs_nothing() {
+    open_package "$BRENNIK_MSI"
+    await_page "button: キャンセル"
+    answer_page Escape
+    await_page "text: セットアップを取り消しました" "button: 閉じる"
+    answer_page Return
+    await_installer 66  # 1602, the user cancelled
+    [ -z "$(entries)" ] || fail "a cancelled installation left an entry"
+    [ ! -e "$INSTALL_DIR" ] || fail "a cancelled installation left $INSTALL_DIR"
 }
 
 main() {

@@ -30,7 +30,8 @@ done
 built() {  # built NAME: the program NAME.exe of the build, outside CMake's own folders
     find "$build" -iname "$1.exe" -not -path '*/CMakeFiles/*' | head -n 1
 }
-export BRENNIK_EXE E2E_BARE_WINDOW E2E_WINDOW_TEXT E2E_PROBE E2E_ARTIFACTS BRENNIK_MSI E2E_OLDER_MSI
+export BRENNIK_EXE E2E_BARE_WINDOW E2E_WINDOW_TEXT E2E_DIALOG_TEXT E2E_PROBE E2E_ARTIFACTS BRENNIK_MSI
+export E2E_OLDER_MSI
 BRENNIK_EXE=$(find "$build/src" -iname brennik.exe -not -path '*/CMakeFiles/*' | head -n 1)
 # The installers are made by their own targets (brennik_msi, e2e_older_msi), not by the build
 # of everything; their cases fail with a word on what to build when they are missing.
@@ -38,9 +39,10 @@ BRENNIK_MSI=$(find "$build" -maxdepth 1 -name 'brennik-*-win64.msi' | head -n 1)
 E2E_OLDER_MSI=$build/tests/e2e-wine/brennik-0.90-win64.msi
 E2E_BARE_WINDOW=$(built e2e_bare_window)
 E2E_WINDOW_TEXT=$(built e2e_window_text)
+E2E_DIALOG_TEXT=$(built e2e_dialog_text)
 E2E_PROBE=$(built brennik_probe)
 E2E_ARTIFACTS=$build/wine-e2e/screenshots
-for program in E2E_BARE_WINDOW E2E_WINDOW_TEXT E2E_PROBE; do
+for program in E2E_BARE_WINDOW E2E_WINDOW_TEXT E2E_DIALOG_TEXT E2E_PROBE; do
     [ -n "${!program}" ] || {
         echo "wine e2e: a test program is not built in $build ($program)"
         echo "0 passed, 1 failed"

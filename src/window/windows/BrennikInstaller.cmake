@@ -30,13 +30,18 @@ function(brennik_add_msi target version program icon output)
     set(stage ${CMAKE_CURRENT_BINARY_DIR}/${target})
     file(MAKE_DIRECTORY ${stage})
     set(source ${BRENNIK_INSTALLER_DIR}/brennik.wxs)
-    # wixl writes the tables' texts in code page 1252 and drops any Japanese one, and it
-    # gives the package the language 1033: afterwards msibuild gives the package Japanese
-    # (1041) and the database code page 932, and puts the Japanese texts in. One query a
-    # line, without semicolons (a CMake list's separator).
+    # wixl writes the tables' texts in code page 1252 and drops any Japanese one, it gives
+    # the package the language 1033, and it writes no dialogs: afterwards msibuild gives the
+    # package Japanese (1041) and the database code page 932, makes the dialogs and puts the
+    # Japanese texts in. One query a line, without semicolons (a CMake list's separator).
+    set(dialogs ${BRENNIK_INSTALLER_DIR}/brennik_msi_dialogs.sql)
     set(texts ${BRENNIK_INSTALLER_DIR}/brennik_msi_texts.sql)
-    file(STRINGS ${texts} queries ENCODING UTF-8 REGEX "^UPDATE ")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${texts})
+    set(queries)
+    foreach(file IN ITEMS ${dialogs} ${texts})
+        file(STRINGS ${file} file_queries ENCODING UTF-8 REGEX "^(CREATE|INSERT|UPDATE) ")
+        list(APPEND queries ${file_queries})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    endforeach()
     set(text_options)
     foreach(query IN LISTS queries)
         list(APPEND text_options -q ${query})
@@ -56,7 +61,7 @@ function(brennik_add_msi target version program icon output)
         COMMAND ${BRENNIK_MSIBUILD} ${output}
                 -s "Brennik ${version}" "The Brennik developers" "x64$<SEMICOLON>1041"
         WORKING_DIRECTORY ${stage}
-        DEPENDS ${program} ${ARGN} ${icon} ${source} ${texts}
+        DEPENDS ${program} ${ARGN} ${icon} ${source} ${dialogs} ${texts}
         COMMENT "Making ${output}"
         VERBATIM)
     add_custom_target(${target} DEPENDS ${output})
