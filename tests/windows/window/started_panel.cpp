@@ -11,6 +11,17 @@ void RecordedMessages::Warn(HWND /*window*/, const std::u16string& message) {
     messages.push_back(message);
 }
 
+int RecordedMessages::Ask(HWND window, const panel::Question& question) {
+    askedOver.push_back(window);
+    questions.push_back(question);
+    if (answers.empty()) {
+        return question.defaultChoice;
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 void RecordedTexts::SetName(HWND control, std::u16string_view name) {
     names[control] = name;
 }
@@ -36,6 +47,11 @@ StartedPanel::~StartedPanel() {
 
 std::string StartedPanel::FileBytes() const {
     return ReadBytes(settingsPath_);
+}
+
+void StartedPanel::SetReadOnly(bool readOnly) const {
+    const std::wstring path(settingsPath_.begin(), settingsPath_.end());
+    SetFileAttributesW(path.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
 }
 
 void StartedPanel::Pump() {
