@@ -53,13 +53,19 @@ void SettingsFolder::SetReadOnly(bool readOnly) const {
 }
 
 std::filesystem::file_time_type SettingsFolder::Time() const {
-    return std::filesystem::last_write_time(platform::NativePath(path_));
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(platform::NativePath(path_), error);
+    return error ? std::filesystem::file_time_type{} : time;
 }
 
+// A folder in the file's place keeps its time (Windows opens none to set it).
 void SettingsFolder::Backdate() const {
-    std::filesystem::last_write_time(
-        platform::NativePath(path_),
-        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    std::error_code error;
+    const std::filesystem::path path = platform::NativePath(path_);
+    if (std::filesystem::is_regular_file(path, error)) {
+        std::filesystem::last_write_time(
+            path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    }
 }
 
 void SettingsFolder::Block() const {

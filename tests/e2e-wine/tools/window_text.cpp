@@ -36,7 +36,8 @@ std::wstring ClassOf(HWND window) {
 
 std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -123,8 +124,8 @@ std::wstring ButtonsOf(HWND box) {
 }
 
 std::string Utf8(const std::wstring& text) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
                         nullptr, nullptr);
@@ -141,7 +142,8 @@ std::wstring Describe(const Found& found) {
     out += L"close: " + TextAt(found.panel, 400, 264) + L"\n";
     HWND check = ChildAt(found.panel, 280, 264);
     out += L"stay open: " +
-           (check != nullptr ? std::to_wstring(SendMessageW(check, BM_GETCHECK, 0, 0)) : L"<missing>") +
+           (check != nullptr ? std::to_wstring(SendMessageW(check, BM_GETCHECK, 0, 0))
+                             : L"<missing>") +
            L"\n";
     for (HWND box : found.boxes) {
         out += L"message: " + OneLine(MessageOf(box)) + L"\n";
