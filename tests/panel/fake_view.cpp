@@ -77,12 +77,7 @@ int FakeView::Ask(const panel::Question& question) {
     if (whileMessageShows) {
         whileMessageShows();
     }
-    if (answers.empty()) {
-        return question.defaultChoice;
-    }
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return answers.Next(question.defaultChoice);
 }
 
 }  // namespace brennik::test

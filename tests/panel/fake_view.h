@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "panel/layout.h"
 #include "panel/view.h"
 #include "store/module1.h"
+#include "support/given_answers.h"
 
 namespace brennik::test {
 
@@ -47,7 +47,7 @@ public:
     // The questions asked, and the answers given to them in turn; with none left a question
     // is answered as a box closed without a choice (its default).
     std::vector<panel::Question> questions;
-    std::deque<int> answers;
+    GivenAnswers answers;
     // Runs while a message or a question shows, as other events do while a window's box is up.
     std::function<void()> whileMessageShows;
     mutable std::vector<std::string> log;

@@ -21,20 +21,10 @@
 namespace {
 
 using brennik::panel::Question;
+using brennik::test::ClassOf;
 using brennik::test::SlotRecords;
 using brennik::test::StartedPanel;
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, 512);
-    return text;
-}
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
+using brennik::test::TextOf;
 
 Question CloseQuestion() {
     return brennik::panel::CloseWithoutSavingQuestion(

@@ -14,12 +14,7 @@ void RecordedMessages::Warn(HWND /*window*/, const std::u16string& message) {
 int RecordedMessages::Ask(HWND window, const panel::Question& question) {
     askedOver.push_back(window);
     questions.push_back(question);
-    if (answers.empty()) {
-        return question.defaultChoice;
-    }
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return answers.Next(question.defaultChoice);
 }
 
 void RecordedTexts::SetName(HWND control, std::u16string_view name) {
@@ -102,6 +97,19 @@ void StartedPanel::Drag(POINT press, POINT release) {
 int ExpectedDpi() {
     const char* dpi = std::getenv("BRENNIK_TEST_DPI");
     return dpi != nullptr ? std::atoi(dpi) : 96;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
 }
 
 RECT ClientRectOf(HWND control) {

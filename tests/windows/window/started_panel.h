@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "store/module1.h"
+#include "support/given_answers.h"
 #include "support/recording_automation.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
@@ -29,7 +29,7 @@ public:
     std::vector<std::u16string> messages;
     std::vector<panel::Question> questions;
     std::vector<HWND> askedOver;  // the window each question was asked over
-    std::deque<int> answers;
+    GivenAnswers answers;
 };
 
 // What the window tells screen readers, recorded: the last name and description each
@@ -57,7 +57,7 @@ public:
     const std::vector<std::u16string>& messages() const { return messages_.messages; }
     const std::vector<panel::Question>& questions() const { return messages_.questions; }
     const std::vector<HWND>& askedOver() const { return messages_.askedOver; }
-    std::deque<int>& answers() { return messages_.answers; }
+    GivenAnswers& answers() { return messages_.answers; }
     const RecordedTexts& accessible() const { return accessible_; }
     // The settings file as it is now.
     std::string FileBytes() const;
@@ -88,6 +88,10 @@ private:
 
 // The DPI the tests expect the window at: BRENNIK_TEST_DPI, or 96.
 int ExpectedDpi();
+
+// A window's text and its class's name.
+std::wstring TextOf(HWND window);
+std::wstring ClassOf(HWND window);
 
 // A control's rectangle in its window's client coordinates.
 RECT ClientRectOf(HWND control);
