@@ -71,4 +71,13 @@ void FakeView::ShowMessage(const std::u16string& message) {
     }
 }
 
+int FakeView::Ask(const panel::Question& question) {
+    log.push_back("ask");
+    questions.push_back(question);
+    if (whileMessageShows) {
+        whileMessageShows();
+    }
+    return answers.Next(question.defaultChoice);
+}
+
 }  // namespace brennik::test

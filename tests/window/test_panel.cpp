@@ -12,6 +12,12 @@
 
 namespace brennik::test {
 
+int RecordingMessages::Ask(QWidget& window, const panel::Question& question) {
+    askedOver.push_back(&window);
+    questions.push_back(question);
+    return answers.Next(question.defaultChoice);
+}
+
 TestPanel::TestPanel(const SettingsFolder& folder) : form(table, client, messages, folder.path()) {}
 
 void StartShown(TestPanel& panel) {
