@@ -6,6 +6,7 @@
 #include <string>
 
 #include "panel/form1_behaviour.h"
+#include "panel/question.h"
 #include "panel/view.h"
 #include "store/module1.h"
 #include "support/recording_automation.h"
@@ -35,6 +36,7 @@ public:
     std::int16_t Check1Value() const override { return 0; }
     void EndProgram() override {}
     void ShowMessage(const std::u16string&) override {}
+    int Ask(const brennik::panel::Question& question) override { return question.defaultChoice; }
 
     brennik::SlotTexts captions;
 };

@@ -55,12 +55,21 @@ QList<QAbstractButton*> ShownButtons(const QMessageBox& box) {
     return buttons;
 }
 
-// Runs answer on the question box once it shows over the panel (inside its own event loop).
+// Whether box shows and has the keyboard: active, its focus on one of its own buttons. Until
+// then a key would reach the panel's window, and the box would wait for good.
+bool TakesKeys(const QMessageBox& box) {
+    const QWidget* const focused = QApplication::focusWidget();
+    return box.isVisible() && box.isActiveWindow() && focused != nullptr &&
+           box.isAncestorOf(focused);
+}
+
+// Runs answer on the question box once it shows over the panel and takes the keyboard (inside
+// its own event loop).
 void WhenTheBoxShows(const std::function<void(QMessageBox&)>& answer) {
     auto* const poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
         auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible()) {
+        if (box != nullptr && TakesKeys(*box)) {
             poll->deleteLater();
             poll->stop();
             answer(*box);
