@@ -12,7 +12,10 @@
 
 namespace brennik::test {
 
-TestPanel::TestPanel(const SettingsFolder& folder) : form(table, client, messages, folder.path()) {}
+TestPanel::TestPanel(const SettingsFolder& folder) : TestPanel(folder.path()) {}
+
+TestPanel::TestPanel(const std::u16string& settingsPath)
+    : form(table, client, messages, settingsPath) {}
 
 void StartShown(TestPanel& panel) {
     panel.form.Start();
