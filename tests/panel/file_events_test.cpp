@@ -115,6 +115,11 @@ TEST_P(FollowsTheFile, AsTheModeSays) {
 
 const FollowCase kFollowCases[] = {
     {.name = "NormalShowsTheFilesCaptionsAndPaths", .change = Rewrite, .shown = kChanged},
+    // The save leaves no slot counting as changed, so the panel goes on following the file.
+    {.name = "NormalAfterItsOwnSaveShowsTheFile",
+     .before = {Command2, Swap3And7, Command2},
+     .change = Rewrite,
+     .shown = kChanged},
     {.name = "NormalUnreadableFileIsNotReported", .change = Block, .shown = kSample},
     {.name = "NormalRemovedFileIsNotReported", .change = Remove, .shown = kSample},
     {.name = "NormalFileRestoredAfterAFailedReadIsShown",
