@@ -1,13 +1,19 @@
 // The panel's answer to a notice that its settings file changed, on a file as the panel writes
-// it (about 4 KB): the file as the panel last saw it (only its identity is looked at, where
-// the system tells one) and the file rewritten before each notice (read and shown again).
+// it (about 4 KB): the file as the panel last saw it (its identity and a fingerprint of its
+// bytes looked at) and the file rewritten before each notice (read and shown again); and the
+// look an idle panel takes once a second where no notice comes (a network share): the cost of
+// one look is the share of a core an idle panel spends there, in millionths per microsecond.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "panel/form1_behaviour.h"
 #include "panel/question.h"
 #include "panel/view.h"
+#include "panel/watch_timer.h"
+#include "platform/change_notices.h"
 #include "store/module1.h"
 #include "support/recording_automation.h"
 #include "support/settings_file.h"
@@ -88,7 +94,32 @@ void BM_Notice_FileRewritten(benchmark::State& state) {
     benchmark::DoNotOptimize(panel.view.captions);
 }
 
+// Notices that never come, as on a network share.
+class NoNotices final : public brennik::platform::ChangeNotices {
+public:
+    bool Watch(const std::vector<std::u16string>&) override { return false; }
+    std::vector<brennik::platform::NoticeHandle> Handles() const override { return {}; }
+    brennik::platform::Noticed Take() override { return {}; }
+};
+
+class IdleTimer final : public brennik::panel::WatchTimer {
+public:
+    void StartWatchTimer(std::chrono::milliseconds) override {}
+    void StopWatchTimer() override {}
+};
+
+void BM_Look_WithoutNotices(benchmark::State& state) {
+    Panel panel;
+    IdleTimer timer;
+    panel.behaviour.FollowSettingsFile(timer, std::make_unique<NoNotices>());
+    for (auto _ : state) {
+        panel.behaviour.SettingsWatchTimeCame();
+    }
+    benchmark::DoNotOptimize(panel.view.captions);
+}
+
 }  // namespace
 
+BENCHMARK(BM_Look_WithoutNotices);
 BENCHMARK(BM_Notice_FileAsSeen);
 BENCHMARK(BM_Notice_FileRewritten);

@@ -1,6 +1,7 @@
 // The settings file as the panel follows it: what the panel last saw of it, and a change
 // that another program or panel made while the panel shows its slots.
 #include <algorithm>
+#include <utility>
 
 #include "panel/form1_behaviour.h"
 #include "store/slots.h"
@@ -15,15 +16,41 @@ void Form1Behaviour::SettingsFileChanged() {
         rereadWaiting_ = true;
         return;
     }
+    RereadIfChanged();
+}
+
+void Form1Behaviour::RereadIfChanged() {
     if (!seenFile_.Update(settingsPath_)) {
         return;
     }
     // Described only after a read: most notices (the panel's own saves, other files in the
     // folder) change nothing.
     const DescribedOnReturn described(*this);
-    // Not told: a notice comes without the user asking, and the next click or save that
-    // needs the file reports what is wrong with it.
+    // Not told: a notice or a mode switch does not ask for the file, and the next click or
+    // save that needs it reports what is wrong with it.
     Read(LoadSlots(table_, *this, settingsPath_, storeOptions_));
+}
+
+void Form1Behaviour::FollowSettingsFile(WatchTimer& timer,
+                                        std::unique_ptr<platform::ChangeNotices> notices) {
+    watch_ = std::make_unique<FileWatch>(settingsPath_, std::move(notices), timer);
+    watch_->SetLooking(mode_ == Mode::Normal && !ended_);
+}
+
+std::vector<platform::NoticeHandle> Form1Behaviour::SettingsNoticeHandles() const {
+    return watch_ ? watch_->Handles() : std::vector<platform::NoticeHandle>{};
+}
+
+void Form1Behaviour::SettingsNoticed() {
+    if (watch_) {
+        watch_->NoticesArrived();
+    }
+}
+
+void Form1Behaviour::SettingsWatchTimeCame() {
+    if (watch_ && watch_->TimeCame()) {
+        SettingsFileChanged();
+    }
 }
 
 // The file is looked at before it is read: a change made while it is read counts as a

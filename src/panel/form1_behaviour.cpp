@@ -35,6 +35,9 @@ bool Form1Behaviour::Succeeded(const Status& status) {
 // The mode is kept here and only shown on Label1, never read back from it.
 void Form1Behaviour::SetMode(Mode mode) {
     mode_ = mode;
+    if (watch_) {
+        watch_->SetLooking(mode == Mode::Normal);
+    }
     view_.SetLabel1Caption(std::u16string(mode == Mode::Edit ? kEditMarker : kNormalMarker));
     view_.SetCommand2Checked(mode == Mode::Edit);
 }
@@ -67,6 +70,9 @@ void Form1Behaviour::DescribeSlots() {
 
 void Form1Behaviour::EndProgram() {
     ended_ = true;
+    if (watch_) {
+        watch_->SetLooking(false);
+    }
     view_.EndProgram();
 }
 

@@ -2,13 +2,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "panel/file_watch.h"
 #include "panel/release_target.h"
 #include "panel/seen_file.h"
 #include "panel/slot_keys.h"
 #include "panel/view.h"
+#include "panel/watch_timer.h"
 #include "platform/automation.h"
+#include "platform/change_notices.h"
 #include "platform/status.h"
 #include "store/module1.h"
 #include "store/store_options.h"
@@ -56,8 +61,10 @@ public:
     // The clipboard pasted on slot button index (Ctrl+V): in edit mode its first file is
     // registered there as a drop would be; in normal mode nothing happens.
     void Command1_Paste(std::int16_t index, const DroppedData& clipboard);
-    // Switches the mode; leaving edit mode saves the slots changed in this panel, or with none
-    // writes nothing and shows what the file holds now.
+    // Switches the mode. Entering edit mode first reads the file when it changed since the
+    // panel last read or wrote it (unless a failed save left the arrangement unsaved), so
+    // that the edits start from what the file holds; leaving it saves the slots changed in
+    // this panel, or with none writes nothing and shows what the file holds now.
     void Command2_Click();
     // Saves the slots changed in this panel (none: nothing is written), then ends the program.
     // A save that fails asks whether to end without saving; the default keeps the panel.
@@ -70,6 +77,16 @@ public:
     // panel whose arrangement a failed save left unsaved. While a slot is being opened, the read
     // waits until the opening is over. Once ended, nothing.
     void SettingsFileChanged();
+
+    // From the load on, the panel follows the settings file (FileWatch's rules): notices come
+    // from notices, the waits from the window's timer, which must outlive the behaviour. The
+    // window waits on SettingsNoticeHandles beside its events, calls SettingsNoticed when one
+    // is ready and SettingsWatchTimeCame when its timer runs out.
+    void FollowSettingsFile(WatchTimer& timer, std::unique_ptr<platform::ChangeNotices> notices =
+                                                   platform::SystemChangeNotices());
+    std::vector<platform::NoticeHandle> SettingsNoticeHandles() const;
+    void SettingsNoticed();
+    void SettingsWatchTimeCame();
 
     bool EditMode() const;
     bool Ended() const;
@@ -93,6 +110,8 @@ private:
     Status ReadSettings();
     Status ReadSettingsAtStartup();
     Status Read(Status read);
+    // Reads the file when it may differ from what the panel last saw of it.
+    void RereadIfChanged();
     Status Written(Status written);
     // Runs step with the reads of SettingsFileChanged held back; one asked for meanwhile
     // runs when step is over.
@@ -125,6 +144,7 @@ private:
     SlotTexts toolTips_{};
     bool ended_ = false;
     SeenFile seenFile_;
+    std::unique_ptr<FileWatch> watch_;
     int rereadHolds_ = 0;
     bool rereadWaiting_ = false;
 };

@@ -11,6 +11,10 @@ void Form1Behaviour::Command2_Click() {
         return;
     }
     if (mode_ == Mode::Normal) {
+        // A change that brought no notice (a network share gives none) is read now.
+        if (!HoldsUnsavedChanges()) {
+            RereadIfChanged();
+        }
         SetMode(Mode::Edit);
         view_.SetCommand2Caption(std::u16string(kCommand2Edit.caption));
         view_.SetCommand2FontSize(kCommand2Edit.fontPoints);

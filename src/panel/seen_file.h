@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -7,9 +8,10 @@
 
 namespace brennik::panel {
 
-// What the panel last saw of its settings file: the file's identity when the panel last read
-// or wrote it, so that a notice of a change the panel made itself reads nothing. Where the
-// system cannot tell an identity, every look counts as a change.
+// What the panel last saw of its settings file when it last read or wrote it: the file's
+// identity and a fingerprint of its bytes, so that a notice of a change the panel made itself
+// reads nothing. The bytes are read, not only the identity looked at: on a network file
+// system another computer's change can keep a stale identity for many seconds.
 class SeenFile {
 public:
     // Takes the file at path as it is now for what was seen; tells whether it may differ
@@ -19,7 +21,16 @@ public:
     void Forget();
 
 private:
-    std::optional<platform::FileIdentity> seen_;
+    struct Sight {
+        platform::FileIdentity identity;
+        std::uint64_t size = 0;
+        std::uint64_t hash = 0;
+        bool operator==(const Sight&) const = default;
+    };
+
+    static std::optional<Sight> Look(const std::u16string& path);
+
+    std::optional<Sight> seen_;
 };
 
 }  // namespace brennik::panel

@@ -44,12 +44,29 @@ Status CreateEmptySettingsFile(const std::u16string& path, const StoreOptions& o
     return platform::ReplaceFileContents(path, bytes.value(), createOnly);
 }
 
+// At the first load nothing is known of the file yet: one that is empty, or that ends inside
+// a record short of the 40, is taken for a rewrite in progress (truncated, not yet written
+// again), as a later read takes a file with fewer records than it knew.
+bool LooksCutShort(const SettingsRecords& records) {
+    return records.count == 0 ||
+           (records.count < kSlotCount && !records.Complete(records.count - 1));
+}
+
+Result<SettingsRecords> ReadSettledForLoad(const std::u16string& path, int knownRecords,
+                                           bool firstLoad, const StoreOptions& options) {
+    Result<SettingsRecords> read = ReadSettled(path, knownRecords, options.settle, false);
+    if (firstLoad && read && LooksCutShort(read.value())) {
+        return ReadSettled(path, kSlotCount, options.settle, false);
+    }
+    return read;
+}
+
 // The file's records for a load. A file not found is looked for again once no panel holds
 // the lock: while another panel replaces it, its name can be missing for a moment (Windows
 // replaces a file in steps), and the replacement is done before the lock is free.
-Result<SettingsRecords> ReadForLoad(const std::u16string& path, int knownRecords,
+Result<SettingsRecords> ReadForLoad(const std::u16string& path, int knownRecords, bool firstLoad,
                                     const StoreOptions& options) {
-    Result<SettingsRecords> read = ReadSettled(path, knownRecords, options.settle, false);
+    Result<SettingsRecords> read = ReadSettledForLoad(path, knownRecords, firstLoad, options);
     if (read || read.status().kind() != ErrorKind::NotFound) {
         return read;
     }
@@ -57,24 +74,15 @@ Result<SettingsRecords> ReadForLoad(const std::u16string& path, int knownRecords
     if (!lock) {
         return read;
     }
-    return ReadSettled(path, knownRecords, options.settle, false);
+    return ReadSettledForLoad(path, knownRecords, firstLoad, options);
 }
 
-}  // namespace
-
-std::u16string SettingsPathIn(std::u16string_view folder) {
-    std::u16string path(folder);
-    path += platform::PathSeparator();
-    path += u"設定.txt";
-    return path;
-}
-
-Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
-                 const StoreOptions& options) {
+Status Load(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath, bool firstLoad,
+            const StoreOptions& options) {
     table.SettingsPath = settingsPath;
     table.LastSlot = kSlotCount - 1;
     const Result<SettingsRecords> read =
-        ReadForLoad(table.SettingsPath, table.RecordsRead, options);
+        ReadForLoad(table.SettingsPath, table.RecordsRead, firstLoad, options);
     if (!read) {
         return read.status();
     }
@@ -95,11 +103,25 @@ Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view setti
     return Status::Ok();
 }
 
+}  // namespace
+
+std::u16string SettingsPathIn(std::u16string_view folder) {
+    std::u16string path(folder);
+    path += platform::PathSeparator();
+    path += u"設定.txt";
+    return path;
+}
+
+Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
+                 const StoreOptions& options) {
+    return Load(table, buttons, settingsPath, false, options);
+}
+
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
                           const StoreOptions& options) {
     const std::u16string path(settingsPath);
     platform::RemoveStaleTemporaries(path);
-    Status loaded = LoadSlots(table, buttons, path, options);
+    Status loaded = Load(table, buttons, path, true, options);
     if (loaded.kind() != ErrorKind::NotFound) {
         return loaded;
     }

@@ -20,7 +20,8 @@ Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view setti
 
 // LoadSlots at start-up: temporary files that an ended process left beside the
 // settings file are removed first, and a settings file that does not exist yet is
-// created with 40 empty records (never in place of one that appeared meanwhile).
+// created with 40 empty records (never in place of one that appeared meanwhile). A file
+// found empty, or ending inside a record short of the 40, is given the moment to settle.
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
                           const StoreOptions& options = {});
 

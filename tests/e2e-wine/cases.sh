@@ -123,6 +123,29 @@ case_caption_follows_the_changed_file() {
 
 slot_shows() { [ "$(shown "slot $1")" = "$2" ]; }
 
+# The panel's folder is replaced by a copy restored from a backup (the old one renamed away, a
+# new folder made, the files copied in, taking their time), then the file is rewritten in place:
+# slot 7's caption follows both, without a click.
+case_caption_follows_a_folder_restored_from_a_copy() {
+    start_panel
+    local folder
+    folder=$(dirname "$SETTINGS")
+    mv "$folder" "$folder.old"
+    sleep 0.5
+    mkdir "$folder"
+    sleep 0.5
+    cp -a "$folder.old/." "$folder/"
+    CAPTION[7]="お知らせ 第3回"
+    settings_bytes >"$SETTINGS"
+    wait_until 15 "slot 7 to show ${CAPTION[7]}" slot_shows 7 "${CAPTION[7]}"
+    CAPTION[7]="お知らせ 第4回"
+    settings_bytes >"$SETTINGS"
+    wait_until 15 "slot 7 to show ${CAPTION[7]}" slot_shows 7 "${CAPTION[7]}"
+    assert_captions "after the folder was restored"
+    close_from_frame
+    await_panel_end
+}
+
 # ---------------------------------------------------------------------------------------------
 # Normal mode: opening
 

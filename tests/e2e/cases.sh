@@ -562,6 +562,28 @@ case_caption_follows_the_changed_file() {
     await_panel_end
 }
 
+# The panel's folder is replaced by a copy restored from a backup (the old one renamed away, a
+# new folder made, the files copied in, taking their time), then the file is rewritten in place:
+# slot 7's caption follows both, without a click.
+case_caption_follows_a_folder_restored_from_a_copy() {
+    start_accessibility_bus
+    start_panel
+    mv "$E2E_DIR/app" "$E2E_DIR/app.old"
+    sleep 0.5
+    mkdir "$E2E_DIR/app"
+    sleep 0.5
+    cp -a "$E2E_DIR/app.old/." "$E2E_DIR/app/"
+    CAPTION[7]="Budget Q4"
+    settings_bytes >"$SETTINGS"
+    wait_until 10 "slot 7 to read ${CAPTION[7]}" slot_reads 7 "${CAPTION[7]}"
+    CAPTION[7]="Budget Q5"
+    settings_bytes >"$SETTINGS"
+    wait_until 10 "slot 7 to read ${CAPTION[7]}" slot_reads 7 "${CAPTION[7]}"
+    assert_nothing_opened
+    close_from_frame
+    await_panel_end
+}
+
 # slot_reads I CAPTION: the screen reader reads CAPTION on slot I.
 slot_reads() {
     read_accessible dump >"$E2E_DIR/captions.txt"

@@ -7,6 +7,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,11 @@ TEST_P(FollowsTheFile, AsTheModeSays) {
 
 const FollowCase kFollowCases[] = {
     {.name = "NormalShowsTheFilesCaptionsAndPaths", .change = Rewrite, .shown = kChanged},
+    // The save leaves no slot counting as changed, so the panel goes on following the file.
+    {.name = "NormalAfterItsOwnSaveShowsTheFile",
+     .before = {Command2, Swap3And7, Command2},
+     .change = Rewrite,
+     .shown = kChanged},
     {.name = "NormalUnreadableFileIsNotReported", .change = Block, .shown = kSample},
     {.name = "NormalRemovedFileIsNotReported", .change = Remove, .shown = kSample},
     {.name = "NormalFileRestoredAfterAFailedReadIsShown",
@@ -148,6 +154,73 @@ TEST(FollowsTheFileDuringAnOpening, ReadsTheChangeOnceTheOpeningIsOver) {
     EXPECT_EQ(duringTheOpening, kSample);
     EXPECT_EQ(ShownBy(rig), kChanged);
     EXPECT_EQ(rig.view.messages.size(), 1U);
+}
+
+// Entering edit mode starts the user's edits from the file as it is: a change that no notice
+// brought (a network share gives none) is read first; a file as the panel last read or wrote
+// it is not read again; an arrangement a failed save left unsaved stays.
+struct EditEntryCase {
+    const char* name;
+    std::vector<Step> before{};  // after the load, before the file changes
+    Step change;
+    Shown shown;  // once edit mode has been entered
+};
+
+void PrintTo(const EditEntryCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EnteringEditMode : public ::testing::TestWithParam<EditEntryCase> {};
+
+TEST_P(EnteringEditMode, StartsFromTheFileAsItIs) {
+    const EditEntryCase& row = GetParam();
+    PanelRig rig(SampleRecords());
+    rig.behaviour.Form_Load();
+    for (const Step& step : row.before) {
+        step(rig);
+    }
+    row.change(rig);
+    Command2(rig);
+    ASSERT_TRUE(rig.behaviour.EditMode());
+    EXPECT_EQ(ShownBy(rig), row.shown);
+}
+
+const EditEntryCase kEditEntryCases[] = {
+    {.name = "AfterAChangeReadsTheFile", .change = Rewrite, .shown = kChanged},
+    {.name = "AfterItsOwnSaveAndAChangeReadsTheFile",
+     .before = {Command2, Swap3And7, Command2},
+     .change = Rewrite,
+     .shown = kChanged},
+    {.name = "UnchangedKeepsWhatItShows", .change = [](PanelRig&) {}, .shown = kSample},
+    {.name = "KeepsAnArrangementAFailedSaveLeft",
+     .before = {Command2, Swap3And7, Block, Command2},
+     .change = Rewrite,
+     .shown = kSwapped},
+};
+
+INSTANTIATE_TEST_SUITE_P(Panel, EnteringEditMode, ::testing::ValuesIn(kEditEntryCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Then the swap made in edit mode is saved on the fresh view: nothing of the other program's
+// change is lost, nothing doubled.
+TEST(EnteringEditModeAfterAChange, SavesTheSwapOnTheFreshView) {
+    PanelRig rig(SampleRecords());
+    rig.behaviour.Form_Load();
+    Rewrite(rig);
+    Command2(rig);
+    rig.behaviour.SlotDragReleased(5, panel::ReleaseTarget::Slot(9));
+    Command2(rig);
+    // The other program's file, with the two records the swap changed written anew.
+    std::string expected =
+        UnsavedBytes(With(SampleRecords(), {{5, {u"追加", Doc(u"added.txt")}},
+                                            {9, {u"新メモ", Doc(u"new-memo.txt")}}}));
+    for (const auto& [slot, caption, path] : {std::tuple{"5", u"追加", Doc(u"added.txt")},
+                                              std::tuple{"9", u"新メモ", Doc(u"new-memo.txt")}}) {
+        const std::string unsaved = Record(slot, Cp932(caption), AsciiBytes(path), "\n");
+        expected.replace(expected.find(unsaved), unsaved.size(),
+                         Record(slot, Cp932(caption), AsciiBytes(path)));
+    }
+    EXPECT_EQ(rig.settings.Bytes(), expected);
 }
 
 // True when this system tells a file's identity (else every notice reads the file).

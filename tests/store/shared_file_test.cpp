@@ -3,6 +3,7 @@
 // alone; a file removed meanwhile is written anew.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -235,6 +236,56 @@ INSTANTIATE_TEST_SUITE_P(
                        return bytes;
                    }()}),
     [](const ::testing::TestParamInfo<SettleCase>& row) { return std::string(row.param.name); });
+
+// The first load meets the file in the middle of another program's rewrite in place: what it
+// finds, what the file holds at the first look it waits for ("" when the rewrite never ends),
+// how many looks it waits for, and what slots 2, 3 and 39 then show. Nothing is known of the
+// file yet, so a whole file of fewer records is what the other program meant.
+struct FirstLoadCase {
+    const char* name;
+    std::string found;
+    std::string finished;
+    int waits;
+    std::array<std::u16string, 3> shown;
+};
+
+void PrintTo(const FirstLoadCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FirstLoadSettles : public ::testing::TestWithParam<FirstLoadCase> {};
+
+TEST_P(FirstLoadSettles, AFileBeingRewrittenIsGivenItsSecond) {
+    const FirstLoadCase& row = GetParam();
+    test::SettingsFolder settings;
+    settings.Write(row.found);
+    StoreOptions options;
+    int waits = 0;
+    options.settle.sleep = [&](std::chrono::milliseconds) {
+        if (++waits == 1 && !row.finished.empty()) {
+            settings.Write(row.finished);
+        }
+    };
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, settings.path(), options).ok());
+    EXPECT_EQ(waits, row.waits);
+    EXPECT_EQ((std::array{buttons.Caption(2), buttons.Caption(3), buttons.Caption(39)}), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, FirstLoadSettles,
+    ::testing::Values(
+        FirstLoadCase{"whole_at_once", NumberedFile(), "", 0, {u"c2", u"c3", u"c39"}},
+        FirstLoadCase{"empty_then_written", "", NumberedFile(), 1, {u"c2", u"c3", u"c39"}},
+        FirstLoadCase{"cut_inside_a_record_then_written",
+                      NumberedUpTo(3) + "\"3\",\"c",
+                      NumberedFile(),
+                      1,
+                      {u"c2", u"c3", u"c39"}},
+        FirstLoadCase{"whole_records_fewer_than_forty", NumberedUpTo(3), "", 0, {u"c2", u"", u""}},
+        FirstLoadCase{"stays_empty", "", "", 10, {u"", u"", u""}}),
+    [](const ::testing::TestParamInfo<FirstLoadCase>& row) { return std::string(row.param.name); });
 
 TEST(SharedFile, AClicksReReadWaitsForAFileBeingRewritten) {
     test::SettingsFolder settings;

@@ -18,7 +18,10 @@ int RecordingMessages::Ask(QWidget& window, const panel::Question& question) {
     return answers.Next(question.defaultChoice);
 }
 
-TestPanel::TestPanel(const SettingsFolder& folder) : form(table, client, messages, folder.path()) {}
+TestPanel::TestPanel(const SettingsFolder& folder) : TestPanel(folder.path()) {}
+
+TestPanel::TestPanel(const std::u16string& settingsPath)
+    : form(table, client, messages, settingsPath) {}
 
 void StartShown(TestPanel& panel) {
     panel.form.Start();

@@ -38,6 +38,8 @@ public:
 // settings file of folder.
 struct TestPanel {
     explicit TestPanel(const SettingsFolder& folder);
+    // The same on the settings file at settingsPath.
+    explicit TestPanel(const std::u16string& settingsPath);
     Module1 table;
     RecordingAutomationClient client;
     RecordingMessages messages;

@@ -10,7 +10,6 @@
 #include "window/qt/control_looks.h"
 #include "window/qt/keyboard_tool_tip.h"
 #include "window/qt/named_tool_tip.h"
-#include "window/qt/settings_watch.h"
 #include "window/qt/slot_button.h"
 #include "window/qt/twips.h"
 
@@ -29,9 +28,7 @@ QString ObjectName(const panel::ControlLayout& layout) {
 
 Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
              std::u16string settingsPath)
-    : messages_(messages),
-      settingsFile_(QString::fromStdU16String(settingsPath)),
-      behaviour_(table, client, *this, std::move(settingsPath)) {
+    : messages_(messages), behaviour_(table, client, *this, std::move(settingsPath)) {
     const panel::FormLayout& form = panel::Form1Layout();
     setWindowTitle(QStringView(form.caption).toString());
     setWindowIcon(AppIcon());
@@ -152,12 +149,6 @@ void Form1::Start() {
     command1_[0]->setFocus();
     show();
     activateWindow();
-}
-
-// From the load on, changes that other programs make to the file show on the slots.
-void Form1::WatchSettingsFile() {
-    new SettingsWatch(
-        settingsFile_, [this] { behaviour_.SettingsFileChanged(); }, this);
 }
 
 void Form1::CentreOnScreen() {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "panel/form1_behaviour.h"
 #include "panel/layout.h"
 #include "panel/release_target.h"
 #include "panel/view.h"
+#include "panel/watch_timer.h"
 #include "platform/automation.h"
 #include "store/module1.h"
 
@@ -28,7 +33,7 @@ class SlotButton;
 // stay-open box Check1, created from the layout table. It turns Qt's events into calls of
 // the behaviour layer and shows what the layer tells it. The slot table, the automation
 // client and the message sink are handed to it and must outlive it.
-class Form1 final : public QWidget, private panel::View {
+class Form1 final : public QWidget, private panel::View, private panel::WatchTimer {
     Q_OBJECT
 public:
     // settingsPath: the settings file's full path.
@@ -78,16 +83,23 @@ private:
     void ShowMessage(const std::u16string& message) override;
     int Ask(const panel::Question& question) override;
 
+    // Following the settings file (form1_watch.cpp): the panel's notices through socket
+    // notifiers, its waits through one timer.
     void WatchSettingsFile();
+    void ListenToNotices();
+    void StartWatchTimer(std::chrono::milliseconds after) override;
+    void StopWatchTimer() override;
 
     MessageSink& messages_;
-    const QString settingsFile_;
     std::array<SlotButton*, kSlotCount> command1_{};
     ColourButton* command2_ = nullptr;
     ColourButton* command3_ = nullptr;
     QLabel* label1_ = nullptr;
     QCheckBox* check1_ = nullptr;
     panel::Form1Behaviour behaviour_;
+    QTimer watchTimer_;
+    std::vector<platform::NoticeHandle> noticeHandles_;
+    std::vector<std::unique_ptr<QSocketNotifier>> noticeNotifiers_;
 };
 
 }  // namespace brennik

@@ -60,7 +60,6 @@ Form1::Form1(Module1& table, platform::AutomationClient& client, MessageSink& me
              AccessibleTexts& accessible, std::u16string settingsPath)
     : messages_(messages),
       accessible_(accessible),
-      settingsFile_(settingsPath),
       behaviour_(table, client, *this, std::move(settingsPath)) {
     const auto controls = panel::Form1Controls();
     for (std::size_t i = 0; i < kControlCount; ++i) {
@@ -92,7 +91,7 @@ bool Form1::Start(int show) {
     // The load step before the controls: each slot button is made with the caption it
     // reads, rather than made empty and given its text again.
     behaviour_.Form_Load();
-    settingsWatch_.Watch(settingsFile_);
+    behaviour_.FollowSettingsFile(*this);
     if (!CreateControls()) {
         DestroyWindow(window_);
         return false;
@@ -171,8 +170,9 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_TIMER:
-            if (wParam == kSettleTimer) {
-                SettingsSettled();
+            if (wParam == kWatchTimer) {
+                KillTimer(window_, kWatchTimer);
+                behaviour_.SettingsWatchTimeCame();
                 return 0;
             }
             break;

@@ -7,18 +7,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "panel/form1_behaviour.h"
 #include "panel/layout.h"
 #include "panel/release_target.h"
 #include "panel/view.h"
+#include "panel/watch_timer.h"
 #include "platform/automation.h"
 #include "store/module1.h"
 #include "window/win32/accessible_texts.h"
 #include "window/win32/gdi_object.h"
 #include "window/win32/panel_drop_target.h"
 #include "window/win32/panel_fonts.h"
-#include "window/win32/settings_watch.h"
 
 namespace brennik::win32 {
 
@@ -30,7 +31,7 @@ class MessageSink;
 // and shows what the layer tells its view. The slot table, the automation client, the message
 // sink and the accessible texts are handed to it and must outlive it; so must OLE on the
 // thread (file drops), from the first message the window takes on.
-class Form1 final : public panel::View, private DropSink {
+class Form1 final : public panel::View, private panel::WatchTimer, private DropSink {
 public:
     Form1(Module1& table, platform::AutomationClient& client, MessageSink& messages,
           AccessibleTexts& accessible, std::u16string settingsPath);
@@ -70,10 +71,11 @@ public:
     // arrows between the controls, the keys of a button); true when it took the message.
     bool TranslateDialogKey(MSG& message);
 
-    // The notification of changes in the settings file's folder, from the load on; nullptr
-    // when there is none. The message loop calls SettingsFolderChanged when it is signalled.
-    HANDLE SettingsChange() const { return settingsWatch_.Handle(); }
-    void SettingsFolderChanged();
+    // The handles the settings file's change notices come through, from the load on (they
+    // may change after each notice). The message loop waits on them beside the window's
+    // messages and calls SettingsNoticed when one is signalled.
+    std::vector<HANDLE> SettingsNoticeHandles() const;
+    void SettingsNoticed();
 
     // panel::View
     std::u16string Command1Caption(int index) const override;
@@ -92,9 +94,8 @@ public:
 
 private:
     static constexpr std::size_t kControlCount = kSlotCount + 4;
-    // The window timer that waits for the settings file's changes to settle.
-    static constexpr UINT_PTR kSettleTimer = 1;
-    static constexpr UINT kSettleMilliseconds = 150;
+    // The window timer of the panel's waits for the settings file.
+    static constexpr UINT_PTR kWatchTimer = 1;
 
     // The form of the panel's window, kept in the window's user data from its creation.
     static Form1* FormOf(HWND window);
@@ -107,8 +108,9 @@ private:
     void RememberFocus();
     void Reenabled();
     void DpiChanged(int dpi, const RECT& suggested);
-    // The settings file's changes have been quiet for a while (form1_watch.cpp).
-    void SettingsSettled();
+    // panel::WatchTimer (form1_watch.cpp).
+    void StartWatchTimer(std::chrono::milliseconds after) override;
+    void StopWatchTimer() override;
 
     // Controls and layout (form1_controls.cpp).
     bool CreateControls();
@@ -155,9 +157,7 @@ private:
 
     MessageSink& messages_;
     AccessibleTexts& accessible_;
-    const std::u16string settingsFile_;
     panel::Form1Behaviour behaviour_;
-    SettingsWatch settingsWatch_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
     // The captions and descriptions the load step gives the slot buttons before they are made.

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "window/win32/form1.h"
 
 namespace brennik::win32 {
@@ -15,18 +17,19 @@ void Dispatch(Form1& form, MSG& message) {
     }
 }
 
-// Sleeps until a message comes or the settings file's folder changes; tells the form of
-// the change.
+// Sleeps until a message comes or a change notice of the settings file is signalled; tells
+// the form of the notice.
 void AwaitMessageOrChange(Form1& form) {
-    const HANDLE change = form.SettingsChange();
-    if (change == nullptr) {
+    const std::vector<HANDLE> notices = form.SettingsNoticeHandles();
+    if (notices.empty()) {
         WaitMessage();
         return;
     }
-    const DWORD woke =
-        MsgWaitForMultipleObjectsEx(1, &change, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (woke == WAIT_OBJECT_0) {
-        form.SettingsFolderChanged();
+    const auto count = static_cast<DWORD>(notices.size());
+    const DWORD woke = MsgWaitForMultipleObjectsEx(count, notices.data(), INFINITE, QS_ALLINPUT,
+                                                   MWMO_INPUTAVAILABLE);
+    if (woke - WAIT_OBJECT_0 < count) {
+        form.SettingsNoticed();
     } else if (woke == WAIT_FAILED) {
         WaitMessage();
     }
