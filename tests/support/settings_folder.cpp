@@ -1,5 +1,6 @@
 #include "support/settings_folder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -33,6 +34,17 @@ bool SettingsFolder::Rewritten() const {
     const std::filesystem::path path = platform::NativePath(path_);
     return std::filesystem::is_regular_file(path, error) &&
            !std::filesystem::equivalent(path, remembered_.path() / "remembered", error);
+}
+
+void SettingsFolder::Backdate() const {
+    const std::filesystem::path path = platform::NativePath(path_);
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+}
+
+std::filesystem::file_time_type SettingsFolder::Time() const {
+    std::error_code error;
+    return std::filesystem::last_write_time(platform::NativePath(path_), error);
 }
 
 std::string SettingsFolder::Bytes() const {

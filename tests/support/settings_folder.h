@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ public:
     // is not rewritten).
     void Remember() const;
     bool Rewritten() const;
+    // Sets the settings file's modification time an hour back, so that a write now shows in
+    // it whatever the file system's clock grain; and the time it has.
+    void Backdate() const;
+    std::filesystem::file_time_type Time() const;
     // The settings file's bytes; empty when it cannot be read.
     std::string Bytes() const;
     // Puts a folder in the settings file's place, so that it can be neither read nor written.
