@@ -3,16 +3,23 @@
 #include "store/module1.h"
 #include "store/planned_file.h"
 #include "store/settings_read.h"
+#include "store/window_parts.h"
 
 namespace brennik {
 
-// What the panel keeps of the settings file as it last read or wrote it: the records'
-// texts, how many there were and the file's encoding.
+// After a read or a write of the settings file: what it holds for each slot (the record
+// that shows on it, see placed_records.h) becomes the slot's base, with the number of its
+// records and its encoding.
+void TakeFile(Module1& table, const SettingsRecords& file);
+void TakeWritten(Module1& table, const PlannedFile& written);
 
-// After a read.
-void TakeRecords(Module1& table, const SettingsRecords& records);
+// Every slot shows its base, and no slot counts as changed.
+void ShowFile(Module1& table, SlotButtons& buttons);
 
-// After a save or drop wrote planned.
-void TakeWritten(Module1& table, const PlannedFile& planned);
+// Every slot not changed in this panel shows its base.
+void ShowUnchanged(Module1& table, SlotButtons& buttons);
+
+// Tells slot button index the caption its slot shows.
+void ShowCaption(const Module1& table, SlotButtons& buttons, int index);
 
 }  // namespace brennik

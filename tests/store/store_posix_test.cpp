@@ -153,6 +153,10 @@ TEST_P(NotARegularFile, IsRefusedAtOnceByEveryOperationAndStaysAsItWas) {
         test::FakeButtons buttons(u"shown");
         const Status startup = LoadSlotsAtStartup(table, buttons, file);
         const Status load = LoadSlots(table, buttons, file);
+        if (!SaveSlots(table, buttons).ok()) {
+            return false;  // nothing changed: nothing to save, and nothing looked at
+        }
+        SwapSlots(table, buttons, 1, 2);
         const Status save = SaveSlots(table, buttons);
         const Status drop =
             RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"new.txt"}));
