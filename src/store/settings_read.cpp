@@ -34,6 +34,29 @@ std::string Rest(ByteInput& input) {
     return rest;
 }
 
+// Reads from input into text until it holds the 40 records' lines and the line after them
+// (what the line rule looks at to end the last record), or the input ends.
+RecordLines ReadRecordsPart(ByteInput& input, std::string& text) {
+    char buffer[16 * 1024];
+    // Looked at again each time the text has doubled, so that a long file is read through
+    // in linear time.
+    std::size_t look = sizeof buffer;
+    for (;;) {
+        const std::size_t n = input.Take(buffer, sizeof buffer);
+        text.append(buffer, n);
+        if (n > 0 && text.size() < look) {
+            continue;
+        }
+        look = 2 * text.size();
+        RecordLines lines = ReadRecordLines(text, kSlotCount);
+        const bool whole = lines.records.size() == kSlotCount &&
+                           text.find_first_of("\r\n", lines.end) != std::string::npos;
+        if (n == 0 || whole) {
+            return lines;
+        }
+    }
+}
+
 bool IsBlank(std::string_view bytes) {
     return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
@@ -75,11 +98,10 @@ Result<SettingsRecords> ReadSettings(ByteInput& input, const std::u16string& pat
     }
     ByteInput& source = utf16 ? static_cast<ByteInput&>(*utf16) : limited;
     SettingsRecords read;
-    read.text = Rest(source);
+    const RecordLines lines = ReadRecordsPart(source, read.text);
     if (const Status failure = source.failure(); !failure) {
         return Failed(failure, path);
     }
-    const RecordLines lines = ReadRecordLines(read.text, kSlotCount);
     const std::string_view region = std::string_view(read.text).substr(0, lines.end);
     // Cut short by the limit before the 40th record's line was whole.
     const bool cut =
