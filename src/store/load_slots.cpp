@@ -3,10 +3,9 @@
 #include "platform/file_replace.h"
 #include "platform/native_path.h"
 #include "platform/user_folders.h"
-#include "store/placed_records.h"
-#include "store/settings_update.h"
-#include "store/slot_file.h"
-#include "store/slot_number.h"
+#include "store/record_bytes.h"
+#include "store/settle.h"
+#include "store/slot_base.h"
 #include "store/slots.h"
 #include "store/store_messages.h"
 
@@ -24,12 +23,6 @@ Status CreateEmptySettingsFile(const std::u16string& path, const StoreOptions& o
             return made;
         }
     }
-    Module1 empty;
-    empty.SettingsPath = path;
-    for (int i = 0; i < kSlotCount; ++i) {
-        empty.SlotId[static_cast<std::size_t>(i)] = SlotNumeral(i);
-    }
-    const Result<std::string> bytes = SlotFileBytes(empty, empty.SlotCaption, empty.SlotPath);
     // Under the panels' lock: another panel's save may be replacing the file just now.
     const Result<platform::FileLock> lock = platform::FileLock::Acquire(path, options.lockWait);
     if (!lock) {
@@ -41,15 +34,16 @@ Status CreateEmptySettingsFile(const std::u16string& path, const StoreOptions& o
     // Never in place of a file that appeared meanwhile (another panel's first start).
     platform::ReplaceCheck createOnly;
     createOnly.createOnly = true;
-    return platform::ReplaceFileContents(path, bytes.value(), createOnly);
+    return platform::ReplaceFileContents(path, EmptyFileText(), createOnly);
 }
 
 // At the first load nothing is known of the file yet: one that is empty, or that ends inside
 // a record short of the 40, is taken for a rewrite in progress (truncated, not yet written
 // again), as a later read takes a file with fewer records than it knew.
 bool LooksCutShort(const SettingsRecords& records) {
-    return records.count == 0 ||
-           (records.count < kSlotCount && !records.Complete(records.count - 1));
+    const std::string& text = records.text;
+    const bool endsInsideALine = !text.empty() && text.back() != '\n' && text.back() != '\r';
+    return records.count() == 0 || (records.count() < kSlotCount && endsInsideALine);
 }
 
 Result<SettingsRecords> ReadSettledForLoad(const std::u16string& path, int knownRecords,
@@ -80,37 +74,17 @@ Result<SettingsRecords> ReadForLoad(const std::u16string& path, int knownRecords
 Status Load(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath, bool firstLoad,
             const StoreOptions& options) {
     table.SettingsPath = settingsPath;
-    table.LastSlot = kSlotCount - 1;
     const Result<SettingsRecords> read =
         ReadForLoad(table.SettingsPath, table.RecordsRead, firstLoad, options);
     if (!read) {
         return read.status();
     }
-    TakeRecords(table, read.value());
-    // Each slot shows the caption and path of the record that names it (of several, the
-    // last in the file); a slot that no record names keeps what it shows.
-    const PlacedRecords placed = PlaceRecords(table.SlotId, table.RecordsRead);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (const std::optional<int> record = placed[s]) {
-            const auto r = static_cast<std::size_t>(*record);
-            table.ShownCaption[s] = table.SlotCaption[r];
-            table.ShownPath[s] = table.SlotPath[r];
-            buttons.SetCaption(slot, table.ShownCaption[s]);
-        }
-    }
-    table.ChangedInPanel.fill(false);
+    TakeFile(table, read.value());
+    ShowFile(table, buttons);
     return Status::Ok();
 }
 
 }  // namespace
-
-std::u16string SettingsPathIn(std::u16string_view folder) {
-    std::u16string path(folder);
-    path += platform::PathSeparator();
-    path += u"設定.txt";
-    return path;
-}
 
 Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
                  const StoreOptions& options) {

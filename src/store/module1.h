@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "store/settings_encoding.h"
@@ -13,17 +12,24 @@ inline constexpr int kSlotCount = 40;
 // Forty texts, one per slot, indices 0 to 39; never resized.
 using SlotTexts = std::array<std::u16string, kSlotCount>;
 
+constexpr std::array<int, kSlotCount> FilledWith(int value) {
+    std::array<int, kSlotCount> values{};
+    values.fill(value);
+    return values;
+}
+
 // The slot table: the settings file's records in memory, and what each slot button
 // shows. One object, owned by the window for the whole run and handed to the store and
 // the launcher.
 struct Module1 {
     std::u16string SettingsPath;  // full path of the settings file
-    std::int16_t LastSlot = 0;    // highest slot index, 39 whenever a loop uses it
-    SlotTexts SlotId;             // first field of each record: the slot number
-    SlotTexts SlotCaption;        // second field: the caption
-    SlotTexts SlotPath;           // third field: the path of the slot's target
-    // How many of the 40 records the file held when the panel last read or wrote it; the
-    // others read as empty records numbered by their position.
+    // What the settings file held for each slot when the panel last read or wrote it: the
+    // caption and path of the record that showed on the slot (empty when no record named
+    // it), and which record that was, counted from 0 in file order (-1 for none).
+    SlotTexts SlotCaption;
+    SlotTexts SlotPath;
+    std::array<int, kSlotCount> SlotRecord = FilledWith(-1);
+    // How many records (at most 40) the file held then.
     int RecordsRead = 0;
     // The encoding the file was in when the panel last read or wrote it.
     Encoding FileEncoding = Encoding::Cp932;

@@ -3,18 +3,20 @@
 #include "platform/app_folder.h"
 #include "store/dropped_caption.h"
 #include "store/plan_write.h"
+#include "store/record_bytes.h"
 #include "store/settings_update.h"
+#include "store/slot_base.h"
 #include "store/slots.h"
 
 namespace brennik {
 
 // The slot takes the caption and the path at once, and the file's record of the slot is
-// written with them; the other slots are written as the file holds them now (PlanWrite),
-// so swaps and clears on them stay pending for the next save. When the file cannot be
+// written with them; no other record changes (PlanWrite), so swaps and clears on other
+// slots stay pending for the next save, and the slots not changed in this panel show what
+// the file holds now. When the file cannot be
 // written the slot stays changed and the next save writes it.
 Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t index,
                            const DroppedData& data, const StoreOptions& options) {
-    table.LastSlot = kSlotCount - 1;
     if (index < 0 || index >= kSlotCount || !data.OffersFileList()) {
         return Status::Ok();
     }
@@ -35,7 +37,7 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
     table.ShownCaption[slot] = DroppedFileCaption(path, platform::PathSeparator());
     table.ShownPath[slot] = path;
     table.ChangedInPanel[slot] = true;
-    buttons.SetCaption(index, table.ShownCaption[slot]);
+    ShowCaption(table, buttons, index);
     std::array<bool, kSlotCount> dropped{};
     dropped[slot] = true;
     const Result<PlannedFile> written = UpdateSettingsFile(
@@ -47,16 +49,13 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
             table.ShownCaption[slot] = shownCaption;
             table.ShownPath[slot] = shownPath;
             table.ChangedInPanel[slot] = changed;
-            buttons.SetCaption(index, shownCaption);
+            ShowCaption(table, buttons, index);
         }
         return written.status();
     }
-    table.SlotId = written.value().ids;
-    table.SlotCaption = written.value().captions;
-    table.SlotPath = written.value().paths;
-    table.RecordsRead = kSlotCount;
-    table.FileEncoding = written.value().encoding;
+    TakeWritten(table, written.value());
     table.ChangedInPanel[slot] = false;
+    ShowUnchanged(table, buttons);
     return Status::Ok();
 }
 

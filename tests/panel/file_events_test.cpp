@@ -210,17 +210,11 @@ TEST(EnteringEditModeAfterAChange, SavesTheSwapOnTheFreshView) {
     Command2(rig);
     rig.behaviour.SlotDragReleased(5, panel::ReleaseTarget::Slot(9));
     Command2(rig);
-    // The other program's file, with the two records the swap changed written anew.
-    std::string expected =
-        UnsavedBytes(With(SampleRecords(), {{5, {u"追加", Doc(u"added.txt")}},
-                                            {9, {u"新メモ", Doc(u"new-memo.txt")}}}));
-    for (const auto& [slot, caption, path] : {std::tuple{"5", u"追加", Doc(u"added.txt")},
-                                              std::tuple{"9", u"新メモ", Doc(u"new-memo.txt")}}) {
-        const std::string unsaved = Record(slot, Cp932(caption), AsciiBytes(path), "\n");
-        expected.replace(expected.find(unsaved), unsaved.size(),
-                         Record(slot, Cp932(caption), AsciiBytes(path)));
-    }
-    EXPECT_EQ(rig.settings.Bytes(), expected);
+    // The other program's file, with the two records the swap changed written in their
+    // places, each keeping the file's own line end.
+    EXPECT_EQ(rig.settings.Bytes(),
+              UnsavedBytes(With(SampleRecords(), {{5, {u"追加", Doc(u"added.txt")}},
+                                                  {9, {u"新メモ", Doc(u"new-memo.txt")}}})));
 }
 
 // True when this system tells a file's identity (else every notice reads the file).

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "store/module1.h"
+#include "store/planned_file.h"
+#include "store/settings_read.h"
+#include "store/window_parts.h"
+
+namespace brennik {
+
+// After a read or a write of the settings file: what it holds for each slot (the record
+// that shows on it, see placed_records.h) becomes the slot's base, with the number of its
+// records and its encoding.
+void TakeFile(Module1& table, const SettingsRecords& file);
+void TakeWritten(Module1& table, const PlannedFile& written);
+
+// Every slot shows its base, and no slot counts as changed.
+void ShowFile(Module1& table, SlotButtons& buttons);
+
+// Every slot not changed in this panel shows its base.
+void ShowUnchanged(Module1& table, SlotButtons& buttons);
+
+// Tells slot button index the caption its slot shows.
+void ShowCaption(const Module1& table, SlotButtons& buttons, int index);
+
+}  // namespace brennik
