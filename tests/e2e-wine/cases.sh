@@ -268,6 +268,35 @@ case_clicks_during_a_run_are_not_carried_out() {
     assert_settings "$ORIGINAL" "a click during the wait must not save or change the file"
 }
 
+# A wait for a program without a window of its own (the script shell's "Run"), with the
+# stay-open box ticked, so the panel is still there when the wait ends: meanwhile the window
+# answers at once (Windows would call it hung otherwise), and a click on another slot, on the
+# mode button, a double click on the slot waited for and a click on 閉じる are dropped for good.
+# Nothing else is started, the mode stays, the file is as it was, and the panel stays.
+case_clicks_during_a_windowless_wait_are_dropped_for_good() {
+    standin_orders ProbeSleepMs 4000
+    start_panel
+    click_stay_open_box
+    click_slot 20
+    await_standin_line "probe arg1=${TARGET[20]}"
+    [ "$(shown answers)" = 1 ] || fail "the window does not answer during the wait"
+    click_slot 0
+    click_mode_button
+    double_click_slot 20
+    click_close_button
+    await_standin_line "probe end"
+    assert_panel_stays 1.5
+    [ "$(shown answers)" = 1 ] || fail "the window does not answer after the wait"
+    [ "$(shown mode)" = "" ] || fail "the mode button shows $(shown mode): a click of the wait was carried out"
+    assert_lines "the probe's lines, the slot opened once" "$(standin_lines)" \
+        "probe start module=$(win_path "$E2E_PROBE") show=1" \
+        "probe cmdline=\"$(win_path "$E2E_PROBE")\" \"${TARGET[20]}\"" \
+        "probe arg1=${TARGET[20]}" "probe end"
+    assert_settings "$ORIGINAL" "a click during the wait must not save or change the file"
+    close_from_frame
+    await_panel_end
+}
+
 # After a waited-for "Run" whose program showed a window in front, the focus is back on the
 # slot that was clicked: Shift+Tab then Space opens the slot before it.
 case_focus_returns_to_the_slot_after_a_run() {

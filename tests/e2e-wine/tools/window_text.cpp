@@ -5,7 +5,9 @@
 //   slot I: CAPTION        for slot buttons 0 to 39
 //   mode: CAPTION          Command2
 //   close: CAPTION         Command3
-//   stay open: 0|1         Check1's state
+//   stay open: 0|1         Check1's state ("?" when the window does not answer)
+//   answers: 0|1           whether the window's thread answers a message within a second
+//                          (a window that does not is what Windows calls hung)
 //   message: TEXT          the text of each message box (line breaks written as "\n")
 // Ends with 1 when there is no panel window.
 #include <windows.h>
@@ -32,7 +34,8 @@ std::wstring ClassOf(HWND window) {
 
 std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -84,8 +87,8 @@ std::wstring OneLine(std::wstring text) {
 }
 
 std::string Utf8(const std::wstring& text) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
                         nullptr, nullptr);
@@ -101,9 +104,18 @@ std::wstring Describe(const Found& found) {
     out += L"mode: " + TextAt(found.panel, 304, 264) + L"\n";
     out += L"close: " + TextAt(found.panel, 400, 264) + L"\n";
     HWND check = ChildAt(found.panel, 280, 264);
-    out += L"stay open: " +
-           (check != nullptr ? std::to_wstring(SendMessageW(check, BM_GETCHECK, 0, 0)) : L"<missing>") +
-           L"\n";
+    DWORD_PTR checked = 0;
+    const bool answered =
+        SendMessageTimeoutW(found.panel, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &checked) != 0;
+    std::wstring state = L"<missing>";
+    if (check != nullptr) {
+        state = answered && SendMessageTimeoutW(check, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 1000,
+                                                &checked) != 0
+                    ? std::to_wstring(checked)
+                    : L"?";
+    }
+    out += L"stay open: " + state + L"\n";
+    out += L"answers: " + std::to_wstring(answered ? 1 : 0) + L"\n";
     for (HWND box : found.boxes) {
         // A message box shows its text in the static control with the identifier 0xFFFF.
         HWND text = GetDlgItem(box, 0xFFFF);
