@@ -362,8 +362,10 @@ public:
         inner.Watch(fd, std::move(whenReadable));
     }
     void Unwatch(int fd) override { inner.Unwatch(fd); }
-    void BlockingCallBegins() override { ++blockingCalls; }
-    void BlockingCallEnds() override {}
+    void RunBlocking(const std::function<void()>& call) override {
+        ++blockingCalls;
+        call();
+    }
 
     std::vector<Wait> waits;
     std::vector<bool> watches;

@@ -324,8 +324,11 @@ public:
     bool WaitReadable(int, Deadline) override { return false; }
     void Watch(int, std::function<void()>) override {}
     void Unwatch(int) override {}
-    void BlockingCallBegins() override { orders_.Note(u"window takes no input"); }
-    void BlockingCallEnds() override { orders_.Note(u"window takes input again"); }
+    void RunBlocking(const std::function<void()>& call) override {
+        orders_.Note(u"window takes no input");
+        call();
+        orders_.Note(u"window takes input again");
+    }
 
 private:
     const StandInOrders& orders_;
