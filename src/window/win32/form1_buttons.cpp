@@ -117,7 +117,7 @@ std::optional<LRESULT> Form1::SlotButtonMessage(std::int16_t index, HWND button,
             SetCursor(LoadCursorW(nullptr, IDC_ARROW));
             POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             MapWindowPoints(button, window_, &point, 1);
-            behaviour_.SlotDragReleased(source, ReleaseTargetAt(point));
+            behaviour_.SlotDragReleased(source, ReleaseTargetAt(point), PressNow(false));
             return 0;
         }
         case WM_CAPTURECHANGED:
@@ -158,7 +158,8 @@ void Form1::Clicked(std::size_t position) {
     const panel::ControlLayout& control = panel::Form1Controls()[position];
     switch (control.name) {
         case panel::ControlName::Command1:
-            SlotKeyed(static_cast<std::int16_t>(control.index), panel::SlotKey::Press);
+            SlotKeyed(static_cast<std::int16_t>(control.index), panel::SlotKey::Press,
+                      PressNow(false));
             return;
         case panel::ControlName::Command2:
             behaviour_.Command2_Click();
