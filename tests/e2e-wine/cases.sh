@@ -297,6 +297,28 @@ case_clicks_during_a_windowless_wait_are_dropped_for_good() {
     await_panel_end
 }
 
+# One press, one opening, with the stay-open box ticked: a double click on the program's slot
+# starts it once, and so does Return held down on it (the keyboard's repeat) a while later.
+case_one_press_one_opening() {
+    start_panel
+    click_stay_open_box
+    double_click_slot 0
+    await_standin_line "probe end"
+    sleep 0.5
+    assert_probe_lines "one start for a double click" "${TARGET[0]}" "\"${TARGET[0]}\""
+    : >"$STANDIN_LOG"
+    # The click gave slot 0 the focus.
+    focus_window "$WID"
+    xdotool keydown Return
+    sleep 1.2
+    xdotool keyup Return
+    sleep 0.5
+    assert_probe_lines "one start for Return held down" "${TARGET[0]}" "\"${TARGET[0]}\""
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+}
+
 # After a waited-for "Run" whose program showed a window in front, the focus is back on the
 # slot that was clicked: Shift+Tab then Space opens the slot before it.
 case_focus_returns_to_the_slot_after_a_run() {
