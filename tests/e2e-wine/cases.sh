@@ -29,9 +29,10 @@ fill_slots() {
     set_slot 12 "社内ポータル" "$DATA/ポータル/index.Htm"
     # Opened through the shell's association: the probe is registered for this extension.
     set_slot 20 "予算表" "$DATA/予算表 2024.brennikprobe"
-    set_slot 39 "無いツール" "$DATA/無いツール.exe"
+    # A program file that is no program: it cannot be started.
+    set_slot 39 "壊れたツール" "$DATA/壊れたツール.exe"
     local i
-    for i in 3 5 7 12 20; do
+    for i in 3 5 7 12 20 39; do
         printf 'probe\r\n' >"${UNIX_PATH[i]}"
     done
     write_settings
@@ -368,7 +369,7 @@ failure_keeps_the_panel() {
 
 # A program that cannot be started: the message names it.
 case_failed_start_shows_a_message_and_the_panel_stays() {
-    failure_keeps_the_panel 39 "「${TARGET[39]}」を起動できません"
+    failure_keeps_the_panel 39 "「${TARGET[39]}」を開けませんでした"
 }
 
 # A workbook Excel cannot open: the message names the file; by then Excel has been released.
@@ -405,6 +406,55 @@ case_missing_fallback_target_shows_only_the_panels_message() {
     [ -z "$(standin_lines)" ] || fail "something was started: $(standin_lines)"
     close_from_frame
     await_panel_end
+}
+
+# Targets that are not there, one per route and kind: each click brings up the panel's own
+# message, one sentence naming the target and what is missing (the drive, the share, the file),
+# and nothing else: no component starts (Notepad would offer to create the file, the shell
+# would show a box of its own), no other window shows, and the panel stays.
+case_missing_drive_share_and_file_told_per_route() {
+    local drive='ドライブが見つからないため、「%s」を開けませんでした。'
+    local share='ネットワーク上の共有フォルダーが見つからないため、「%s」を開けませんでした。'
+    local file='ファイルまたはフォルダーが見つからないため、「%s」を開けませんでした。'
+    local -a slots=(21 22 23 24 25 26 27 28)
+    local -a wording=("$drive" "$share" "$share" "$share" "$share" "$drive" "$file" "$file")
+    set_slot 21 "ドライブなしメモ" '/unused'
+    TARGET[21]='Q:\x.txt'
+    set_slot 22 "共有なしメモ" '/unused'
+    TARGET[22]='\\nohost\share\x.txt'
+    set_slot 23 "共有なしスクリプト" '/unused'
+    TARGET[23]='\\nohost\share\x.vbs'
+    set_slot 24 "共有なしバッチ" '/unused'
+    TARGET[24]='\\nohost\share\x.bat'
+    set_slot 25 "共有なしプログラム" '/unused'
+    TARGET[25]='\\nohost\share\x.exe'
+    set_slot 26 "ドライブなしページ" '/unused'
+    TARGET[26]='Q:\x.htm'
+    set_slot 27 "無い表" "$DATA/無い 表.xls"
+    set_slot 28 "無いメモ" "$DATA/無い フォルダ/メモ.txt"
+    write_settings
+    cp "$SETTINGS" "$ORIGINAL"
+    start_panel
+    local i slot expected message
+    for i in "${!slots[@]}"; do
+        slot=${slots[i]}
+        # shellcheck disable=SC2059
+        expected=$(printf "${wording[i]}" "${TARGET[slot]}")
+        click_slot "$slot"
+        wait_until "$E2E_TIMEOUT" "a message box of the panel for slot $slot" find_message_box
+        message=$(shown message)
+        [ "$message" = "$expected" ] ||
+            fail "slot $slot: the message says: $message; expected: $expected"
+        sleep 0.3  # a box or a window of a component would show by now
+        [ "$(visible_windows_of_the_panel)" -eq 2 ] ||
+            fail "slot $slot: besides the panel and its message, other windows show"
+        dismiss_message_box
+        [ -z "$(standin_lines)" ] || fail "slot $slot: something was started: $(standin_lines)"
+    done
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "a missing target must not write the file"
 }
 
 # The pointer resting on a slot brings up its tooltip, a window of the panel's own beside the

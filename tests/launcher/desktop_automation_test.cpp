@@ -20,6 +20,7 @@
 
 #include "launcher/launch_slot.h"
 #include "platform/automation.h"
+#include "platform/native_path.h"
 #include "platform/poll_waiter.h"
 
 namespace brennik::test {
@@ -205,7 +206,7 @@ void PrintTo(const OpenerCase& row, std::ostream* out) {
 class EveryOpenerRoute : public DesktopAutomation,
                          public ::testing::WithParamInterface<OpenerCase> {};
 
-// Files that do not exist (or are not executable) all go to the opener.
+// Files that are not executable all go to the opener.
 const OpenerCase kOpenerRoutes[] = {
     {"Spreadsheet", u"予算 2024.XLS"}, {"Document", u"お知らせ 案.doc"},
     {"Program", u"古い ツール.exe"},   {"WebPage", u"社内 ページ.html"},
@@ -213,7 +214,9 @@ const OpenerCase kOpenerRoutes[] = {
 };
 
 TEST_P(EveryOpenerRoute, PathWithBlanksAndJapaneseArrivesAsOneArgument) {
+    std::filesystem::create_directory(dir_ / "My Files");
     const std::u16string path = Utf16((dir_ / "My Files").string()) + u"/" + GetParam().fileName;
+    std::ofstream(platform::NativePath(path)) << "";
     const Status opened = Launch(path);
     EXPECT_TRUE(opened.ok()) << Utf8(opened.message());
     EXPECT_EQ(OnlyOpenerArgument(), Utf8(path));
@@ -221,10 +224,24 @@ TEST_P(EveryOpenerRoute, PathWithBlanksAndJapaneseArrivesAsOneArgument) {
 
 TEST_P(EveryOpenerRoute, NonZeroExitOfTheOpenerIsAFailureAndTheProgramStays) {
     Touch("opener.exit", "3");
-    const Status opened = Launch(Utf16((dir_ / "work").string()) + u"/" + GetParam().fileName);
+    const std::u16string path = Utf16((dir_ / "work").string()) + u"/" + GetParam().fileName;
+    std::ofstream(platform::NativePath(path)) << "";
+    const Status opened = Launch(path);
     ASSERT_FALSE(opened.ok());
     EXPECT_NE(Utf8(opened.message()).find("終了コード 3"), std::string::npos)
         << Utf8(opened.message());
+}
+
+// An absolute path to nothing opens nothing, whatever the route: the panel says so plainly.
+TEST_P(EveryOpenerRoute, MissingTargetIsToldBeforeTheOpenerRuns) {
+    const std::u16string path =
+        Utf16((dir_ / "ない フォルダ").string()) + u"/" + GetParam().fileName;
+    const Status opened = Launch(path);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.kind(), ErrorKind::NotFound);
+    EXPECT_EQ(opened.message(),
+              u"ファイルまたはフォルダーが見つからないため、「" + path + u"」を開けませんでした。");
+    EXPECT_TRUE(Runs("opener").empty());
 }
 
 TEST_P(EveryOpenerRoute, MissingOpenerIsAFailure) {

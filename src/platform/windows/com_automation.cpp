@@ -21,6 +21,7 @@
 #include "platform/windows/message_filter.h"
 #include "platform/windows/process_start.h"
 #include "platform/windows/shell_run.h"
+#include "platform/windows/target_look.h"
 #include "platform/windows/wide_text.h"
 
 namespace brennik::platform {
@@ -44,6 +45,10 @@ public:
     explicit ComAutomationClient(Waiter& waiter) : waiter_(&waiter) {}
     ComAutomationClient()
         : ownWaiter_(std::make_unique<NoWindowWaiter>()), waiter_(ownWaiter_.get()) {}
+
+    Status LookForTarget(const std::u16string& path, TargetUse use) override {
+        return LookForWindowsTarget(path, use);
+    }
 
     Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
                                       const std::u16string& iid) override {
@@ -79,11 +84,6 @@ public:
     Result<Value> CallMethod(ObjectRef object, const std::u16string& name,
                              const std::vector<Value>& arguments, Locale locale) override {
         const std::u16string origin = objects_.OriginOf(object);
-        // A target on a drive or a share that is not there is told in the panel's words, and
-        // the shell never shows a box of its own about it.
-        if (std::optional<Status> missing = MissingRunTarget(origin, name, arguments)) {
-            return *std::move(missing);
-        }
         if (WaitsForProgram(origin, name, arguments)) {
             return RunWaiting(origin, name, ArgumentsFor(origin, name, arguments), locale);
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "launcher/launch_slot.h"
+#include "platform/missing_target.h"
 #include "standin_fixture.h"
 
 namespace brennik::test {
@@ -47,6 +48,17 @@ public:
     BusyNotingClient(platform::AutomationClient& client, const StandInOrders& orders)
         : client_(client), orders_(orders) {}
 
+    // The files the tables name stand for files that are there (the stand-ins never open
+    // them); any other target is looked for by the client.
+    Status LookForTarget(const std::u16string& path, platform::TargetUse use) override {
+        for (const std::u16string_view there :
+             {u"C:\\データ\\", u"C:\\letters\\", u"C:\\web pages\\"}) {
+            if (path.starts_with(there)) {
+                return Status::Ok();
+            }
+        }
+        return client_.LookForTarget(path, use);
+    }
     Result<platform::ObjectRef> CreateByClassId(const std::u16string& clsid,
                                                 const std::u16string& iid) override {
         return client_.CreateByClassId(clsid, iid);
@@ -270,13 +282,14 @@ TEST_F(LaunchSlotOverCom, MissingProgramIsReported) {
     const std::u16string program = Text(folder() / "no such tool.exe");
     Launch(program);
     ASSERT_FALSE(opened.ok());
-    EXPECT_NE(opened.message().find(u"「" + program + u"」を起動できませんでした（0x80070002: "),
-              std::u16string::npos)
-        << ::testing::PrintToString(opened.message());
+    EXPECT_EQ(opened.message(),
+              platform::MissingTarget(platform::MissingPart::FileOrFolder, program).message());
 }
 
 TEST_F(LaunchSlotOverCom, TextGoesToNotepadAsOneArgument) {
     const std::u16string notes = Text(folder() / "my notes" / "todo list.TXT");
+    std::filesystem::create_directories(folder() / "my notes");
+    WriteBytes(notes, "probe\r\n");
     Launch(notes);
     ASSERT_TRUE(orders().WaitForLine(u"probe end", kProbeWait));
     EXPECT_EQ(orders().Lines(),
@@ -311,7 +324,8 @@ TEST_F(LaunchSlotOverCom, MissingFallbackTargetIsReportedBeforeRun) {
         Launch(missing);
         ASSERT_FALSE(opened.ok()) << ::testing::PrintToString(missing);
         EXPECT_EQ(opened.kind(), ErrorKind::NotFound) << ::testing::PrintToString(opened.message());
-        EXPECT_EQ(opened.message().rfind(u"「" + missing + u"」を開けませんでした。", 0), 0u)
+        EXPECT_NE(opened.message().find(u"「" + missing + u"」を開けませんでした。"),
+                  std::u16string::npos)
             << ::testing::PrintToString(opened.message());
     }
     EXPECT_TRUE(orders().Lines().empty()) << "something was started";
