@@ -344,7 +344,7 @@ case_focus_returns_to_the_slot_after_a_run() {
 }
 
 # failure_keeps_the_panel SLOT TEXT [LAST-CALL]: a click on the slot brings up a message box
-# captioned "Brennik" whose text holds TEXT (and the COM stand-ins' last call is LAST-CALL); the
+# captioned "Brennik" whose text is TEXT (and the COM stand-ins' last call is LAST-CALL); the
 # panel stays whatever the box says, and goes on working once the box is dismissed: a click on
 # the program's slot starts it and the panel ends.
 failure_keeps_the_panel() {
@@ -353,7 +353,7 @@ failure_keeps_the_panel() {
     click_slot "$slot"
     wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
     message=$(shown message)
-    [[ $message == *"$text"* ]] || fail "the message does not say: $text; it says: $message"
+    [ "$message" = "$text" ] || fail "the message does not say: $text; it says: $message"
     if [ -n "$last" ]; then
         assert_lines "the stand-ins' last call" "$(standin_calls | tail -n 1)" "$last"
     fi
@@ -367,15 +367,19 @@ failure_keeps_the_panel() {
     assert_settings "$ORIGINAL" "a failed opening must not write the file"
 }
 
-# A program that cannot be started: the message names it.
+# A program file that is no program cannot be started: one sentence names it once and says
+# why in words (the system's own text of the code has an unfilled "%1").
 case_failed_start_shows_a_message_and_the_panel_stays() {
-    failure_keeps_the_panel 39 "「${TARGET[39]}」を開けませんでした"
+    failure_keeps_the_panel 39 \
+        "「${TARGET[39]}」を開けませんでした（プログラムの起動: 有効な Windows のプログラムではありません）。"
 }
 
 # A workbook Excel cannot open: the message names the file; by then Excel has been released.
 case_failed_workbook_shows_a_message_and_the_panel_stays() {
     standin_orders Fail Workbooks.Open
-    failure_keeps_the_panel 5 "「${TARGET[5]}」を開けませんでした" "Excel.Application release"
+    failure_keeps_the_panel 5 \
+        "「${TARGET[5]}」を開けませんでした（Excel の Workbooks.Open の呼び出し: 指示により「Workbooks.Open」を失敗させました）。" \
+        "Excel.Application release"
 }
 
 # visible_windows_of_the_panel: how many windows the panel's process shows (its own, its boxes,

@@ -475,9 +475,9 @@ TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
     const Status opened = Launch(u"memo.odt");
     ASSERT_FALSE(opened.ok());
     EXPECT_EQ(Utf8(opened.message()),
-              "「memo.odt」を開けませんでした。\n"
-              "プログラムの起動、またはデスクトップの既定のアプリで開く操作に失敗しました。\n"
-              "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました）。");
+              "「memo.odt」を開けませんでした（"
+              "プログラムの起動、またはデスクトップの既定のアプリで開く操作: "
+              "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました））。");
 }
 
 // A failed opening speaks of what happened on this desktop: the file went to its default
@@ -490,9 +490,8 @@ TEST_F(DesktopAutomation, AFailedOpeningSpeaksOfTheDesktopsOpener) {
         const std::string message = Utf8(opened.message());
         EXPECT_EQ(message,
                   "「" + Utf8(name) +
-                      "」を開けませんでした。\n"
-                      "デスクトップの既定のアプリで開く操作に失敗しました。\n"
-                      "xdg-open が終了コード 2 で終了しました（ファイルが見つかりません）。");
+                      "」を開けませんでした（デスクトップの既定のアプリで開く操作: "
+                      "xdg-open が終了コード 2 で終了しました（ファイルが見つかりません））。");
         for (const char* other : {"Excel", "Word", "Internet Explorer", "メモ帳", "Notepad"}) {
             EXPECT_EQ(message.find(other), std::string::npos) << message;
         }
@@ -504,9 +503,8 @@ TEST_F(DesktopAutomation, TextTheSystemCannotTakeIsAFailure) {
          {std::u16string(u"a\xD800.txt"), std::u16string(u"a\0b.pdf", 7)}) {
         const Status opened = Launch(path);
         ASSERT_FALSE(opened.ok());
-        EXPECT_NE(
-            Utf8(opened.message().substr(opened.message().rfind(u'\n') + 1)).find("渡せない文字"),
-            std::string::npos);
+        // The path itself does not convert to UTF-8: the reason is looked for as it stands.
+        EXPECT_NE(opened.message().find(u"渡せない文字"), std::u16string::npos);
     }
     EXPECT_TRUE(Runs("opener").empty());
 }
@@ -537,11 +535,11 @@ TEST_P(ProgramThatCannotStart, IsReportedWithTheReason) {
     const Status opened = Launch(path);
 
     ASSERT_FALSE(opened.ok());
-    EXPECT_EQ(Utf8(opened.message()), "「" + Utf8(path) +
-                                          "」を開けませんでした。\n"
-                                          "プログラムの起動に失敗しました。\n「" +
-                                          Utf8(path) + "」を起動できませんでした。" +
-                                          GetParam().reason);
+    std::string reason = GetParam().reason;
+    reason.resize(reason.size() - std::string("。").size());
+    EXPECT_EQ(Utf8(opened.message()),
+              "「" + Utf8(path) + "」を開けませんでした（プログラムの起動: 「" + Utf8(path) +
+                  "」を起動できませんでした。" + reason + "）。");
     EXPECT_TRUE(Runs("opener").empty());
     EXPECT_TRUE(NoChildLeft());
 }

@@ -55,7 +55,7 @@ public:
         CLSID classId{};
         const HRESULT parsed = CLSIDFromString(ToWide(clsid).c_str(), &classId);
         if (FAILED(parsed)) {
-            return CreateFailed(clsid, parsed);
+            return CreateFailed(parsed);
         }
         return Create(classId, iid, clsid);
     }
@@ -65,7 +65,7 @@ public:
         CLSID classId{};
         const HRESULT found = CLSIDFromProgID(ToWide(progId).c_str(), &classId);
         if (FAILED(found)) {
-            return CreateFailed(progId, found);
+            return CreateFailed(found);
         }
         return Create(classId, iid, progId);
     }
@@ -103,7 +103,7 @@ public:
 private:
     Result<ObjectRef> Create(const CLSID& classId, const std::u16string& iid,
                              const std::u16string& name) {
-        const Result<IDispatch*> created = CreateDispatch(classId, iid, name);
+        const Result<IDispatch*> created = CreateDispatch(classId, iid);
         if (!created) {
             return created.status();
         }
@@ -126,7 +126,7 @@ private:
                          const std::vector<Value>& arguments, Locale locale) {
         IDispatch* object = objects_.Find(reference);
         if (object == nullptr) {
-            return Status::Failure(MemberFailure(kind, name, ReleasedObjectReason()));
+            return Status::Failure(ReleasedObjectReason());
         }
         return CallByName(*object, name, kind, arguments, LocaleId(locale), objects_);
     }

@@ -12,15 +12,14 @@
 
 namespace brennik::platform {
 
-// The failure of creating the object name: a class nobody registered means the component is
-// not installed (ErrorKind::NotInstalled); any other reason is a failure of one that is there.
-Status CreateFailed(const std::u16string& name, HRESULT reason);
+// The failure of creating an object: a class nobody registered means the component is not
+// installed (ErrorKind::NotInstalled); any other reason is a failure of one that is there.
+Status CreateFailed(HRESULT reason);
 
 // Creates an object of classId on the local machine asking for iid (IDispatch when empty),
 // and returns its dispatch interface, one reference the caller owns: the interfaces asked
 // for are dual ones.
-Result<IDispatch*> CreateDispatch(const CLSID& classId, const std::u16string& iid,
-                                  const std::u16string& name);
+Result<IDispatch*> CreateDispatch(const CLSID& classId, const std::u16string& iid);
 
 // Calls method member of a new object of the class progId names, made in the calling thread's
 // apartment (joined for the call where the thread has none) and let go before it returns, so

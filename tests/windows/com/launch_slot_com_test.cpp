@@ -198,7 +198,7 @@ struct FailureCase {
     const char* name;
     std::u16string path;
     std::u16string fail;
-    // What the report says after the launcher's own words.
+    // What the one sentence of the report says in its parentheses: the step and why.
     std::u16string reason;
     // The log's last line: everything handed out has been released, and after Excel
     // the busy settings are back at 5000 and off.
@@ -215,9 +215,7 @@ TEST_P(FailingServer, IsReportedWithEverythingReleased) {
     Launch(row.path);
     ASSERT_FALSE(opened.ok());
     const std::u16string& report = opened.message();
-    EXPECT_EQ(report.rfind(u"「" + row.path + u"」を開けませんでした。", 0), 0u)
-        << ::testing::PrintToString(report);
-    EXPECT_NE(report.find(row.reason), std::u16string::npos) << ::testing::PrintToString(report);
+    EXPECT_EQ(report, u"「" + row.path + u"」を開けませんでした（" + row.reason + u"）。");
     const Lines lines = orders().CallLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), row.lastLine);
@@ -228,23 +226,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FailingServer,
     ::testing::Values(
         FailureCase{"ExcelCannotBeCreated", kBook, u"Excel.Application",
-                    u"オブジェクト「{00024500-0000-0000-C000-000000000046}」を作成できませんでした"
-                    u"（0x80070005: アクセスが拒否されました）。",
+                    u"Excel の作成: アクセスが拒否されました",
                     u"client busy switch off, no filter"},
-        FailureCase{"WorkbookCannotBeOpened", kBook, u"Workbooks.Open",
-                    u"メソッド「Open」を呼び出せませんでした（0x800A03EC: "
-                    u"指示により「Workbooks.Open」を失敗させました）。",
-                    u"Excel.Application release"},
-        FailureCase{"ExcelCannotBeShown", kBook, u"Excel.Application.Visible",
-                    u"プロパティ「Visible」を設定できませんでした", u"Excel.Application release"},
+        FailureCase{
+            "WorkbookCannotBeOpened", kBook, u"Workbooks.Open",
+            u"Excel の Workbooks.Open の呼び出し: 指示により「Workbooks.Open」を失敗させました",
+            u"Excel.Application release"},
+        FailureCase{
+            "ExcelCannotBeShown", kBook, u"Excel.Application.Visible",
+            u"Excel の Visible の設定: 指示により「Excel.Application.Visible」を失敗させました",
+            u"Excel.Application release"},
         FailureCase{"WordCannotBeCreated", kLetter, u"Word.Application",
-                    u"オブジェクト「Word.Application」を作成できませんでした（0x80070005: "
-                    u"アクセスが拒否されました）。",
-                    u"Word.Application create -> fail"},
-        FailureCase{"DocumentCannotBeOpened", kLetter, u"Documents.Open",
-                    u"メソッド「Open」を呼び出せませんでした", u"Word.Application release"},
+                    u"Word の作成: アクセスが拒否されました", u"Word.Application create -> fail"},
+        FailureCase{
+            "DocumentCannotBeOpened", kLetter, u"Documents.Open",
+            u"Word の Documents.Open の呼び出し: 指示により「Documents.Open」を失敗させました",
+            u"Word.Application release"},
         FailureCase{"BrowserCannotNavigate", kPage, u"InternetExplorer.Application.Navigate",
-                    u"メソッド「Navigate」を呼び出せませんでした",
+                    u"Internet Explorer の Navigate の呼び出し: "
+                    u"指示により「InternetExplorer.Application.Navigate」を失敗させました",
                     u"InternetExplorer.Application release"}),
     [](const ::testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
