@@ -420,26 +420,31 @@ case_missing_drive_share_and_file_told_per_route() {
     local drive='ドライブが見つからないため、「%s」を開けませんでした。'
     local share='ネットワーク上の共有フォルダーが見つからないため、「%s」を開けませんでした。'
     local file='ファイルまたはフォルダーが見つからないため、「%s」を開けませんでした。'
-    local -a slots=(21 22 23 24 25 26 27 28)
-    local -a wording=("$drive" "$share" "$share" "$share" "$share" "$drive" "$file" "$file")
-    set_slot 21 "ドライブなしメモ" '/unused'
-    TARGET[21]='Q:\x.txt'
-    set_slot 22 "共有なしメモ" '/unused'
-    TARGET[22]='\\nohost\share\x.txt'
-    set_slot 23 "共有なしスクリプト" '/unused'
-    TARGET[23]='\\nohost\share\x.vbs'
-    set_slot 24 "共有なしバッチ" '/unused'
-    TARGET[24]='\\nohost\share\x.bat'
-    set_slot 25 "共有なしプログラム" '/unused'
-    TARGET[25]='\\nohost\share\x.exe'
-    set_slot 26 "ドライブなしページ" '/unused'
-    TARGET[26]='Q:\x.htm'
-    set_slot 27 "無い表" "$DATA/無い 表.xls"
-    set_slot 28 "無いメモ" "$DATA/無い フォルダ/メモ.txt"
+    local unc='\\nohost\share'
+    # Slot, target, what the message says is missing.
+    local -a rows=(
+        "21|Q:\x.txt|$drive"
+        "22|$unc\x.txt|$share"
+        "23|$unc\x.vbs|$share"
+        "24|$unc\x.bat|$share"
+        "25|$unc\x.exe|$share"
+        "26|Q:\x.htm|$drive"
+        "27|$(win_path "$DATA/無い 表.xls")|$file"
+        "28|$(win_path "$DATA/無い フォルダ/メモ.txt")|$file"
+    )
+    local -a slots=() wording=()
+    local row slot target
+    for row in "${rows[@]}"; do
+        IFS='|' read -r slot target _ <<<"$row"
+        slots+=("$slot")
+        wording+=("${row##*|}")
+        CAPTION[slot]="無い対象 $slot"
+        TARGET[slot]=$target
+    done
     write_settings
     cp "$SETTINGS" "$ORIGINAL"
     start_panel
-    local i slot expected message
+    local i expected message
     for i in "${!slots[@]}"; do
         slot=${slots[i]}
         # shellcheck disable=SC2059
