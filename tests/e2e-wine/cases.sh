@@ -320,6 +320,32 @@ case_one_press_one_opening() {
     await_panel_end
 }
 
+# While the script shell's Run waits for a program without a window of its own, the window
+# paints: a part of it that something covered during the wait shows again what it showed
+# before, not the colour of what covered it nor an empty rectangle.
+case_window_paints_during_a_windowless_wait() {
+    standin_orders ProbeSleepMs 4000
+    start_panel
+    # The fifth column of slots, away from the slot clicked and the focus.
+    local x=400 y=8 w=89 h=248 differing
+    sleep 0.3
+    window_part "$E2E_DIR/before.png" $x $y $w $h
+    click_slot 20
+    await_standin_line "probe arg1=${TARGET[20]}"
+    "$X_WINDOW" cover $((WX + x)) $((WY + y)) $w $h 400 || fail "could not cover the window"
+    sleep 0.6
+    window_part "$E2E_DIR/during.png" $x $y $w $h
+    standin_has "probe end" && fail "the wait was over before the window was looked at"
+    differing=$(pixels_differing "$E2E_DIR/before.png" "$E2E_DIR/during.png")
+    [ -n "$differing" ] || fail "the pictures could not be compared"
+    if [ "$differing" -gt 20 ]; then
+        mkdir -p "${E2E_ARTIFACTS:-$E2E_DIR}"
+        cp "$E2E_DIR/before.png" "$E2E_DIR/during.png" "${E2E_ARTIFACTS:-$E2E_DIR}/" || true
+        fail "$differing pixels of the uncovered part were not painted again during the wait"
+    fi
+    await_panel_end
+}
+
 # After a waited-for "Run" whose program showed a window in front, the focus is back on the
 # slot that was clicked: Shift+Tab then Space opens the slot before it.
 case_focus_returns_to_the_slot_after_a_run() {
