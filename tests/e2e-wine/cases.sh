@@ -346,6 +346,38 @@ case_window_paints_during_a_windowless_wait() {
     await_panel_end
 }
 
+# The pointer over the slot a click began a wait on: the drag's while the button is down, the
+# busy one during the wait, and afterwards the ordinary one at once, without a move of the
+# mouse (not the drag's, which the press had put there before the wait).
+case_ordinary_pointer_is_back_after_a_wait() {
+    standin_orders ProbeSleepMs 1500
+    start_panel
+    click_stay_open_box
+    # shellcheck disable=SC2046
+    move_to $(in_window $(slot_point 20))
+    sleep 0.3
+    local ordinary dragging busy after
+    ordinary=$("$X_WINDOW" pointer)
+    xdotool mousedown 1
+    sleep 0.1
+    dragging=$("$X_WINDOW" pointer)
+    xdotool mouseup 1
+    await_standin_line "probe arg1=${TARGET[20]}"
+    sleep 0.2
+    busy=$("$X_WINDOW" pointer)
+    await_standin_line "probe end"
+    sleep 0.5
+    after=$("$X_WINDOW" pointer)
+    note "pointers: ordinary $ordinary, dragging $dragging, busy $busy, after $after"
+    [ "$dragging" != "$ordinary" ] || fail "a press shows no drag pointer"
+    if [ "$busy" = "$ordinary" ] || [ "$busy" = "$dragging" ]; then
+        fail "the pointer during the wait is not the busy one"
+    fi
+    [ "$after" = "$ordinary" ] || fail "after the wait the pointer is not the ordinary one"
+    close_from_frame
+    await_panel_end
+}
+
 # After a waited-for "Run" whose program showed a window in front, the focus is back on the
 # slot that was clicked: Shift+Tab then Space opens the slot before it.
 case_focus_returns_to_the_slot_after_a_run() {

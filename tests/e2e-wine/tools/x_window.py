@@ -6,6 +6,9 @@
   x_window.py cover X Y WIDTH HEIGHT MILLISECONDS
       maps a window of one colour (magenta) over that part of the screen, and takes it away
       after the time: what it covered is to be painted again by its own program.
+  x_window.py pointer
+      writes what the pointer looks like now: its size, its hot spot and a checksum of its
+      picture ("32x32 hot 0,0 sum 123456"), the same for the same pointer.
   x_window.py time-map NAME OUT-FILE -- COMMAND...
       starts COMMAND and writes to OUT-FILE "PID MILLISECONDS" once a top-level window named
       NAME is mapped (milliseconds from the start of COMMAND); the command keeps running.
@@ -66,6 +69,29 @@ xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, Window]
 xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
 MAGENTA = 0xFF00FF
+
+
+class CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", Atom), ("name", ctypes.c_char_p)]
+
+
+def pointer():
+    xfixes = ctypes.cdll.LoadLibrary(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    display = open_display()
+    image = xfixes.XFixesGetCursorImage(display)
+    if not image:
+        sys.exit("x_window.py: no picture of the pointer")
+    shown = image.contents
+    checksum = sum((shown.pixels[i] & 0xFFFFFFFF) * (i + 1)
+                   for i in range(shown.width * shown.height)) % 1000000007
+    print(f"{shown.width}x{shown.height} hot {shown.xhot},{shown.yhot} sum {checksum}")
+    xlib.XFree(image)
+    xlib.XCloseDisplay(display)
 
 
 def open_display():
@@ -132,6 +158,8 @@ def time_map(name, out_file, command):
 def main(args):
     if len(args) == 2 and args[0] == "close":
         close(int(args[1], 0))
+    elif args == ["pointer"]:
+        pointer()
     elif len(args) == 6 and args[0] == "cover":
         cover(*(int(value) for value in args[1:]))
     elif len(args) >= 5 and args[0] == "time-map" and args[3] == "--":
