@@ -73,6 +73,7 @@ private slots:
     void pressOnAnEmptySlotOpensNothing();
     void heldReturnOpensOnce_data();
     void heldReturnOpensOnce();
+    void spaceTwiceInADoubleClickOpensOnce();
     void aMnemonicInACaptionOpensNothing();
     void pressActionOfAnAssistiveTechnologyOpens();
     void editKeys_data();
@@ -144,6 +145,27 @@ void Form1KeyboardTest::heldReturnOpensOnce() {
     send(QEvent::KeyRelease, false, 13080);
     QCOMPARE(panel.client.calls().size(), 2 * NotepadOn(Doc(u"memo.txt")).size());
     QVERIFY(!panel.form.Ended());
+}
+
+// Space pressed twice as quick as a double click, with the stay-open box ticked, opens once;
+// once more a while later, again.
+void Form1KeyboardTest::spaceTwiceInADoubleClickOpensOnce() {
+    TestPanel panel(folder_);
+    FocusSlot(panel, 5);
+    panel.form.Check1()->setChecked(true);
+    QWidget* const slot = panel.form.Command1(5);
+    const auto tap = [slot](quint64 time) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            event.setTimestamp(time + (type == QEvent::KeyRelease ? 60 : 0));
+            QApplication::sendEvent(slot, &event);
+        }
+    };
+    tap(20000);
+    tap(20150);
+    QCOMPARE(panel.client.calls(), NotepadOn(Doc(u"memo.txt")));
+    tap(22000);
+    QCOMPARE(panel.client.calls().size(), 2 * NotepadOn(Doc(u"memo.txt")).size());
 }
 
 void Form1KeyboardTest::pressOnAnEmptySlotOpensNothing() {

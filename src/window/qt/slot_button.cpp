@@ -131,9 +131,16 @@ void SlotButton::keyPressEvent(QKeyEvent* event) {
     ColourButton::keyPressEvent(event);
 }
 
+// Qt's button clicks on the release of Space, inside its own handler.
 void SlotButton::keyReleaseEvent(QKeyEvent* event) {
     released_ = {event->key(), event->timestamp()};
+    clickPress_ = PressOf(*event, false);
     ColourButton::keyReleaseEvent(event);
+    clickPress_.reset();
+}
+
+panel::Press SlotButton::ClickPress() const {
+    return clickPress_.value_or(panel::Press{});
 }
 
 // The keyboard's repeat on X11 releases the key held down and presses it again at the same

@@ -27,6 +27,9 @@ public:
     std::int16_t Index() const;
     // Whether a drag of this button is under way (pressed and not yet released).
     bool Dragging() const;
+    // During a click: the press it comes from (the release of Space); of unknown timing for
+    // a click without a key (an assistive technology's press action).
+    panel::Press ClickPress() const;
 
 signals:
     // The drag of this button was released at point, in this button's coordinates; press
@@ -63,6 +66,8 @@ private:
         quint64 time;
     };
     std::optional<Release> released_;
+    // The release of a key being handled, while it is.
+    std::optional<panel::Press> clickPress_;
 
     std::int16_t index_;
     bool dragging_ = false;
