@@ -4,17 +4,28 @@ namespace brennik {
 
 namespace {
 
-// One pass puts the arguments in, so a "%2" inside the path stays as it is.
-constexpr std::u16string_view kWording = u"「%1」を開けませんでした。\n%2に失敗しました。\n%3";
-constexpr std::u16string_view kNoReason = u"理由は知らされませんでした。";
-constexpr std::u16string_view kNotAnObject = u"オブジェクトが返されませんでした。";
+// One sentence: the target, the step that failed and why. One pass puts the arguments in, so
+// a "%2" inside the path stays as it is.
+constexpr std::u16string_view kWording = u"「%1」を開けませんでした（%2: %3）。";
+constexpr std::u16string_view kNoReason = u"理由は知らされませんでした";
+constexpr std::u16string_view kNotAnObject = u"オブジェクトが返されませんでした";
+
+// A reason stands inside the sentence: without its closing full stop and line ends.
+std::u16string_view WithoutFullStop(std::u16string_view reason) {
+    while (!reason.empty() && (reason.back() == u'。' || reason.back() == u'.' ||
+                               reason.back() == u' ' || reason.back() == u'\n')) {
+        reason.remove_suffix(1);
+    }
+    return reason;
+}
 constexpr std::u16string_view kNothingRegistered =
     u"このボタンには、開くファイルやプログラムが登録されていません。";
 
 }  // namespace
 
 Status StepFailed(std::u16string_view path, platform::OpenStep step, const Status& reason) {
-    const std::u16string_view why = reason.message().empty() ? kNoReason : reason.message();
+    const std::u16string_view given = WithoutFullStop(reason.message());
+    const std::u16string_view why = given.empty() ? kNoReason : given;
     // The kind of the reason stays, so the caller can tell a missing component or target.
     return Status::Failure(reason.kind(),
                            FormatText(kWording, {path, platform::OpenStepName(step), why}));

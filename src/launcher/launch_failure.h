@@ -10,9 +10,8 @@
 
 namespace brennik {
 
-// The failure of one step of a route: which target could not be opened, which step
-// failed (in the system's words) and why, in the one wording the launcher uses; of the
-// reason's kind.
+// The failure of one step of a route in one sentence: which target could not be opened,
+// which step failed (in the system's words) and why; of the reason's kind.
 Status StepFailed(std::u16string_view path, platform::OpenStep step, const Status& reason);
 
 // The slot holds no path: there is nothing to open.

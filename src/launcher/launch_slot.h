@@ -18,7 +18,8 @@ Route RouteFor(std::u16string_view extension);
 
 // Opens path along the route its extension chooses and tells how that went: Ok once the
 // target has been handed over, otherwise the failure with its message. An empty path opens
-// nothing (ErrorKind::NoTarget). Every reference taken is released before it returns.
+// nothing (ErrorKind::NoTarget); a target the client does not find there opens nothing either
+// (ErrorKind::NotFound), before any route starts. Every reference taken is released before it returns.
 Status LaunchSlot(const std::u16string& path, platform::AutomationClient& client);
 
 }  // namespace brennik

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panel/file_watch.h"
+#include "panel/press_rule.h"
 #include "panel/release_target.h"
 #include "panel/seen_file.h"
 #include "panel/slot_keys.h"
@@ -39,8 +40,9 @@ public:
     // The load of the window, before it first shows: the slots from the settings file
     // (created with 40 empty records when it is missing).
     void Form_Load();
-    // The release of a drag that began on slot button source, on what it landed on.
-    void SlotDragReleased(std::int16_t source, ReleaseTarget target);
+    // The release of a drag that began on slot button source, on what it landed on; press
+    // tells when it came (see Press; one press, one opening, as PressRule has it).
+    void SlotDragReleased(std::int16_t source, ReleaseTarget target, const Press& press = {});
     // A slot drag released over slot button index: normal mode opens slot index unless
     // its caption is empty; edit mode swaps the two slots.
     void Command1_DragDrop(std::int16_t index, std::int16_t source);
@@ -56,8 +58,9 @@ public:
     // what a click does (nothing), Ctrl with an arrow swaps the slot with its neighbour that
     // way as a drag onto it would, Clear empties the slot as the discard area does. Returns
     // the slot button that is to have the focus: the neighbour after a move or a swap, index
-    // otherwise.
-    std::int16_t Command1_KeyDown(std::int16_t index, SlotKey key);
+    // otherwise. press tells whether the key is held down and when it came: a Press opens by
+    // PressRule's one press, one opening.
+    std::int16_t Command1_KeyDown(std::int16_t index, SlotKey key, const Press& press = {});
     // The clipboard pasted on slot button index (Ctrl+V): in edit mode its first file is
     // registered there as a drop would be; in normal mode nothing happens.
     void Command1_Paste(std::int16_t index, const DroppedData& clipboard);
@@ -99,6 +102,9 @@ private:
     // SlotButtons for the store.
     void SetCaption(int index, const std::u16string& caption) override;
 
+    // A press released over slot index (a drag from source, or a click there): in normal
+    // mode it opens the slot only as PressRule allows; otherwise as Command1_DragDrop.
+    void PressedOn(std::int16_t index, std::int16_t source, const Press& press);
     // Opens what slot index shows, then ends the program unless the stay-open box is ticked.
     void OpenSlot(std::int16_t index);
     void EndProgram();
@@ -143,6 +149,7 @@ private:
     SlotTexts descriptions_{};
     SlotTexts toolTips_{};
     bool ended_ = false;
+    PressRule pressRule_;
     SeenFile seenFile_;
     std::unique_ptr<FileWatch> watch_;
     int rereadHolds_ = 0;

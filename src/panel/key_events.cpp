@@ -5,7 +5,7 @@
 
 namespace brennik::panel {
 
-std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key) {
+std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key, const Press& press) {
     const DescribedOnReturn described(*this);
     if (ended_) {
         return index;
@@ -15,7 +15,7 @@ std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key) {
     }
     if (key == SlotKey::Press) {
         // A click is a drag released over the button it began on.
-        Command1_DragDrop(index, index);
+        PressedOn(index, index, press);
         return index;
     }
     if (mode_ != Mode::Edit) {

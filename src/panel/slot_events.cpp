@@ -11,10 +11,11 @@ void Form1Behaviour::Form_Load() {
     Succeeded(ReadSettingsAtStartup());
 }
 
-void Form1Behaviour::SlotDragReleased(std::int16_t source, ReleaseTarget target) {
+void Form1Behaviour::SlotDragReleased(std::int16_t source, ReleaseTarget target,
+                                      const Press& press) {
     switch (target.kind) {
         case ReleaseTarget::Kind::Slot:
-            Command1_DragDrop(target.slot, source);
+            PressedOn(target.slot, source, press);
             return;
         case ReleaseTarget::Kind::DiscardArea:
             Label1_DragDrop(source);
@@ -22,6 +23,18 @@ void Form1Behaviour::SlotDragReleased(std::int16_t source, ReleaseTarget target)
         case ReleaseTarget::Kind::Elsewhere:
             return;
     }
+}
+
+// The press is noted before the opening: what the window hands on while a route waits is
+// measured from it already.
+void Form1Behaviour::PressedOn(std::int16_t index, std::int16_t source, const Press& press) {
+    if (!ended_ && mode_ == Mode::Normal) {
+        if (!pressRule_.Opens(index, press)) {
+            return;
+        }
+        pressRule_.Opened(index, press);
+    }
+    Command1_DragDrop(index, source);
 }
 
 void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) {

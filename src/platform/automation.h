@@ -39,15 +39,26 @@ struct ProcessStart {
     int windowStyle = kShowNormal;
 };
 
-// The automation client: creating automation objects, calling their members by name,
-// the two busy settings, starting processes and opening files with their associated programs.
-// Windows speaks COM; Linux stands in with the desktop's opener; tests record.
+// How a route hands its target to the system: as a file or folder to open, or as a program or
+// command that the system may also find by its name (the program route, the script shell).
+enum class TargetUse { File, Searched };
+
+// The automation client: looking whether a target is there, creating automation objects, calling
+// their members by name, the two busy settings, starting processes and opening files with their
+// associated programs. Windows speaks COM; Linux stands in with the desktop's opener; tests record.
 class AutomationClient {
 public:
     AutomationClient() = default;
     AutomationClient(const AutomationClient&) = delete;
     AutomationClient& operator=(const AutomationClient&) = delete;
     virtual ~AutomationClient() = default;
+
+    // Before any route starts: Ok when the target of path is there, or when that cannot be
+    // told soon (an address; a network path that does not answer within about a second, which
+    // the route then meets itself). Otherwise the failure (ErrorKind::NotFound), one sentence
+    // naming path that says plainly what is not there: the drive, the share, the file or
+    // folder, or (TargetUse::Searched) the program that the system's search does not find.
+    virtual Status LookForTarget(const std::u16string& path, TargetUse use) = 0;
 
     // Creates an object by class identifier ("{...}"), asking for interface iid.
     virtual Result<ObjectRef> CreateByClassId(const std::u16string& clsid,

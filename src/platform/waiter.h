@@ -29,23 +29,12 @@ public:
     virtual void Watch(int fd, std::function<void()> whenReadable) = 0;
     virtual void Unwatch(int fd) = 0;
 
-    // Windows backend: around a call that blocks the thread by itself until it returns (the
-    // script shell's "Run" waiting for the program it started). The window takes no input in
-    // between, and drops what arrived meanwhile before it takes input again.
-    virtual void BlockingCallBegins() = 0;
-    virtual void BlockingCallEnds() = 0;
-};
-
-// BlockingCallBegins and BlockingCallEnds around a scope.
-class BlockingCall {
-public:
-    explicit BlockingCall(Waiter& waiter) : waiter_(waiter) { waiter_.BlockingCallBegins(); }
-    BlockingCall(const BlockingCall&) = delete;
-    BlockingCall& operator=(const BlockingCall&) = delete;
-    ~BlockingCall() { waiter_.BlockingCallEnds(); }
-
-private:
-    Waiter& waiter_;
+    // Windows backend: runs call, which blocks its thread until it returns (the script shell's
+    // "Run" waiting for the program it started). A window's waiter runs it on a thread of its
+    // own, so call makes whatever it uses on the thread it runs on; meanwhile the window keeps
+    // painting, takes no input, and nothing the user did then is carried out afterwards.
+    // Without a window it runs on the calling thread.
+    virtual void RunBlocking(const std::function<void()>& call) = 0;
 };
 
 }  // namespace brennik::platform

@@ -29,9 +29,10 @@ fill_slots() {
     set_slot 12 "社内ポータル" "$DATA/ポータル/index.Htm"
     # Opened through the shell's association: the probe is registered for this extension.
     set_slot 20 "予算表" "$DATA/予算表 2024.brennikprobe"
-    set_slot 39 "無いツール" "$DATA/無いツール.exe"
+    # A program file that is no program: it cannot be started.
+    set_slot 39 "壊れたツール" "$DATA/壊れたツール.exe"
     local i
-    for i in 3 5 7 12 20; do
+    for i in 3 5 7 12 20 39; do
         printf 'probe\r\n' >"${UNIX_PATH[i]}"
     done
     write_settings
@@ -291,6 +292,115 @@ case_clicks_during_a_run_are_not_carried_out() {
     assert_settings "$ORIGINAL" "a click during the wait must not save or change the file"
 }
 
+# A wait for a program without a window of its own (the script shell's "Run"), with the
+# stay-open box ticked, so the panel is still there when the wait ends: meanwhile the window
+# answers at once (Windows would call it hung otherwise), and a click on another slot, on the
+# mode button, a double click on the slot waited for and a click on 閉じる are dropped for good.
+# Nothing else is started, the mode stays, the file is as it was, and the panel stays.
+case_clicks_during_a_windowless_wait_are_dropped_for_good() {
+    standin_orders ProbeSleepMs 4000
+    start_panel
+    click_stay_open_box
+    click_slot 20
+    await_standin_line "probe arg1=${TARGET[20]}"
+    [ "$(shown answers)" = 1 ] || fail "the window does not answer during the wait"
+    click_slot 0
+    click_mode_button
+    double_click_slot 20
+    click_close_button
+    await_standin_line "probe end"
+    assert_panel_stays 1.5
+    [ "$(shown answers)" = 1 ] || fail "the window does not answer after the wait"
+    [ "$(shown mode)" = "" ] || fail "the mode button shows $(shown mode): a click of the wait was carried out"
+    assert_lines "the probe's lines, the slot opened once" "$(standin_lines)" \
+        "probe start module=$(win_path "$E2E_PROBE") show=1" \
+        "probe cmdline=\"$(win_path "$E2E_PROBE")\" \"${TARGET[20]}\"" \
+        "probe arg1=${TARGET[20]}" "probe end"
+    assert_settings "$ORIGINAL" "a click during the wait must not save or change the file"
+    close_from_frame
+    await_panel_end
+}
+
+# One press, one opening, with the stay-open box ticked: a double click on the program's slot
+# starts it once, and so does Return held down on it (the keyboard's repeat) a while later.
+case_one_press_one_opening() {
+    start_panel
+    click_stay_open_box
+    double_click_slot 0
+    await_standin_line "probe end"
+    sleep 0.5
+    assert_probe_lines "one start for a double click" "${TARGET[0]}" "\"${TARGET[0]}\""
+    : >"$STANDIN_LOG"
+    # The click gave slot 0 the focus.
+    focus_window "$WID"
+    xdotool keydown Return
+    sleep 1.2
+    xdotool keyup Return
+    sleep 0.5
+    assert_probe_lines "one start for Return held down" "${TARGET[0]}" "\"${TARGET[0]}\""
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+}
+
+# While the script shell's Run waits for a program without a window of its own, the window
+# paints: a part of it that something covered during the wait shows again what it showed
+# before, not the colour of what covered it nor an empty rectangle.
+case_window_paints_during_a_windowless_wait() {
+    standin_orders ProbeSleepMs 4000
+    start_panel
+    # The fifth column of slots, away from the slot clicked and the focus.
+    local x=400 y=8 w=89 h=248 differing
+    sleep 0.3
+    window_part "$E2E_DIR/before.png" $x $y $w $h
+    click_slot 20
+    await_standin_line "probe arg1=${TARGET[20]}"
+    "$X_WINDOW" cover $((WX + x)) $((WY + y)) $w $h 400 || fail "could not cover the window"
+    sleep 0.6
+    window_part "$E2E_DIR/during.png" $x $y $w $h
+    standin_has "probe end" && fail "the wait was over before the window was looked at"
+    differing=$(pixels_differing "$E2E_DIR/before.png" "$E2E_DIR/during.png")
+    [ -n "$differing" ] || fail "the pictures could not be compared"
+    if [ "$differing" -gt 20 ]; then
+        mkdir -p "${E2E_ARTIFACTS:-$E2E_DIR}"
+        cp "$E2E_DIR/before.png" "$E2E_DIR/during.png" "${E2E_ARTIFACTS:-$E2E_DIR}/" || true
+        fail "$differing pixels of the uncovered part were not painted again during the wait"
+    fi
+    await_panel_end
+}
+
+# The pointer over the slot a click began a wait on: the drag's while the button is down, the
+# busy one during the wait, and afterwards the ordinary one at once, without a move of the
+# mouse (not the drag's, which the press had put there before the wait).
+case_ordinary_pointer_is_back_after_a_wait() {
+    standin_orders ProbeSleepMs 1500
+    start_panel
+    click_stay_open_box
+    # shellcheck disable=SC2046
+    move_to $(in_window $(slot_point 20))
+    sleep 0.3
+    local ordinary dragging busy after
+    ordinary=$("$X_WINDOW" pointer)
+    xdotool mousedown 1
+    sleep 0.1
+    dragging=$("$X_WINDOW" pointer)
+    xdotool mouseup 1
+    await_standin_line "probe arg1=${TARGET[20]}"
+    sleep 0.2
+    busy=$("$X_WINDOW" pointer)
+    await_standin_line "probe end"
+    sleep 0.5
+    after=$("$X_WINDOW" pointer)
+    note "pointers: ordinary $ordinary, dragging $dragging, busy $busy, after $after"
+    [ "$dragging" != "$ordinary" ] || fail "a press shows no drag pointer"
+    if [ "$busy" = "$ordinary" ] || [ "$busy" = "$dragging" ]; then
+        fail "the pointer during the wait is not the busy one"
+    fi
+    [ "$after" = "$ordinary" ] || fail "after the wait the pointer is not the ordinary one"
+    close_from_frame
+    await_panel_end
+}
+
 # After a waited-for "Run" whose program showed a window in front, the focus is back on the
 # slot that was clicked: Shift+Tab then Space opens the slot before it.
 case_focus_returns_to_the_slot_after_a_run() {
@@ -315,7 +425,7 @@ case_focus_returns_to_the_slot_after_a_run() {
 }
 
 # failure_keeps_the_panel SLOT TEXT [LAST-CALL]: a click on the slot brings up a message box
-# captioned "Brennik" whose text holds TEXT (and the COM stand-ins' last call is LAST-CALL); the
+# captioned "Brennik" whose text is TEXT (and the COM stand-ins' last call is LAST-CALL); the
 # panel stays whatever the box says, and goes on working once the box is dismissed: a click on
 # the program's slot starts it and the panel ends.
 failure_keeps_the_panel() {
@@ -324,7 +434,7 @@ failure_keeps_the_panel() {
     click_slot "$slot"
     wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
     message=$(shown message)
-    [[ $message == *"$text"* ]] || fail "the message does not say: $text; it says: $message"
+    [ "$message" = "$text" ] || fail "the message does not say: $text; it says: $message"
     if [ -n "$last" ]; then
         assert_lines "the stand-ins' last call" "$(standin_calls | tail -n 1)" "$last"
     fi
@@ -338,15 +448,19 @@ failure_keeps_the_panel() {
     assert_settings "$ORIGINAL" "a failed opening must not write the file"
 }
 
-# A program that cannot be started: the message names it.
+# A program file that is no program cannot be started: one sentence names it once and says
+# why in words (the system's own text of the code has an unfilled "%1").
 case_failed_start_shows_a_message_and_the_panel_stays() {
-    failure_keeps_the_panel 39 "「${TARGET[39]}」を起動できません"
+    failure_keeps_the_panel 39 \
+        "「${TARGET[39]}」を開けませんでした（プログラムの起動: 有効な Windows のプログラムではありません）。"
 }
 
 # A workbook Excel cannot open: the message names the file; by then Excel has been released.
 case_failed_workbook_shows_a_message_and_the_panel_stays() {
     standin_orders Fail Workbooks.Open
-    failure_keeps_the_panel 5 "「${TARGET[5]}」を開けませんでした" "Excel.Application release"
+    failure_keeps_the_panel 5 \
+        "「${TARGET[5]}」を開けませんでした（Excel の Workbooks.Open の呼び出し: 指示により「Workbooks.Open」を失敗させました）。" \
+        "Excel.Application release"
 }
 
 # visible_windows_of_the_panel: how many windows the panel's process shows (its own, its boxes,
@@ -377,6 +491,60 @@ case_missing_fallback_target_shows_only_the_panels_message() {
     [ -z "$(standin_lines)" ] || fail "something was started: $(standin_lines)"
     close_from_frame
     await_panel_end
+}
+
+# Targets that are not there, one per route and kind: each click brings up the panel's own
+# message, one sentence naming the target and what is missing (the drive, the share, the file),
+# and nothing else: no component starts (Notepad would offer to create the file, the shell
+# would show a box of its own), no other window shows, and the panel stays.
+case_missing_drive_share_and_file_told_per_route() {
+    local drive='ドライブが見つからないため、「%s」を開けませんでした。'
+    local share='ネットワーク上の共有フォルダーが見つからないため、「%s」を開けませんでした。'
+    local file='ファイルまたはフォルダーが見つからないため、「%s」を開けませんでした。'
+    local unc='\\nohost\share'
+    # Slot, target, what the message says is missing.
+    local -a rows=(
+        "21|Q:\x.txt|$drive"
+        "22|$unc\x.txt|$share"
+        "23|$unc\x.vbs|$share"
+        "24|$unc\x.bat|$share"
+        "25|$unc\x.exe|$share"
+        "26|Q:\x.htm|$drive"
+        "27|$(win_path "$DATA/無い 表.xls")|$file"
+        "28|$(win_path "$DATA/無い フォルダ/メモ.txt")|$file"
+    )
+    local -a slots=() wording=()
+    local row slot target
+    for row in "${rows[@]}"; do
+        IFS='|' read -r slot target _ <<<"$row"
+        slots+=("$slot")
+        wording+=("${row##*|}")
+        CAPTION[slot]="無い対象 $slot"
+        TARGET[slot]=$target
+    done
+    write_settings
+    cp "$SETTINGS" "$ORIGINAL"
+    start_panel
+    local i expected message
+    for i in "${!slots[@]}"; do
+        slot=${slots[i]}
+        # shellcheck disable=SC2059
+        expected=$(printf "${wording[i]}" "${TARGET[slot]}")
+        click_slot "$slot"
+        wait_until "$E2E_TIMEOUT" "a message box of the panel for slot $slot" find_message_box
+        message=$(shown message)
+        [ "$message" = "$expected" ] ||
+            fail "slot $slot: the message says: $message; expected: $expected"
+        sleep 0.3  # a box or a window of a component would show by now
+        [ "$(visible_windows_of_the_panel)" -eq 2 ] ||
+            fail "slot $slot: besides the panel and its message, other windows show"
+        dismiss_message_box
+        [ -z "$(standin_lines)" ] || fail "slot $slot: something was started: $(standin_lines)"
+    done
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "a missing target must not write the file"
 }
 
 # The pointer resting on a slot brings up its tooltip, a window of the panel's own beside the

@@ -255,6 +255,22 @@ start_drag_source() {
     wait_until "$E2E_TIMEOUT" "the drag source window, mapped" find_source_window
 }
 
+# window_part FILE X Y WIDTH HEIGHT: that part of the panel's client area, as the screen shows
+# it now, as a PNG file.
+window_part() {
+    import -window root -crop "$4x$5+$((WX + $2))+$((WY + $3))" +repage "$1" ||
+        fail "could not take a picture of the window"
+}
+
+# pixels_differing A B: how many pixels of two pictures of one size differ (beyond a tenth of
+# each colour's range).
+pixels_differing() {
+    local count
+    # compare ends with 1 when the pictures differ, which is an answer here.
+    count=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1) || true
+    echo "${count%%[^0-9]*}"
+}
+
 # screenshot_window NAME: the panel's window (frame included) as NAME.png in E2E_ARTIFACTS.
 screenshot_window() {
     [ -n "${E2E_ARTIFACTS:-}" ] || return 0

@@ -66,6 +66,32 @@ case_stay_open_box_keeps_panel() {
     assert_settings "$ORIGINAL" "opening must not write the file"
 }
 
+# One press, one opening, with the stay-open box ticked: a double click on a slot opens it
+# once, and so does Return held down on the focused slot (the keyboard's repeat) a while later;
+# a click on another slot opens it, and one back on the first slot opens that again.
+case_one_press_one_opening() {
+    start_panel
+    click_stay_open_box
+    double_click_slot 7
+    await_open_log "${TARGET[7]}"
+    sleep 0.5
+    assert_open_log "${TARGET[7]}"
+    # The click gave slot 7 the focus.
+    xdotool windowfocus --sync "$WID"
+    xdotool keydown Return
+    sleep 1.2
+    xdotool keyup Return
+    sleep 0.5
+    assert_open_log "${TARGET[7]}" "${TARGET[7]}"
+    click_slot 0
+    click_slot 7
+    await_open_log "${TARGET[7]}" "${TARGET[7]}" "${TARGET[0]}" "${TARGET[7]}"
+    assert_panel_stays 0.3
+    close_from_frame
+    await_panel_end
+    assert_settings "$ORIGINAL" "opening must not write the file"
+}
+
 # Pressing on slot 3 and releasing over slot 7 opens slot 7.
 case_release_on_other_slot_opens_it() {
     start_panel

@@ -422,6 +422,14 @@ drag_between() {
 
 # shellcheck disable=SC2046
 click_slot() { click_at $(slot_point "$1"); }
+# double_click_slot I: two clicks on the slot, as quick as a double click.
+double_click_slot() {
+    # shellcheck disable=SC2046
+    move_to $(in_window $(slot_point "$1"))
+    sleep 0.03
+    xdotool click --repeat 2 --delay 120 1
+    sleep 0.05
+}
 # shellcheck disable=SC2046
 drag_slot_to_slot() { drag_between $(slot_point "$1") $(slot_point "$2"); }
 # shellcheck disable=SC2046

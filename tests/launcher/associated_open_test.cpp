@@ -112,9 +112,9 @@ TEST(MissingComponent, AFailedAssociatedOpenIsReported) {
                                          Associated(kLetter)}));
     EXPECT_EQ(opened.kind(), ErrorKind::NotFound);
     EXPECT_EQ(opened.message(),
-              u"「" + kLetter + u"」を開けませんでした。\n" +
+              u"「" + kLetter + u"」を開けませんでした（" +
                   std::u16string(platform::OpenStepName(platform::OpenStep::AssociationOpen)) +
-                  u"に失敗しました。\n関連付けがありません。");
+                  u": 関連付けがありません）。");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "launcher/launch_slot.h"
 #include "platform/automation.h"
+#include "platform/native_path.h"
 #include "platform/poll_waiter.h"
 
 namespace brennik::test {
@@ -205,7 +206,7 @@ void PrintTo(const OpenerCase& row, std::ostream* out) {
 class EveryOpenerRoute : public DesktopAutomation,
                          public ::testing::WithParamInterface<OpenerCase> {};
 
-// Files that do not exist (or are not executable) all go to the opener.
+// Files that are not executable all go to the opener.
 const OpenerCase kOpenerRoutes[] = {
     {"Spreadsheet", u"予算 2024.XLS"}, {"Document", u"お知らせ 案.doc"},
     {"Program", u"古い ツール.exe"},   {"WebPage", u"社内 ページ.html"},
@@ -213,7 +214,9 @@ const OpenerCase kOpenerRoutes[] = {
 };
 
 TEST_P(EveryOpenerRoute, PathWithBlanksAndJapaneseArrivesAsOneArgument) {
+    std::filesystem::create_directory(dir_ / "My Files");
     const std::u16string path = Utf16((dir_ / "My Files").string()) + u"/" + GetParam().fileName;
+    std::ofstream(platform::NativePath(path)) << "";
     const Status opened = Launch(path);
     EXPECT_TRUE(opened.ok()) << Utf8(opened.message());
     EXPECT_EQ(OnlyOpenerArgument(), Utf8(path));
@@ -221,10 +224,24 @@ TEST_P(EveryOpenerRoute, PathWithBlanksAndJapaneseArrivesAsOneArgument) {
 
 TEST_P(EveryOpenerRoute, NonZeroExitOfTheOpenerIsAFailureAndTheProgramStays) {
     Touch("opener.exit", "3");
-    const Status opened = Launch(Utf16((dir_ / "work").string()) + u"/" + GetParam().fileName);
+    const std::u16string path = Utf16((dir_ / "work").string()) + u"/" + GetParam().fileName;
+    std::ofstream(platform::NativePath(path)) << "";
+    const Status opened = Launch(path);
     ASSERT_FALSE(opened.ok());
     EXPECT_NE(Utf8(opened.message()).find("終了コード 3"), std::string::npos)
         << Utf8(opened.message());
+}
+
+// An absolute path to nothing opens nothing, whatever the route: the panel says so plainly.
+TEST_P(EveryOpenerRoute, MissingTargetIsToldBeforeTheOpenerRuns) {
+    const std::u16string path =
+        Utf16((dir_ / "ない フォルダ").string()) + u"/" + GetParam().fileName;
+    const Status opened = Launch(path);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.kind(), ErrorKind::NotFound);
+    EXPECT_EQ(opened.message(),
+              u"ファイルまたはフォルダーが見つからないため、「" + path + u"」を開けませんでした。");
+    EXPECT_TRUE(Runs("opener").empty());
 }
 
 TEST_P(EveryOpenerRoute, MissingOpenerIsAFailure) {
@@ -362,8 +379,10 @@ public:
         inner.Watch(fd, std::move(whenReadable));
     }
     void Unwatch(int fd) override { inner.Unwatch(fd); }
-    void BlockingCallBegins() override { ++blockingCalls; }
-    void BlockingCallEnds() override {}
+    void RunBlocking(const std::function<void()>& call) override {
+        ++blockingCalls;
+        call();
+    }
 
     std::vector<Wait> waits;
     std::vector<bool> watches;
@@ -456,9 +475,9 @@ TEST_F(DesktopAutomation, FallbackReportsAFailedOpener) {
     const Status opened = Launch(u"memo.odt");
     ASSERT_FALSE(opened.ok());
     EXPECT_EQ(Utf8(opened.message()),
-              "「memo.odt」を開けませんでした。\n"
-              "プログラムの起動、またはデスクトップの既定のアプリで開く操作に失敗しました。\n"
-              "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました）。");
+              "「memo.odt」を開けませんでした（"
+              "プログラムの起動、またはデスクトップの既定のアプリで開く操作: "
+              "xdg-open が終了コード 4 で終了しました（開く操作が失敗しました））。");
 }
 
 // A failed opening speaks of what happened on this desktop: the file went to its default
@@ -471,9 +490,8 @@ TEST_F(DesktopAutomation, AFailedOpeningSpeaksOfTheDesktopsOpener) {
         const std::string message = Utf8(opened.message());
         EXPECT_EQ(message,
                   "「" + Utf8(name) +
-                      "」を開けませんでした。\n"
-                      "デスクトップの既定のアプリで開く操作に失敗しました。\n"
-                      "xdg-open が終了コード 2 で終了しました（ファイルが見つかりません）。");
+                      "」を開けませんでした（デスクトップの既定のアプリで開く操作: "
+                      "xdg-open が終了コード 2 で終了しました（ファイルが見つかりません））。");
         for (const char* other : {"Excel", "Word", "Internet Explorer", "メモ帳", "Notepad"}) {
             EXPECT_EQ(message.find(other), std::string::npos) << message;
         }
@@ -485,9 +503,8 @@ TEST_F(DesktopAutomation, TextTheSystemCannotTakeIsAFailure) {
          {std::u16string(u"a\xD800.txt"), std::u16string(u"a\0b.pdf", 7)}) {
         const Status opened = Launch(path);
         ASSERT_FALSE(opened.ok());
-        EXPECT_NE(
-            Utf8(opened.message().substr(opened.message().rfind(u'\n') + 1)).find("渡せない文字"),
-            std::string::npos);
+        // The path itself does not convert to UTF-8: the reason is looked for as it stands.
+        EXPECT_NE(opened.message().find(u"渡せない文字"), std::u16string::npos);
     }
     EXPECT_TRUE(Runs("opener").empty());
 }
@@ -518,11 +535,11 @@ TEST_P(ProgramThatCannotStart, IsReportedWithTheReason) {
     const Status opened = Launch(path);
 
     ASSERT_FALSE(opened.ok());
-    EXPECT_EQ(Utf8(opened.message()), "「" + Utf8(path) +
-                                          "」を開けませんでした。\n"
-                                          "プログラムの起動に失敗しました。\n「" +
-                                          Utf8(path) + "」を起動できませんでした。" +
-                                          GetParam().reason);
+    std::string reason = GetParam().reason;
+    reason.resize(reason.size() - std::string("。").size());
+    EXPECT_EQ(Utf8(opened.message()),
+              "「" + Utf8(path) + "」を開けませんでした（プログラムの起動: 「" + Utf8(path) +
+                  "」を起動できませんでした。" + reason + "）。");
     EXPECT_TRUE(Runs("opener").empty());
     EXPECT_TRUE(NoChildLeft());
 }

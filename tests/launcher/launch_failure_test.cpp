@@ -15,6 +15,8 @@ using platform::OpenStep;
 using platform::OpenStepName;
 
 constexpr char16_t kReason[] = u"サーバーが応答しません。";
+// The reason as the one sentence of the message holds it, without its full stop.
+constexpr char16_t kReasonInTheSentence[] = u"サーバーが応答しません";
 
 struct FailureCase {
     const char* name;
@@ -31,8 +33,8 @@ void PrintTo(const FailureCase& row, std::ostream* out) {
 }
 
 std::u16string MessageFor(const FailureCase& row) {
-    return u"「" + row.path + u"」を開けませんでした。\n" + std::u16string(OpenStepName(row.step)) +
-           u"に失敗しました。\n" + kReason;
+    return u"「" + row.path + u"」を開けませんでした（" + std::u16string(OpenStepName(row.step)) +
+           u": " + kReasonInTheSentence + u"）。";
 }
 
 class StepFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -146,9 +148,9 @@ TEST(LaunchFailure, ACollectionThatIsNoObjectStopsTheRoute) {
     const Status opened = LaunchSlot(u"a.xls", client);
 
     ASSERT_FALSE(opened.ok());
-    EXPECT_EQ(opened.message(), u"「a.xls」を開けませんでした。\n" +
+    EXPECT_EQ(opened.message(), u"「a.xls」を開けませんでした（" +
                                     std::u16string(OpenStepName(OpenStep::ExcelWorkbooks)) +
-                                    u"に失敗しました。\nオブジェクトが返されませんでした。");
+                                    u": オブジェクトが返されませんでした）。");
     EXPECT_TRUE(client.LiveObjects().empty());
     EXPECT_EQ(client.busyTimeout(), 5000);
     EXPECT_EQ(client.busyErrorSwitch(), false);
@@ -171,9 +173,9 @@ TEST(LaunchFailure, MessageKeepsPlaceholdersInThePathAndNamesAMissingReason) {
     const Status opened = LaunchSlot(u"C:\\%2\\%1.txt", client);
 
     ASSERT_FALSE(opened.ok());
-    EXPECT_EQ(opened.message(), u"「C:\\%2\\%1.txt」を開けませんでした。\n" +
+    EXPECT_EQ(opened.message(), u"「C:\\%2\\%1.txt」を開けませんでした（" +
                                     std::u16string(OpenStepName(OpenStep::NotepadStart)) +
-                                    u"に失敗しました。\n理由は知らされませんでした。");
+                                    u": 理由は知らされませんでした）。");
 }
 
 TEST(LaunchFailure, AFailedSpreadsheetLeavesTheNextRunAt5000AndOff) {

@@ -89,6 +89,57 @@ INSTANTIATE_TEST_SUITE_P(Routes, RouteSequence, ::testing::ValuesIn(kRoutes),
 
 // A slot with a caption and no path: nothing to hand over, so nothing is opened, and the
 // failure says so.
+struct MissingCase {
+    const char* name;
+    std::u16string path;
+    platform::TargetUse use;
+};
+
+void PrintTo(const MissingCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MissingTarget : public ::testing::TestWithParam<MissingCase> {};
+
+// Every route looks for its target first, the program route and the script shell as the
+// system's search would find it; a target that is not there is told as the look tells it, and
+// nothing starts (no component offers to create the file or shows a box of its own).
+TEST_P(MissingTarget, IsToldBeforeAnyRouteStarts) {
+    const MissingCase& row = GetParam();
+    RecordingAutomationClient client;
+    const Status missing =
+        Status::Failure(ErrorKind::NotFound, u"ドライブが見つからないため、開けませんでした。");
+    client.MissTarget(row.path, missing);
+
+    const Status opened = LaunchSlot(row.path, client);
+
+    EXPECT_EQ(client.looks(), (std::vector<RecordingAutomationClient::Look>{{row.path, row.use}}));
+    EXPECT_TRUE(client.calls().empty()) << "a route started: " << client.calls().front();
+    EXPECT_EQ(opened.kind(), ErrorKind::NotFound);
+    EXPECT_EQ(opened.message(), missing.message());
+}
+
+using platform::TargetUse;
+const MissingCase kMissing[] = {
+    {"Spreadsheet", u"Q:\\予算.xls", TargetUse::File},
+    {"Document", u"\\\\nohost\\share\\お知らせ.doc", TargetUse::File},
+    {"Program", u"\\\\nohost\\share\\x.exe", TargetUse::Searched},
+    {"WebPage", u"Q:\\x.htm", TargetUse::File},
+    {"Text", u"\\\\nohost\\share\\x.txt", TargetUse::File},
+    {"Fallback", u"\\\\nohost\\share\\x.vbs", TargetUse::Searched},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, MissingTarget, ::testing::ValuesIn(kMissing),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A target that is there goes its route after one look.
+TEST(LaunchSlot, LooksForTheTargetOnceBeforeTheRoute) {
+    RecordingAutomationClient client;
+    EXPECT_TRUE(LaunchSlot(kBook, client).ok());
+    EXPECT_EQ(client.looks().size(), 1u);
+    EXPECT_FALSE(client.calls().empty());
+}
+
 TEST(LaunchSlot, AnEmptyPathOpensNothingAndSaysSo) {
     RecordingAutomationClient client;
     const Status opened = LaunchSlot(u"", client);

@@ -14,6 +14,8 @@ namespace brennik::test {
 namespace {
 
 constexpr char16_t kReason[] = u"サーバーが応答しません。";
+// The reason as the one sentence of the message holds it, without its full stop.
+constexpr char16_t kReasonInTheSentence[] = u"サーバーが応答しません";
 
 struct StepWords {
     const char* name;
@@ -77,8 +79,8 @@ TEST_P(FailedStepMessage, NamesTheStepInTheSystemsOwnWords) {
 #else
     const std::u16string_view words = row.onLinux;
 #endif
-    EXPECT_EQ(opened.message(), u"「" + row.path + u"」を開けませんでした。\n" +
-                                    std::u16string(words) + u"に失敗しました。\n" + kReason);
+    EXPECT_EQ(opened.message(), u"「" + row.path + u"」を開けませんでした（" +
+                                    std::u16string(words) + u": " + kReasonInTheSentence + u"）。");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedStepMessage, ::testing::ValuesIn(kSteps),

@@ -194,6 +194,16 @@ void RecordingAutomationClient::SetBusyTimeout(std::int32_t milliseconds) {
     busyTimeout_ = milliseconds;
 }
 
+Status RecordingAutomationClient::LookForTarget(const std::u16string& path, TargetUse use) {
+    looks_.push_back({path, use});
+    const auto missing = missingTargets_.find(path);
+    return missing == missingTargets_.end() ? Status::Ok() : missing->second;
+}
+
+void RecordingAutomationClient::MissTarget(std::u16string path, Status failure) {
+    missingTargets_.insert_or_assign(std::move(path), std::move(failure));
+}
+
 Status RecordingAutomationClient::StartProcess(const ProcessStart& start) {
     RecordedCall call{.kind = CallKind::StartProcess, .name = start.program};
     if (start.argument) {

@@ -18,6 +18,7 @@ using platform::kDefaultLocale;
 using platform::Locale;
 using platform::ObjectRef;
 using platform::ProcessStart;
+using platform::TargetUse;
 using platform::Value;
 
 enum class CallKind {
@@ -65,6 +66,16 @@ std::ostream& operator<<(std::ostream& out, const RecordedCall& call);
 // can fail can be told to fail, by its position or by its name.
 class RecordingAutomationClient final : public AutomationClient {
 public:
+    // A look for a target, as it was asked for.
+    struct Look {
+        std::u16string path;
+        TargetUse use;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+
+    // Finds every target there unless told otherwise (MissTarget); the looks are kept apart
+    // from the calls.
+    Status LookForTarget(const std::u16string& path, TargetUse use) override;
     Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
                                       const std::u16string& iid) override;
     Result<ObjectRef> CreateByProgId(const std::u16string& progId,
@@ -88,6 +99,9 @@ public:
     // with its associated program) fails.
     void FailName(std::u16string name, std::u16string reason = u"失敗するよう指示されました。",
                   ErrorKind kind = ErrorKind::Other);
+    // The look for path finds it missing, with failure.
+    void MissTarget(std::u16string path, Status failure);
+    const std::vector<Look>& looks() const { return looks_; }
     // What the member name returns from now on, instead of the usual result.
     void SetResult(std::u16string name, Value value);
 
@@ -107,6 +121,8 @@ private:
     Value ResultOf(const std::u16string& name);
 
     std::vector<RecordedCall> calls_;
+    std::vector<Look> looks_;
+    std::map<std::u16string, Status> missingTargets_;
     std::map<std::size_t, Status> failingCalls_;
     std::map<std::u16string, Status> failingNames_;
     std::map<std::u16string, Value> results_;

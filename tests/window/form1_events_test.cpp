@@ -135,9 +135,8 @@ void Form1EventsTest::aFailedOpenIsReportedAndThePanelStays() {
     QCOMPARE(panel.client.calls(), NotepadOn(Doc(u"memo.txt")));
     QCOMPARE(panel.messages.messages.size(), std::size_t{1});
     QCOMPARE(QString::fromStdU16String(panel.messages.messages.front()),
-             QStringLiteral("「/srv/docs/memo.txt」を開けませんでした。\n"
-                            "デスクトップの既定のアプリで開く操作に失敗しました。\n"
-                            "見つかりません。"));
+             QStringLiteral("「/srv/docs/memo.txt」を開けませんでした（"
+                            "デスクトップの既定のアプリで開く操作: 見つかりません）。"));
     QCOMPARE(panel.messages.windows.front(), &panel.form);
     QVERIFY(!panel.form.Check1()->isChecked());
     QVERIFY(!panel.form.Ended());

@@ -3,9 +3,11 @@
 // make the mouse's gestures; the names, descriptions and states a screen reader reads.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
@@ -69,6 +71,9 @@ private slots:
     void pressOpensTheFocusedSlot_data();
     void pressOpensTheFocusedSlot();
     void pressOnAnEmptySlotOpensNothing();
+    void heldReturnOpensOnce_data();
+    void heldReturnOpensOnce();
+    void spaceTwiceInADoubleClickOpensOnce();
     void aMnemonicInACaptionOpensNothing();
     void pressActionOfAnAssistiveTechnologyOpens();
     void editKeys_data();
@@ -107,6 +112,60 @@ void Form1KeyboardTest::pressOpensTheFocusedSlot() {
     QTest::keyClick(panel.form.Command1(5), static_cast<Qt::Key>(key));
     QCOMPARE(panel.client.calls(), NotepadOn(Doc(u"memo.txt")));
     QVERIFY(panel.form.Ended());  // the stay-open box is clear
+}
+
+// Return held down on a slot, with the stay-open box ticked, opens it once: the repeats come
+// flagged by Qt, or (as X11 repeats a key, and Qt does not always see it) as a release and a
+// press at one moment. A press a second later, after a real release, opens again.
+void Form1KeyboardTest::heldReturnOpensOnce_data() {
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("repeats flagged by Qt") << true;
+    QTest::newRow("release and press at one moment") << false;
+}
+
+void Form1KeyboardTest::heldReturnOpensOnce() {
+    QFETCH(bool, flagged);
+    TestPanel panel(folder_);
+    FocusSlot(panel, 5);
+    panel.form.Check1()->setChecked(true);
+    QWidget* const slot = panel.form.Command1(5);
+    const auto send = [slot](QEvent::Type type, bool repeat, quint64 time) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(slot, &event);
+    };
+    send(QEvent::KeyPress, false, 10000);
+    for (quint64 time = 10600; time < 12000; time += 40) {
+        send(QEvent::KeyRelease, flagged, time);
+        send(QEvent::KeyPress, flagged, time);
+    }
+    send(QEvent::KeyRelease, false, 12010);
+    QCOMPARE(panel.client.calls(), NotepadOn(Doc(u"memo.txt")));
+    send(QEvent::KeyPress, false, 13000);
+    send(QEvent::KeyRelease, false, 13080);
+    QCOMPARE(panel.client.calls().size(), 2 * NotepadOn(Doc(u"memo.txt")).size());
+    QVERIFY(!panel.form.Ended());
+}
+
+// Space pressed twice as quick as a double click, with the stay-open box ticked, opens once;
+// once more a while later, again.
+void Form1KeyboardTest::spaceTwiceInADoubleClickOpensOnce() {
+    TestPanel panel(folder_);
+    FocusSlot(panel, 5);
+    panel.form.Check1()->setChecked(true);
+    QWidget* const slot = panel.form.Command1(5);
+    const auto tap = [slot](quint64 time) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            event.setTimestamp(time + (type == QEvent::KeyRelease ? 60 : 0));
+            QApplication::sendEvent(slot, &event);
+        }
+    };
+    tap(20000);
+    tap(20150);
+    QCOMPARE(panel.client.calls(), NotepadOn(Doc(u"memo.txt")));
+    tap(22000);
+    QCOMPARE(panel.client.calls().size(), 2 * NotepadOn(Doc(u"memo.txt")).size());
 }
 
 void Form1KeyboardTest::pressOnAnEmptySlotOpensNothing() {

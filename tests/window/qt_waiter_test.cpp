@@ -113,10 +113,10 @@ private slots:
         TestPanel panel(folder_);
         StartShown(panel);
         QtWaiter waiter;
-        waiter.BlockingCallBegins();
-        QVERIFY(!panel.form.isEnabled());
-        ClickOn(panel, *panel.form.Command2());
-        waiter.BlockingCallEnds();
+        waiter.RunBlocking([&] {
+            QVERIFY(!panel.form.isEnabled());
+            ClickOn(panel, *panel.form.Command2());
+        });
         QVERIFY(panel.form.isEnabled());
         QTest::qWait(50);
         QCOMPARE(panel.form.Label1()->text(), QString());
@@ -139,10 +139,13 @@ private slots:
         QVERIFY(waiter.WaitReadable(pipe.readEnd(), std::nullopt));
         QCOMPARE(meanwhile, std::optional(Qt::BusyCursor));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        waiter.BlockingCallBegins();
-        QVERIFY(QGuiApplication::overrideCursor() != nullptr);
-        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-        waiter.BlockingCallEnds();
+        meanwhile.reset();
+        waiter.RunBlocking([&] {
+            if (const QCursor* shown = QGuiApplication::overrideCursor()) {
+                meanwhile = shown->shape();
+            }
+        });
+        QCOMPARE(meanwhile, std::optional(Qt::BusyCursor));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 

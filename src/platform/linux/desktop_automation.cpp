@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -6,6 +9,8 @@
 #include "platform/launch_announcer.h"
 #include "platform/linux/desktop_open.h"
 #include "platform/linux/desktop_texts.h"
+#include "platform/missing_target.h"
+#include "platform/native_path.h"
 #include "platform/poll_waiter.h"
 #include "platform/text/ascii_text.h"
 
@@ -34,6 +39,18 @@ public:
         : starter_(waiter, announcer) {}
     // Without a window: the client's own waiter blocks the thread.
     DesktopAutomationClient() : ownWaiter_(std::make_unique<PollWaiter>()), starter_(*ownWaiter_) {}
+
+    // An absolute path is looked at; anything else (a name, an address) is the opener's.
+    Status LookForTarget(const std::u16string& path, TargetUse /*use*/) override {
+        if (path.empty() || path.front() != u'/') {
+            return Status::Ok();
+        }
+        struct stat info {};
+        if (::stat(NativePath(path).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+            return MissingTarget(MissingPart::FileOrFolder, path);
+        }
+        return Status::Ok();
+    }
 
     Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
                                       const std::u16string& iid) override {

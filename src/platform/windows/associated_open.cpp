@@ -5,8 +5,6 @@
 #include <shellapi.h>
 
 #include "platform/automation.h"
-#include "platform/windows/com_error_text.h"
-#include "platform/windows/com_texts.h"
 #include "platform/windows/wide_text.h"
 #include "platform/windows/win32_error_text.h"
 
@@ -23,10 +21,13 @@ Status OpenWithAssociatedProgram(const std::u16string& path) {
     execute.lpFile = file.c_str();
     execute.nShow = kShowNormal;
     if (!ShellExecuteExW(&execute)) {
-        const DWORD code = GetLastError();
-        return Status::Failure(
-            KindOfWin32Error(code),
-            AssociatedOpenFailedText(path, DescribeHresult(HRESULT_FROM_WIN32(code))));
+        DWORD code = GetLastError();
+        // A file that is no program, with nothing registered to open its type: Wine tries to
+        // run it and says it is no valid program.
+        if (code == ERROR_BAD_EXE_FORMAT) {
+            code = ERROR_NO_ASSOCIATION;
+        }
+        return Status::Failure(KindOfWin32Error(code), DescribeWin32Error(code));
     }
     return Status::Ok();
 }

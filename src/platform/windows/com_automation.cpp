@@ -13,6 +13,7 @@
 #include "platform/automation.h"
 #include "platform/windows/associated_open.h"
 #include "platform/windows/com_apartment.h"
+#include "platform/windows/com_creation.h"
 #include "platform/windows/com_error_text.h"
 #include "platform/windows/com_object_table.h"
 #include "platform/windows/com_texts.h"
@@ -20,18 +21,11 @@
 #include "platform/windows/message_filter.h"
 #include "platform/windows/process_start.h"
 #include "platform/windows/shell_run.h"
+#include "platform/windows/target_look.h"
 #include "platform/windows/wide_text.h"
 
 namespace brennik::platform {
 namespace {
-
-// A class that is not registered, or a programmatic identifier nobody registered, means the
-// component is not installed; any other reason is a failure of a component that is there.
-Status CreateFailed(const std::u16string& name, HRESULT reason) {
-    const bool notThere = reason == REGDB_E_CLASSNOTREG || reason == CO_E_CLASSSTRING;
-    return Status::Failure(notThere ? ErrorKind::NotInstalled : ErrorKind::Other,
-                           CreateFailedText(name, DescribeHresult(reason)));
-}
 
 LCID LocaleId(Locale locale) {
     return locale == kDefaultLocale ? LOCALE_USER_DEFAULT : locale;
@@ -43,8 +37,7 @@ public:
     bool WaitReadable(int, Deadline) override { return false; }
     void Watch(int, std::function<void()>) override {}
     void Unwatch(int) override {}
-    void BlockingCallBegins() override {}
-    void BlockingCallEnds() override {}
+    void RunBlocking(const std::function<void()>& call) override { call(); }
 };
 
 class ComAutomationClient final : public AutomationClient {
@@ -53,12 +46,16 @@ public:
     ComAutomationClient()
         : ownWaiter_(std::make_unique<NoWindowWaiter>()), waiter_(ownWaiter_.get()) {}
 
+    Status LookForTarget(const std::u16string& path, TargetUse use) override {
+        return LookForWindowsTarget(path, use);
+    }
+
     Result<ObjectRef> CreateByClassId(const std::u16string& clsid,
                                       const std::u16string& iid) override {
         CLSID classId{};
         const HRESULT parsed = CLSIDFromString(ToWide(clsid).c_str(), &classId);
         if (FAILED(parsed)) {
-            return CreateFailed(clsid, parsed);
+            return CreateFailed(parsed);
         }
         return Create(classId, iid, clsid);
     }
@@ -68,7 +65,7 @@ public:
         CLSID classId{};
         const HRESULT found = CLSIDFromProgID(ToWide(progId).c_str(), &classId);
         if (FAILED(found)) {
-            return CreateFailed(progId, found);
+            return CreateFailed(found);
         }
         return Create(classId, iid, progId);
     }
@@ -87,16 +84,8 @@ public:
     Result<Value> CallMethod(ObjectRef object, const std::u16string& name,
                              const std::vector<Value>& arguments, Locale locale) override {
         const std::u16string origin = objects_.OriginOf(object);
-        // A target on a drive or a share that is not there is told in the panel's words, and
-        // the shell never shows a box of its own about it.
-        if (std::optional<Status> missing = MissingRunTarget(origin, name, arguments)) {
-            return *std::move(missing);
-        }
-        // A Run that waits blocks the thread until the program has ended: the window takes
-        // no input meanwhile, and nothing the user did then is carried out afterwards.
-        std::optional<BlockingCall> blocking;
         if (WaitsForProgram(origin, name, arguments)) {
-            blocking.emplace(*waiter_);
+            return RunWaiting(origin, name, ArgumentsFor(origin, name, arguments), locale);
         }
         return Invoke(object, name, DISPATCH_METHOD, ArgumentsFor(origin, name, arguments), locale);
     }
@@ -112,37 +101,32 @@ public:
     }
 
 private:
-    // Creates the object on the local machine asking for iid (IDispatch when empty), and
-    // keeps its dispatch interface: the interfaces asked for are dual ones.
     Result<ObjectRef> Create(const CLSID& classId, const std::u16string& iid,
                              const std::u16string& name) {
-        IID interfaceId = IID_IDispatch;
-        if (!iid.empty()) {
-            const HRESULT parsed = IIDFromString(ToWide(iid).c_str(), &interfaceId);
-            if (FAILED(parsed)) {
-                return CreateFailed(name, parsed);
-            }
+        const Result<IDispatch*> created = CreateDispatch(classId, iid);
+        if (!created) {
+            return created.status();
         }
-        IUnknown* created = nullptr;
-        HRESULT result = CoCreateInstance(classId, nullptr, CLSCTX_SERVER, interfaceId,
-                                          reinterpret_cast<void**>(&created));
-        if (FAILED(result)) {
-            return CreateFailed(name, result);
-        }
-        IDispatch* dispatch = nullptr;
-        result = created->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
-        created->Release();
-        if (FAILED(result)) {
-            return CreateFailed(name, result);
-        }
-        return objects_.Add(dispatch, name);
+        return objects_.Add(created.value(), name);
+    }
+
+    // A call that blocks its thread until the program it started has ended goes to the
+    // waiter, which runs it off the window's thread so the window keeps painting. An object
+    // may only be used in its own apartment, so the call makes one of the same class where it
+    // runs; the one the launcher holds stays unused.
+    Result<Value> RunWaiting(const std::u16string& origin, const std::u16string& name,
+                             const std::vector<Value>& arguments, Locale locale) {
+        std::optional<Result<Value>> result;
+        waiter_->RunBlocking(
+            [&] { result.emplace(CallOnNewObject(origin, name, arguments, LocaleId(locale))); });
+        return *std::move(result);
     }
 
     Result<Value> Invoke(ObjectRef reference, const std::u16string& name, WORD kind,
                          const std::vector<Value>& arguments, Locale locale) {
         IDispatch* object = objects_.Find(reference);
         if (object == nullptr) {
-            return Status::Failure(MemberFailure(kind, name, ReleasedObjectReason()));
+            return Status::Failure(ReleasedObjectReason());
         }
         return CallByName(*object, name, kind, arguments, LocaleId(locale), objects_);
     }

@@ -87,13 +87,17 @@ std::u16string Reason(HRESULT hresult) {
         return WithoutFullStop(DescribeWin32Error(code));
     }
     std::u16string text = WithoutFullStop(SystemMessageText(static_cast<unsigned long>(hresult)));
-    return text.empty() ? u"不明なエラーです" : text;
+    if (text.empty()) {
+        return u"不明なエラーです（エラー番号 " + Hexadecimal(static_cast<unsigned long>(hresult)) +
+               u"）";
+    }
+    return text;
 }
 
 }  // namespace
 
 std::u16string DescribeHresult(long hresult) {
-    return Hexadecimal(static_cast<unsigned long>(hresult)) + u": " + Reason(hresult);
+    return Reason(hresult);
 }
 
 std::u16string DescribeException(long hresult, long serverCode, std::u16string_view description) {
@@ -101,8 +105,7 @@ std::u16string DescribeException(long hresult, long serverCode, std::u16string_v
     if (description.empty()) {
         return DescribeHresult(code);
     }
-    return Hexadecimal(static_cast<unsigned long>(code)) + u": " +
-           WithoutFullStop(std::u16string(description));
+    return WithoutFullStop(std::u16string(description));
 }
 
 }  // namespace brennik::platform

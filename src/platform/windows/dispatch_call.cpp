@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/windows/com_error_text.h"
-#include "platform/windows/com_texts.h"
 #include "platform/windows/com_variant.h"
 #include "platform/windows/wide_text.h"
 
@@ -49,25 +48,15 @@ Result<DISPID> MemberId(IDispatch& object, const std::u16string& name, LCID lcid
 
 }  // namespace
 
-std::u16string MemberFailure(WORD kind, const std::u16string& name, const std::u16string& reason) {
-    if (kind == DISPATCH_PROPERTYGET) {
-        return PropertyGetFailedText(name, reason);
-    }
-    if (kind == DISPATCH_PROPERTYPUT) {
-        return PropertyPutFailedText(name, reason);
-    }
-    return MethodCallFailedText(name, reason);
-}
-
 Result<Value> CallByName(IDispatch& object, const std::u16string& name, WORD kind,
                          const std::vector<Value>& arguments, LCID lcid, ComObjectTable& objects) {
     const Result<DISPID> member = MemberId(object, name, lcid);
     if (!member) {
-        return Status::Failure(MemberFailure(kind, name, member.status().message()));
+        return member.status();
     }
     Result<DispatchArguments> converted = DispatchArguments::From(arguments, objects);
     if (!converted) {
-        return Status::Failure(MemberFailure(kind, name, converted.status().message()));
+        return converted.status();
     }
     DispatchArguments list = std::move(converted).value();
     DISPID putArgument = DISPID_PROPERTYPUT;
@@ -86,7 +75,7 @@ Result<Value> CallByName(IDispatch& object, const std::u16string& name, WORD kin
             invoked == DISP_E_EXCEPTION
                 ? DescribeException(invoked, raised.code, raised.description)
                 : DescribeHresult(invoked);
-        return Status::Failure(MemberFailure(kind, name, reason));
+        return Status::Failure(reason);
     }
     return TakeResult(result, objects);
 }

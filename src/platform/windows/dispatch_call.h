@@ -20,7 +20,4 @@ namespace brennik::platform {
 Result<Value> CallByName(IDispatch& object, const std::u16string& name, WORD kind,
                          const std::vector<Value>& arguments, LCID lcid, ComObjectTable& objects);
 
-// The wording of a failed member call, by the kind of call.
-std::u16string MemberFailure(WORD kind, const std::u16string& name, const std::u16string& reason);
-
 }  // namespace brennik::platform

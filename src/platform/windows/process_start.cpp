@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "platform/windows/com_error_text.h"
-#include "platform/windows/com_texts.h"
 #include "platform/windows/process_command_line.h"
 #include "platform/windows/wide_text.h"
+#include "platform/windows/win32_error_text.h"
 
 namespace brennik::platform {
 
@@ -26,8 +25,8 @@ Status StartWindowsProcess(const ProcessStart& start) {
         CreateProcessW(command.applicationName ? application.c_str() : nullptr, commandLine.data(),
                        nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
     if (!started) {
-        const HRESULT reason = HRESULT_FROM_WIN32(GetLastError());
-        return Status::Failure(ProcessStartFailedText(start.program, DescribeHresult(reason)));
+        const DWORD code = GetLastError();
+        return Status::Failure(KindOfWin32Error(code), DescribeWin32Error(code));
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/automation.h"
-#include "platform/status.h"
 
 namespace brennik::platform {
 
@@ -24,19 +22,5 @@ std::vector<Value> ArgumentsFor(std::u16string_view origin, std::u16string_view 
 // program it starts has ended (its third argument True): a call that blocks the thread.
 bool WaitsForProgram(std::u16string_view origin, std::u16string_view member,
                      const std::vector<Value>& arguments);
-
-// Whether path names a file or folder on a drive ("C:\\...") or a share ("\\\\server\\...").
-// Other texts (addresses, bare program names, relative paths) are for the shell to find.
-bool NamesADriveOrShare(std::u16string_view path);
-
-// Whether text is an address ("https://...", "mailto:..."): a scheme before a colon.
-bool IsAddress(std::u16string_view text);
-
-// Before "Run" of an object created as "WScript.Shell": the failure (kind NotFound) for a
-// target that is not there, which the shell would tell in a box of its own: a file or folder
-// on a drive or a share that does not exist, or a program name or relative path the system's
-// search does not find. None for anything else; addresses always go to the shell.
-std::optional<Status> MissingRunTarget(std::u16string_view origin, std::u16string_view member,
-                                       const std::vector<Value>& arguments);
 
 }  // namespace brennik::platform

@@ -12,6 +12,9 @@ namespace brennik::platform {
 
 namespace {
 
+// ERROR_ELEVATION_REQUIRED, which the headers declare only for newer Windows versions.
+constexpr unsigned long kElevationRequired = 740;
+
 // Our own wording for the codes a file operation commonly ends with, so the reason
 // reads in Japanese whatever the language of the installed Windows.
 const char16_t* KnownReason(unsigned long code) {
@@ -51,9 +54,39 @@ const char16_t* KnownReason(unsigned long code) {
             return u"ネットワークへのアクセスが拒否されました。";
         case ERROR_BAD_NETPATH:
             return u"ネットワーク パスが見つかりません。";
+        case ERROR_BAD_NET_NAME:
+        case ERROR_BAD_DEV_TYPE:  // what Wine answers for a share it cannot reach
+            return u"ネットワーク上の共有フォルダーが見つかりません。";
+        case ERROR_BAD_EXE_FORMAT:
+            return u"有効な Windows のプログラムではありません。";
+        case ERROR_EXE_MACHINE_TYPE_MISMATCH:
+            return u"この Windows では動かないプログラムです。";
+        case ERROR_NO_ASSOCIATION:
+            return u"この種類のファイルを開くプログラムが決められていません。";
+        case ERROR_DDE_FAIL:
+            return u"ファイルを開くプログラムとのやり取りに失敗しました。";
+        case kElevationRequired:
+            return u"管理者として実行する必要があるプログラムです。";
+        case ERROR_CANCELLED:
+            return u"操作は取り消されました。";
+        case ERROR_INVALID_PARAMETER:
+            return u"パラメーターが正しくありません。";
+        case ERROR_NOT_SUPPORTED:
+            return u"この操作はサポートされていません。";
         default:
             return nullptr;
     }
+}
+
+// Whether text holds an insert of FormatMessage ("%1", "%2!d!"), which
+// FORMAT_MESSAGE_IGNORE_INSERTS leaves as it stands.
+bool HasInserts(std::u16string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'%' && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -64,6 +97,8 @@ ErrorKind KindOfWin32Error(unsigned long code) {
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_DRIVE:
         case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+        case ERROR_BAD_DEV_TYPE:
             return ErrorKind::NotFound;
         case ERROR_ACCESS_DENIED:
         case ERROR_WRITE_PROTECT:
@@ -91,19 +126,21 @@ std::u16string SystemMessageText(unsigned long code) {
     while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' ')) {
         text.pop_back();
     }
-    return text;
+    // A text with inserts ("%1 は...") would show them unfilled: it is no text for the user.
+    return HasInserts(text) ? std::u16string() : text;
 }
 
 std::u16string DescribeWin32Error(unsigned long code) {
     if (const char16_t* known = KnownReason(code)) {
         return known;
     }
-    const std::u16string number = platform::DecimalText(code);
+    // The system's own text where it has one; its number only where there is no text.
     const std::u16string text = SystemMessageText(code);
     if (text.empty()) {
-        return FormatText(u"システムエラーが発生しました（エラー番号 %1）。", {number});
+        return FormatText(u"システムエラーが発生しました（エラー番号 %1）。",
+                          {platform::DecimalText(code)});
     }
-    return FormatText(u"%1（エラー番号 %2）", {text, number});
+    return text;
 }
 
 }  // namespace brennik::platform

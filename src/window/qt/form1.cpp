@@ -90,8 +90,9 @@ QWidget* Form1::CreateControl(const panel::ControlLayout& layout) {
             auto* const button = new SlotButton(static_cast<std::int16_t>(layout.index), this);
             connect(button, &SlotButton::DragReleased, this, &Form1::SlotDragReleased);
             connect(button, &SlotButton::DataDropped, this, &Form1::DataDropped);
-            connect(button, &SlotButton::clicked, this,
-                    [this, button] { SlotKeyPressed(button->Index(), panel::SlotKey::Press); });
+            connect(button, &SlotButton::clicked, this, [this, button] {
+                SlotKeyPressed(button->Index(), panel::SlotKey::Press, button->ClickPress());
+            });
             connect(button, &SlotButton::KeyPressed, this, &Form1::SlotKeyPressed);
             connect(button, &SlotButton::PasteAsked, this, &Form1::PasteAsked);
             new KeyboardToolTip(*button);

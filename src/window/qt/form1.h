@@ -62,10 +62,10 @@ private:
     void CentreOnScreen();
 
     // Qt's events, forwarded to the behaviour layer.
-    void SlotDragReleased(SlotButton& source, QPoint point);
+    void SlotDragReleased(SlotButton& source, QPoint point, panel::Press press);
     panel::ReleaseTarget TargetAt(QPoint inWindow) const;
     void DataDropped(std::int16_t index, const QMimeData& mime);
-    void SlotKeyPressed(std::int16_t index, panel::SlotKey key);
+    void SlotKeyPressed(std::int16_t index, panel::SlotKey key, panel::Press press);
     void PasteAsked(std::int16_t index);
 
     // panel::View

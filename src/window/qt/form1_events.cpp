@@ -12,8 +12,8 @@
 
 namespace brennik {
 
-void Form1::SlotDragReleased(SlotButton& source, QPoint point) {
-    behaviour_.SlotDragReleased(source.Index(), TargetAt(source.mapTo(this, point)));
+void Form1::SlotDragReleased(SlotButton& source, QPoint point, panel::Press press) {
+    behaviour_.SlotDragReleased(source.Index(), TargetAt(source.mapTo(this, point)), press);
 }
 
 // The control under the pointer at the release, in the window's coordinates.
@@ -35,8 +35,8 @@ void Form1::DataDropped(std::int16_t index, const QMimeData& mime) {
     behaviour_.Command1_OLEDragDrop(index, MimeDroppedData(mime));
 }
 
-void Form1::SlotKeyPressed(std::int16_t index, panel::SlotKey key) {
-    const std::int16_t focus = behaviour_.Command1_KeyDown(index, key);
+void Form1::SlotKeyPressed(std::int16_t index, panel::SlotKey key, panel::Press press) {
+    const std::int16_t focus = behaviour_.Command1_KeyDown(index, key, press);
     if (focus != index) {
         // Moved by the keyboard, as Tab moves it: the slot's tooltip shows.
         Command1(focus)->setFocus(Qt::TabFocusReason);

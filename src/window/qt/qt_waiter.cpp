@@ -59,11 +59,9 @@ void QtWaiter::Unwatch(int fd) {
     watches_.erase(fd);
 }
 
-void QtWaiter::BlockingCallBegins() {
+void QtWaiter::RunBlocking(const std::function<void()>& call) {
     Pause();
-}
-
-void QtWaiter::BlockingCallEnds() {
+    call();
     Resume();
 }
 

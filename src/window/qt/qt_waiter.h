@@ -28,8 +28,7 @@ public:
     bool WaitReadable(int fd, Deadline deadline) override;
     void Watch(int fd, std::function<void()> whenReadable) override;
     void Unwatch(int fd) override;
-    void BlockingCallBegins() override;
-    void BlockingCallEnds() override;
+    void RunBlocking(const std::function<void()>& call) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 namespace brennik {
 namespace {
@@ -45,6 +46,13 @@ std::optional<panel::SlotKey> ArrowKey(const QKeyEvent& event) {
         default:
             return std::nullopt;
     }
+}
+
+// The event as a press for the behaviour layer: its time on the window system's clock (the X
+// server's on X11, in milliseconds) and the double-click time.
+panel::Press PressOf(const QInputEvent& event, bool repeated) {
+    return {repeated, static_cast<std::uint32_t>(event.timestamp()),
+            static_cast<std::uint32_t>(QGuiApplication::styleHints()->mouseDoubleClickInterval())};
 }
 
 bool Plain(const QKeyEvent& event) {
@@ -87,7 +95,7 @@ void SlotButton::mouseReleaseEvent(QMouseEvent* event) {
     }
     EndDrag();
     event->accept();
-    emit DragReleased(*this, event->position().toPoint());
+    emit DragReleased(*this, event->position().toPoint(), PressOf(*event, false));
 }
 
 void SlotButton::hideEvent(QHideEvent* event) {
@@ -106,20 +114,41 @@ void SlotButton::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<panel::SlotKey> arrow = ArrowKey(*event)) {
         // Not Qt's moving of the focus that an arrow does on a button: the grid's rule.
         event->accept();
-        emit KeyPressed(index_, *arrow);
+        emit KeyPressed(index_, *arrow, PressOf(*event, Repeated(*event)));
         return;
     }
     if (Plain(*event) && event->key() == Qt::Key_Delete) {
         event->accept();
-        emit KeyPressed(index_, panel::SlotKey::Clear);
+        emit KeyPressed(index_, panel::SlotKey::Clear, PressOf(*event, Repeated(*event)));
         return;
     }
     if (Plain(*event) && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // As a click, but a key held down opens once.
         event->accept();
-        click();
+        emit KeyPressed(index_, panel::SlotKey::Press, PressOf(*event, Repeated(*event)));
         return;
     }
     ColourButton::keyPressEvent(event);
+}
+
+// Qt's button clicks on the release of Space, inside its own handler.
+void SlotButton::keyReleaseEvent(QKeyEvent* event) {
+    released_ = {event->key(), event->timestamp()};
+    clickPress_ = PressOf(*event, false);
+    ColourButton::keyReleaseEvent(event);
+    clickPress_.reset();
+}
+
+panel::Press SlotButton::ClickPress() const {
+    return clickPress_.value_or(panel::Press{});
+}
+
+// The keyboard's repeat on X11 releases the key held down and presses it again at the same
+// moment; Qt tells such a press for a repeat only when the press has already arrived as it
+// handles the release, so the panel looks at the moment itself as well.
+bool SlotButton::Repeated(const QKeyEvent& press) const {
+    return press.isAutoRepeat() ||
+           (released_ && released_->key == press.key() && released_->time == press.timestamp());
 }
 
 bool SlotButton::event(QEvent* event) {

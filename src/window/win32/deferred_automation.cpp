@@ -13,6 +13,11 @@ platform::AutomationClient& DeferredAutomationClient::Client() {
     return *client_;
 }
 
+Status DeferredAutomationClient::LookForTarget(const std::u16string& path,
+                                               platform::TargetUse use) {
+    return Client().LookForTarget(path, use);
+}
+
 Result<platform::ObjectRef> DeferredAutomationClient::CreateByClassId(const std::u16string& clsid,
                                                                       const std::u16string& iid) {
     return Client().CreateByClassId(clsid, iid);

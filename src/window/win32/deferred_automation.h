@@ -18,6 +18,7 @@ public:
 
     void Make();
 
+    Status LookForTarget(const std::u16string& path, platform::TargetUse use) override;
     Result<platform::ObjectRef> CreateByClassId(const std::u16string& clsid,
                                                 const std::u16string& iid) override;
     Result<platform::ObjectRef> CreateByProgId(const std::u16string& progId,

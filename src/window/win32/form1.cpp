@@ -6,6 +6,7 @@
 #include "window/win32/colour_button.h"
 #include "window/win32/dpi.h"
 #include "window/win32/message_sink.h"
+#include "window/win32/win32_waiter.h"
 
 namespace brennik::win32 {
 namespace {
@@ -145,8 +146,17 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_CTLCOLORSTATIC:
             return StaticColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_SETCURSOR:
+            // Over the disabled window the system would put the arrow back during a wait.
+            if (Win32Waiter::Waiting(window_)) {
+                SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
+                return TRUE;
+            }
+            break;
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED) {
+            // A click that comes without input during a wait (an assistive technology's
+            // press) is dropped like the input.
+            if (HIWORD(wParam) == BN_CLICKED && !Win32Waiter::Waiting(window_)) {
                 if (const auto position = PositionOf(reinterpret_cast<HWND>(lParam))) {
                     Clicked(*position);
                 }

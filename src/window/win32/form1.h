@@ -11,6 +11,7 @@
 
 #include "panel/form1_behaviour.h"
 #include "panel/layout.h"
+#include "panel/press_rule.h"
 #include "panel/release_target.h"
 #include "panel/view.h"
 #include "panel/watch_timer.h"
@@ -142,7 +143,8 @@ private:
     // Keys on the slot buttons (form1_keys.cpp).
     std::optional<LRESULT> SlotKeyMessage(std::int16_t index, HWND button, UINT message,
                                           WPARAM wParam, LPARAM lParam);
-    void SlotKeyed(std::int16_t index, panel::SlotKey key);
+    void SlotKeyed(std::int16_t index, panel::SlotKey key, const panel::Press& press);
+    static panel::Press PressNow(bool repeated);
     void Pasted(std::int16_t index);
 
     // Tooltips (form1_tooltips.cpp).

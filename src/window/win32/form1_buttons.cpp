@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include "window/win32/form1.h"
+#include "window/win32/win32_waiter.h"
 
 namespace brennik::win32 {
 
@@ -34,6 +35,11 @@ LRESULT Form1::ButtonClassMessage(HWND button, UINT message, WPARAM wParam, LPAR
 std::optional<LRESULT> Form1::ButtonMessage(std::size_t position, HWND button, UINT message,
                                             WPARAM wParam, LPARAM lParam) {
     const panel::ControlLayout& control = panel::Form1Controls()[position];
+    // What reaches a control during a wait without passing the queue (an assistive
+    // technology's press sends the mouse's messages) is dropped like the queued input.
+    if (Win32Waiter::Waiting(window_) && Win32Waiter::IsInput(message)) {
+        return 0;
+    }
     if (control.dragsItself) {
         const auto index = static_cast<std::int16_t>(control.index);
         if (const auto keyed = SlotKeyMessage(index, button, message, wParam, lParam)) {
@@ -107,9 +113,11 @@ std::optional<LRESULT> Form1::SlotButtonMessage(std::int16_t index, HWND button,
             const std::int16_t source = *dragSource_;
             dragSource_.reset();
             ReleaseCapture();
+            // The drag's pointer goes with it, not at the next move of the mouse.
+            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
             POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             MapWindowPoints(button, window_, &point, 1);
-            behaviour_.SlotDragReleased(source, ReleaseTargetAt(point));
+            behaviour_.SlotDragReleased(source, ReleaseTargetAt(point), PressNow(false));
             return 0;
         }
         case WM_CAPTURECHANGED:
@@ -150,7 +158,8 @@ void Form1::Clicked(std::size_t position) {
     const panel::ControlLayout& control = panel::Form1Controls()[position];
     switch (control.name) {
         case panel::ControlName::Command1:
-            SlotKeyed(static_cast<std::int16_t>(control.index), panel::SlotKey::Press);
+            SlotKeyed(static_cast<std::int16_t>(control.index), panel::SlotKey::Press,
+                      PressNow(false));
             return;
         case panel::ControlName::Command2:
             behaviour_.Command2_Click();

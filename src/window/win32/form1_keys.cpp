@@ -67,7 +67,8 @@ std::optional<LRESULT> Form1::SlotKeyMessage(std::int16_t index, HWND button, UI
         return std::nullopt;
     }
     if (const auto key = SlotKeyFor(wParam)) {
-        SlotKeyed(index, *key);
+        // Bit 30: the key was already down, this is its repeat.
+        SlotKeyed(index, *key, PressNow((lParam & (LPARAM{1} << 30)) != 0));
         return 0;
     }
     if (IsPaste(wParam)) {
@@ -77,8 +78,13 @@ std::optional<LRESULT> Form1::SlotKeyMessage(std::int16_t index, HWND button, UI
     return std::nullopt;
 }
 
-void Form1::SlotKeyed(std::int16_t index, panel::SlotKey key) {
-    const std::int16_t focus = behaviour_.Command1_KeyDown(index, key);
+// The message being handled as a press: its time and the system's double-click time.
+panel::Press Form1::PressNow(bool repeated) {
+    return {repeated, static_cast<std::uint32_t>(GetMessageTime()), GetDoubleClickTime()};
+}
+
+void Form1::SlotKeyed(std::int16_t index, panel::SlotKey key, const panel::Press& press) {
+    const std::int16_t focus = behaviour_.Command1_KeyDown(index, key, press);
     if (window_ != nullptr && focus != index) {
         SetFocus(Command1(focus));
     }

@@ -5,7 +5,9 @@
 //   slot I: CAPTION        for slot buttons 0 to 39
 //   mode: CAPTION          Command2
 //   close: CAPTION         Command3
-//   stay open: 0|1         Check1's state
+//   stay open: 0|1         Check1's state ("?" when the window does not answer)
+//   answers: 0|1           whether the window's thread answers a message within a second
+//                          (a window that does not is what Windows calls hung)
 //   message: TEXT          the text of each message box (line breaks written as "\n")
 //   buttons: A|B           its push buttons' labels, left to right
 //   default: LABEL         the label of its default button
@@ -141,10 +143,18 @@ std::wstring Describe(const Found& found) {
     out += L"mode: " + TextAt(found.panel, 304, 264) + L"\n";
     out += L"close: " + TextAt(found.panel, 400, 264) + L"\n";
     HWND check = ChildAt(found.panel, 280, 264);
-    out += L"stay open: " +
-           (check != nullptr ? std::to_wstring(SendMessageW(check, BM_GETCHECK, 0, 0))
-                             : L"<missing>") +
-           L"\n";
+    DWORD_PTR checked = 0;
+    const bool answered =
+        SendMessageTimeoutW(found.panel, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &checked) != 0;
+    std::wstring state = L"<missing>";
+    if (check != nullptr) {
+        state = answered && SendMessageTimeoutW(check, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 1000,
+                                                &checked) != 0
+                    ? std::to_wstring(checked)
+                    : L"?";
+    }
+    out += L"stay open: " + state + L"\n";
+    out += L"answers: " + std::to_wstring(answered ? 1 : 0) + L"\n";
     for (HWND box : found.boxes) {
         out += L"message: " + OneLine(MessageOf(box)) + L"\n";
         out += L"buttons: " + ButtonsOf(box) + L"\n";

@@ -3,6 +3,12 @@
 
   x_window.py close WINDOW-ID
       closes a window as the close button of a title bar does (WM_PROTOCOLS/WM_DELETE_WINDOW).
+  x_window.py cover X Y WIDTH HEIGHT MILLISECONDS
+      maps a window of one colour (magenta) over that part of the screen, and takes it away
+      after the time: what it covered is to be painted again by its own program.
+  x_window.py pointer
+      writes what the pointer looks like now: its size, its hot spot and a checksum of its
+      picture ("32x32 hot 0,0 sum 123456"), the same for the same pointer.
   x_window.py time-map NAME OUT-FILE -- COMMAND...
       starts COMMAND and writes to OUT-FILE "PID MILLISECONDS" once a top-level window named
       NAME is mapped (milliseconds from the start of COMMAND); the command keeps running.
@@ -53,6 +59,39 @@ xlib.XSelectInput.argtypes = [ctypes.c_void_p, Window, ctypes.c_long]
 xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
 xlib.XFetchName.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(ctypes.c_char_p)]
 xlib.XFree.argtypes = [ctypes.c_void_p]
+xlib.XCreateSimpleWindow.restype = Window
+xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong,
+                                     ctypes.c_ulong]
+xlib.XMapRaised.argtypes = [ctypes.c_void_p, Window]
+xlib.XUnmapWindow.argtypes = [ctypes.c_void_p, Window]
+xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, Window]
+xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+MAGENTA = 0xFF00FF
+
+
+class CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", Atom), ("name", ctypes.c_char_p)]
+
+
+def pointer():
+    xfixes = ctypes.cdll.LoadLibrary(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    display = open_display()
+    image = xfixes.XFixesGetCursorImage(display)
+    if not image:
+        sys.exit("x_window.py: no picture of the pointer")
+    shown = image.contents
+    checksum = sum((shown.pixels[i] & 0xFFFFFFFF) * (i + 1)
+                   for i in range(shown.width * shown.height)) % 1000000007
+    print(f"{shown.width}x{shown.height} hot {shown.xhot},{shown.yhot} sum {checksum}")
+    xlib.XFree(image)
+    xlib.XCloseDisplay(display)
 
 
 def open_display():
@@ -74,6 +113,19 @@ def close(window_id):
     if not xlib.XSendEvent(display, window_id, 0, 0, ctypes.byref(event)):
         sys.exit("x_window.py: XSendEvent failed")
     xlib.XSync(display, 0)
+
+
+def cover(x, y, width, height, milliseconds):
+    display = open_display()
+    window = xlib.XCreateSimpleWindow(display, xlib.XDefaultRootWindow(display), x, y, width,
+                                      height, 0, 0, MAGENTA)
+    xlib.XMapRaised(display, window)
+    xlib.XSync(display, 0)
+    time.sleep(milliseconds / 1000.0)
+    xlib.XUnmapWindow(display, window)
+    xlib.XDestroyWindow(display, window)
+    xlib.XSync(display, 0)
+    xlib.XCloseDisplay(display)
 
 
 def window_name(display, window_id):
@@ -106,6 +158,10 @@ def time_map(name, out_file, command):
 def main(args):
     if len(args) == 2 and args[0] == "close":
         close(int(args[1], 0))
+    elif args == ["pointer"]:
+        pointer()
+    elif len(args) == 6 and args[0] == "cover":
+        cover(*(int(value) for value in args[1:]))
     elif len(args) >= 5 and args[0] == "time-map" and args[3] == "--":
         time_map(args[1], args[2], args[4:])
     else:

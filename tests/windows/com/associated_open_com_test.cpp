@@ -118,8 +118,10 @@ TEST_F(AssociatedOpenOverCom, WithoutAnAssociationTheFailureIsTold) {
     const Status opened = LaunchSlot(path, *client_);
 
     ASSERT_FALSE(opened.ok());
-    EXPECT_EQ(opened.message().rfind(u"「" + path + u"」を開けませんでした。", 0), 0u)
-        << ::testing::PrintToString(opened.message());
+    EXPECT_EQ(opened.message(),
+              u"「" + path +
+                  u"」を開けませんでした（ファイルの種類に関連付けられたプログラムで開く操作: "
+                  u"この種類のファイルを開くプログラムが決められていません）。");
     EXPECT_TRUE(orders_->Lines().empty());
 }
 

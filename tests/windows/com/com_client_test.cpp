@@ -109,29 +109,24 @@ TEST_F(ComClient, ReleasesWhatIsLeftWhenItGoes) {
     EXPECT_TRUE(HasLine(lines, u"InternetExplorer.Application release"));
 }
 
-TEST_F(ComClient, NamesWhatCouldNotBeCreatedAndWhy) {
+// The reason alone: the launcher's message names the target and the step (the creation).
+TEST_F(ComClient, SaysWhyAnObjectCouldNotBeCreated) {
     const auto unknown = client().CreateByProgId(u"Brennik.NoSuchObject", u"");
     ASSERT_FALSE(unknown);
-    EXPECT_EQ(unknown.status().message(),
-              u"オブジェクト「Brennik.NoSuchObject」を作成できませんでした（0x800401F3: "
-              u"クラス文字列が無効です）。");
+    EXPECT_EQ(unknown.status().message(), u"クラス文字列が無効です");
 
     const auto unregistered =
         client().CreateByClassId(u"{6B1C2F4E-0000-4D2B-8E51-2C7F0A9D3311}", u"");
     ASSERT_FALSE(unregistered);
-    EXPECT_EQ(unregistered.status().message(),
-              u"オブジェクト「{6B1C2F4E-0000-4D2B-8E51-2C7F0A9D3311}」を作成できませんでした"
-              u"（0x80040154: クラスが登録されていません）。");
+    EXPECT_EQ(unregistered.status().message(), u"クラスが登録されていません");
 
     orders().Fail(u"Word.Application");
     const auto refused = client().CreateByProgId(u"Word.Application", u"");
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.status().message(),
-              u"オブジェクト「Word.Application」を作成できませんでした（0x80070005: "
-              u"アクセスが拒否されました）。");
+    EXPECT_EQ(refused.status().message(), u"アクセスが拒否されました");
 }
 
-TEST_F(ComClient, NamesTheMemberThatFailedAndTheServersReason) {
+TEST_F(ComClient, SaysTheServersReasonForAFailedMember) {
     const auto excel = client().CreateByClassId(kExcelClassId, kExcelApplicationIid);
     ASSERT_TRUE(excel);
     const auto workbooks = client().GetProperty(excel.value(), u"Workbooks", kDefaultLocale);
@@ -142,26 +137,20 @@ TEST_F(ComClient, NamesTheMemberThatFailedAndTheServersReason) {
     const auto opened =
         client().CallMethod(collection, u"Open", {u"C:\\a.xls"}, kEnglishUnitedStates);
     ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.status().message(),
-              u"メソッド「Open」を呼び出せませんでした（0x800A03EC: "
-              u"指示により「Workbooks.Open」を失敗させました）。");
+    EXPECT_EQ(opened.status().message(), u"指示により「Workbooks.Open」を失敗させました");
 
     const auto unknown = client().GetProperty(excel.value(), u"Sheets", kDefaultLocale);
     ASSERT_FALSE(unknown);
-    EXPECT_EQ(unknown.status().message(),
-              u"プロパティ「Sheets」を取得できませんでした（0x80020006: 名前が見つかりません）。");
+    EXPECT_EQ(unknown.status().message(), u"名前が見つかりません");
 
     orders().Fail(u"Excel.Application.Visible");
     const auto shown = client().PutProperty(excel.value(), u"Visible", true, kEnglishUnitedStates);
-    EXPECT_EQ(shown.message(),
-              u"プロパティ「Visible」を設定できませんでした（0x800A03EC: "
-              u"指示により「Excel.Application.Visible」を失敗させました）。");
+    EXPECT_EQ(shown.message(), u"指示により「Excel.Application.Visible」を失敗させました");
 
     client().Release(collection);
     const auto released = client().CallMethod(collection, u"Open", {u"C:\\a.xls"}, kDefaultLocale);
     ASSERT_FALSE(released);
-    EXPECT_EQ(released.status().message(),
-              u"メソッド「Open」を呼び出せませんでした（オブジェクトは解放済みです）。");
+    EXPECT_EQ(released.status().message(), u"オブジェクトは解放済みです");
     client().Release(excel.value());
 }
 

@@ -21,36 +21,39 @@ struct HresultCase {
 
 class HresultText : public ::testing::TestWithParam<HresultCase> {};
 
-TEST_P(HresultText, NamesCodeAndReason) {
+// The reason in words; the code only where no text is known.
+TEST_P(HresultText, SaysTheReason) {
     EXPECT_EQ(DescribeHresult(GetParam().code), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HresultText,
-    ::testing::Values(
-        HresultCase{"ClassNotRegistered", REGDB_E_CLASSNOTREG,
-                    u"0x80040154: クラスが登録されていません"},
-        HresultCase{"BadClassString", CO_E_CLASSSTRING, u"0x800401F3: クラス文字列が無効です"},
-        HresultCase{"UnknownName", DISP_E_UNKNOWNNAME, u"0x80020006: 名前が見つかりません"},
-        HresultCase{"CallRejected", RPC_E_CALL_REJECTED,
-                    u"0x80010001: 呼び出し先が呼び出しを拒否しました（ビジー状態です）"},
-        // Win32 codes take the Win32 wording, without its full stop.
-        HresultCase{"Win32FileNotFound", HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND),
-                    u"0x80070002: ファイルが見つかりません"},
-        HresultCase{"Win32AccessDenied", E_ACCESSDENIED, u"0x80070005: アクセスが拒否されました"}),
+    ::testing::Values(HresultCase{"ClassNotRegistered", REGDB_E_CLASSNOTREG,
+                                  u"クラスが登録されていません"},
+                      HresultCase{"BadClassString", CO_E_CLASSSTRING, u"クラス文字列が無効です"},
+                      HresultCase{"UnknownName", DISP_E_UNKNOWNNAME, u"名前が見つかりません"},
+                      HresultCase{"CallRejected", RPC_E_CALL_REJECTED,
+                                  u"呼び出し先が呼び出しを拒否しました（ビジー状態です）"},
+                      // Win32 codes take the Win32 wording, without its full stop.
+                      HresultCase{"Win32FileNotFound", HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND),
+                                  u"ファイルが見つかりません"},
+                      HresultCase{"Win32AccessDenied", E_ACCESSDENIED, u"アクセスが拒否されました"},
+                      // The system's text of this code has an insert ("%1 は...").
+                      HresultCase{"Win32NoProgram", HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT),
+                                  u"有効な Windows のプログラムではありません"},
+                      HresultCase{"CodeWithoutText", static_cast<HRESULT>(0x8004BEEFu),
+                                  u"不明なエラーです（エラー番号 0x8004BEEF）"}),
     [](const ::testing::TestParamInfo<HresultCase>& row) { return row.param.name; });
 
-TEST(ExceptionText, TakesTheServersCodeAndDescription) {
+TEST(ExceptionText, TakesTheServersDescription) {
     EXPECT_EQ(DescribeException(DISP_E_EXCEPTION, static_cast<long>(0x800A03ECu),
                                 u"ファイルが見つかりません。"),
-              u"0x800A03EC: ファイルが見つかりません");
+              u"ファイルが見つかりません");
 }
 
-TEST(ExceptionText, FallsBackToTheCodeWithoutDescription) {
-    EXPECT_EQ(DescribeException(DISP_E_EXCEPTION, 0, u""),
-              u"0x80020009: 呼び出し先で例外が発生しました");
-    EXPECT_EQ(DescribeException(DISP_E_EXCEPTION, E_FAIL, u""),
-              u"0x80004005: エラーを特定できません");
+TEST(ExceptionText, FallsBackToTheCodesReasonWithoutDescription) {
+    EXPECT_EQ(DescribeException(DISP_E_EXCEPTION, 0, u""), u"呼び出し先で例外が発生しました");
+    EXPECT_EQ(DescribeException(DISP_E_EXCEPTION, E_FAIL, u""), u"エラーを特定できません");
 }
 
 }  // namespace

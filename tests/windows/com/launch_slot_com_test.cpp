@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "launcher/launch_slot.h"
+#include "platform/missing_target.h"
 #include "standin_fixture.h"
 
 namespace brennik::test {
@@ -47,6 +48,17 @@ public:
     BusyNotingClient(platform::AutomationClient& client, const StandInOrders& orders)
         : client_(client), orders_(orders) {}
 
+    // The files the tables name stand for files that are there (the stand-ins never open
+    // them); any other target is looked for by the client.
+    Status LookForTarget(const std::u16string& path, platform::TargetUse use) override {
+        for (const std::u16string_view there :
+             {u"C:\\データ\\", u"C:\\letters\\", u"C:\\web pages\\"}) {
+            if (path.starts_with(there)) {
+                return Status::Ok();
+            }
+        }
+        return client_.LookForTarget(path, use);
+    }
     Result<platform::ObjectRef> CreateByClassId(const std::u16string& clsid,
                                                 const std::u16string& iid) override {
         return client_.CreateByClassId(clsid, iid);
@@ -186,7 +198,7 @@ struct FailureCase {
     const char* name;
     std::u16string path;
     std::u16string fail;
-    // What the report says after the launcher's own words.
+    // What the one sentence of the report says in its parentheses: the step and why.
     std::u16string reason;
     // The log's last line: everything handed out has been released, and after Excel
     // the busy settings are back at 5000 and off.
@@ -203,9 +215,7 @@ TEST_P(FailingServer, IsReportedWithEverythingReleased) {
     Launch(row.path);
     ASSERT_FALSE(opened.ok());
     const std::u16string& report = opened.message();
-    EXPECT_EQ(report.rfind(u"「" + row.path + u"」を開けませんでした。", 0), 0u)
-        << ::testing::PrintToString(report);
-    EXPECT_NE(report.find(row.reason), std::u16string::npos) << ::testing::PrintToString(report);
+    EXPECT_EQ(report, u"「" + row.path + u"」を開けませんでした（" + row.reason + u"）。");
     const Lines lines = orders().CallLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), row.lastLine);
@@ -216,23 +226,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FailingServer,
     ::testing::Values(
         FailureCase{"ExcelCannotBeCreated", kBook, u"Excel.Application",
-                    u"オブジェクト「{00024500-0000-0000-C000-000000000046}」を作成できませんでした"
-                    u"（0x80070005: アクセスが拒否されました）。",
+                    u"Excel の作成: アクセスが拒否されました",
                     u"client busy switch off, no filter"},
-        FailureCase{"WorkbookCannotBeOpened", kBook, u"Workbooks.Open",
-                    u"メソッド「Open」を呼び出せませんでした（0x800A03EC: "
-                    u"指示により「Workbooks.Open」を失敗させました）。",
-                    u"Excel.Application release"},
-        FailureCase{"ExcelCannotBeShown", kBook, u"Excel.Application.Visible",
-                    u"プロパティ「Visible」を設定できませんでした", u"Excel.Application release"},
+        FailureCase{
+            "WorkbookCannotBeOpened", kBook, u"Workbooks.Open",
+            u"Excel の Workbooks.Open の呼び出し: 指示により「Workbooks.Open」を失敗させました",
+            u"Excel.Application release"},
+        FailureCase{
+            "ExcelCannotBeShown", kBook, u"Excel.Application.Visible",
+            u"Excel の Visible の設定: 指示により「Excel.Application.Visible」を失敗させました",
+            u"Excel.Application release"},
         FailureCase{"WordCannotBeCreated", kLetter, u"Word.Application",
-                    u"オブジェクト「Word.Application」を作成できませんでした（0x80070005: "
-                    u"アクセスが拒否されました）。",
-                    u"Word.Application create -> fail"},
-        FailureCase{"DocumentCannotBeOpened", kLetter, u"Documents.Open",
-                    u"メソッド「Open」を呼び出せませんでした", u"Word.Application release"},
+                    u"Word の作成: アクセスが拒否されました", u"Word.Application create -> fail"},
+        FailureCase{
+            "DocumentCannotBeOpened", kLetter, u"Documents.Open",
+            u"Word の Documents.Open の呼び出し: 指示により「Documents.Open」を失敗させました",
+            u"Word.Application release"},
         FailureCase{"BrowserCannotNavigate", kPage, u"InternetExplorer.Application.Navigate",
-                    u"メソッド「Navigate」を呼び出せませんでした",
+                    u"Internet Explorer の Navigate の呼び出し: "
+                    u"指示により「InternetExplorer.Application.Navigate」を失敗させました",
                     u"InternetExplorer.Application release"}),
     [](const ::testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
@@ -270,13 +282,14 @@ TEST_F(LaunchSlotOverCom, MissingProgramIsReported) {
     const std::u16string program = Text(folder() / "no such tool.exe");
     Launch(program);
     ASSERT_FALSE(opened.ok());
-    EXPECT_NE(opened.message().find(u"「" + program + u"」を起動できませんでした（0x80070002: "),
-              std::u16string::npos)
-        << ::testing::PrintToString(opened.message());
+    EXPECT_EQ(opened.message(),
+              platform::MissingTarget(platform::MissingPart::FileOrFolder, program).message());
 }
 
 TEST_F(LaunchSlotOverCom, TextGoesToNotepadAsOneArgument) {
     const std::u16string notes = Text(folder() / "my notes" / "todo list.TXT");
+    std::filesystem::create_directories(folder() / "my notes");
+    WriteBytes(notes, "probe\r\n");
     Launch(notes);
     ASSERT_TRUE(orders().WaitForLine(u"probe end", kProbeWait));
     EXPECT_EQ(orders().Lines(),
@@ -311,7 +324,8 @@ TEST_F(LaunchSlotOverCom, MissingFallbackTargetIsReportedBeforeRun) {
         Launch(missing);
         ASSERT_FALSE(opened.ok()) << ::testing::PrintToString(missing);
         EXPECT_EQ(opened.kind(), ErrorKind::NotFound) << ::testing::PrintToString(opened.message());
-        EXPECT_EQ(opened.message().rfind(u"「" + missing + u"」を開けませんでした。", 0), 0u)
+        EXPECT_NE(opened.message().find(u"「" + missing + u"」を開けませんでした。"),
+                  std::u16string::npos)
             << ::testing::PrintToString(opened.message());
     }
     EXPECT_TRUE(orders().Lines().empty()) << "something was started";
@@ -324,8 +338,11 @@ public:
     bool WaitReadable(int, Deadline) override { return false; }
     void Watch(int, std::function<void()>) override {}
     void Unwatch(int) override {}
-    void BlockingCallBegins() override { orders_.Note(u"window takes no input"); }
-    void BlockingCallEnds() override { orders_.Note(u"window takes input again"); }
+    void RunBlocking(const std::function<void()>& call) override {
+        orders_.Note(u"window takes no input");
+        call();
+        orders_.Note(u"window takes input again");
+    }
 
 private:
     const StandInOrders& orders_;

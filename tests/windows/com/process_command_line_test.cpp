@@ -5,19 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "platform/missing_target.h"
 #include "platform/windows/process_command_line.h"
 #include "platform/windows/shell_run.h"
+#include "platform/windows/target_look.h"
 
 namespace {
 
+using brennik::Status;
 using brennik::platform::ArgumentsFor;
 using brennik::platform::CommandFor;
 using brennik::platform::IsAddress;
-using brennik::platform::MissingRunTarget;
+using brennik::platform::LookForWindowsTarget;
+using brennik::platform::MissingPart;
+using brennik::platform::MissingTarget;
 using brennik::platform::NamesADriveOrShare;
 using brennik::platform::ObjectRef;
 using brennik::platform::ProcessStart;
 using brennik::platform::QuoteArgument;
+using brennik::platform::TargetUse;
 using brennik::platform::Value;
 using brennik::platform::WaitsForProgram;
 
@@ -150,8 +156,8 @@ struct RunTextCase {
 
 class RunTargetText : public ::testing::TestWithParam<RunTextCase> {};
 
-// Only paths on a drive or a share are looked for as files before Run, and addresses never:
-// the shell finds them its own way.
+// Only paths on a drive or a share are looked at part by part before a route, and addresses
+// never: the components find them their own way.
 TEST_P(RunTargetText, IsAPathOnADriveOrAShareOrAnAddress) {
     EXPECT_EQ(NamesADriveOrShare(GetParam().text), GetParam().onADriveOrShare);
     EXPECT_EQ(IsAddress(GetParam().text), GetParam().address);
@@ -181,38 +187,58 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct MissingCase {
     const char* name;
-    std::u16string origin;
     std::u16string target;
-    bool missing;
+    TargetUse use;
+    // What the failure says is missing; none: the target goes its route.
+    std::optional<MissingPart> missing;
     friend void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class RunTargetThere : public ::testing::TestWithParam<MissingCase> {};
+class TargetThere : public ::testing::TestWithParam<MissingCase> {};
 
-// What the shell would tell in a box of its own is the panel's to tell; whatever the system
-// can find, and every address, goes to Run.
-TEST_P(RunTargetThere, OrTheFailureIsTold) {
+// What a component would tell in a box of its own, or meet by offering to create a file, is
+// the panel's to tell in one sentence before the route starts: the drive, the share, the file
+// or the program that is not there. Whatever the system can find, and every address, goes on.
+TEST_P(TargetThere, OrWhatIsMissingIsTold) {
     const MissingCase& row = GetParam();
-    const auto missing = MissingRunTarget(row.origin, u"Run", {row.target, std::int32_t{1}, true});
-    ASSERT_EQ(missing.has_value(), row.missing);
-    if (missing) {
-        EXPECT_EQ(missing->kind(), brennik::ErrorKind::NotFound);
-        EXPECT_FALSE(missing->message().empty());
+    const Status looked = LookForWindowsTarget(row.target, row.use);
+    if (!row.missing) {
+        EXPECT_TRUE(looked.ok()) << ::testing::PrintToString(looked.message());
+        return;
     }
+    EXPECT_EQ(looked.kind(), brennik::ErrorKind::NotFound);
+    EXPECT_EQ(looked.message(), MissingTarget(*row.missing, row.target).message());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RunTargetThere,
+    Table, TargetThere,
     ::testing::Values(
-        MissingCase{"FileOnADriveNotThere", u"WScript.Shell", u"C:\\ない\\なし.zzz", true},
-        MissingCase{"DriveNotThere", u"WScript.Shell", u"Q:\\data\\x.zzz", true},
-        MissingCase{"FolderOnADrive", u"WScript.Shell", u"C:\\windows", false},
-        MissingCase{"ProgramOfTheSystemByName", u"WScript.Shell", u"notepad", false},
-        MissingCase{"ProgramNameNotFound", u"WScript.Shell", u"brennik-no-such-program", true},
-        MissingCase{"RelativePathNotFound", u"WScript.Shell", u"ない\\なし.zzz", true},
-        MissingCase{"Address", u"WScript.Shell", u"https://example.com/a.aspx", false},
-        MissingCase{"MailAddress", u"WScript.Shell", u"mailto:someone@example.com", false},
-        MissingCase{"RunOfAnotherObject", u"Other.Shell", u"C:\\ない\\なし.zzz", false}),
+        MissingCase{"DriveNotThere", u"Q:\\x.txt", TargetUse::File, MissingPart::Drive},
+        MissingCase{"DriveNotThereForAPage", u"Q:\\x.htm", TargetUse::File, MissingPart::Drive},
+        MissingCase{"ShareNotThere", u"\\\\nohost\\share\\x.txt", TargetUse::File,
+                    MissingPart::Share},
+        MissingCase{"ShareNotThereForAScript", u"\\\\nohost\\share\\x.vbs", TargetUse::Searched,
+                    MissingPart::Share},
+        MissingCase{"ShareNotThereForABatchFile", u"\\\\nohost\\share\\x.bat", TargetUse::Searched,
+                    MissingPart::Share},
+        MissingCase{"ShareNotThereForAProgram", u"\\\\nohost\\share\\x.exe", TargetUse::Searched,
+                    MissingPart::Share},
+        MissingCase{"FileOnADriveNotThere", u"C:\\ない\\なし.zzz", TargetUse::Searched,
+                    MissingPart::FileOrFolder},
+        MissingCase{"TextOnADriveNotThere", u"C:\\ない.txt", TargetUse::File,
+                    MissingPart::FileOrFolder},
+        MissingCase{"FolderOnADrive", u"C:\\windows", TargetUse::File, std::nullopt},
+        MissingCase{"ProgramOfTheSystemByName", u"notepad", TargetUse::Searched, std::nullopt},
+        MissingCase{"ProgramNameNotFound", u"brennik-no-such-program", TargetUse::Searched,
+                    MissingPart::Program},
+        MissingCase{"RelativePathNotFound", u"ない\\なし.zzz", TargetUse::Searched,
+                    MissingPart::Program},
+        MissingCase{"NameOpenedAsAFileIsTheComponents", u"brennik-no-such-file.txt",
+                    TargetUse::File, std::nullopt},
+        MissingCase{"Address", u"https://example.com/a.aspx", TargetUse::Searched, std::nullopt},
+        MissingCase{"MailAddress", u"mailto:someone@example.com", TargetUse::Searched,
+                    std::nullopt},
+        MissingCase{"Empty", u"", TargetUse::Searched, std::nullopt}),
     [](const ::testing::TestParamInfo<MissingCase>& row) { return row.param.name; });
 
 }  // namespace

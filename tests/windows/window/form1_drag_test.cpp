@@ -128,6 +128,20 @@ TEST(Form1Drag, PlainClickWithTheBoxClearOpensAndEnds) {
     EXPECT_EQ(form.Window(), nullptr);
 }
 
+// The drag's pointer goes with the release, not at the next move of the mouse.
+TEST(Form1Drag, TheOrdinaryPointerIsBackAtTheRelease) {
+    StartedPanel panel(ThreeAndSeven());
+    auto& form = panel.form();
+    SendMessageW(form.Command2(), BM_CLICK, 0, 0);  // edit mode: the release opens nothing
+    POINT inButton = CentreOf(ClientRectOf(form.Command1(3)));
+    MapWindowPoints(form.Window(), form.Command1(3), &inButton, 1);
+    const LPARAM at = MAKELPARAM(inButton.x, inButton.y);
+    SendMessageW(form.Command1(3), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32646)));
+    SendMessageW(form.Command1(3), WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
+}
+
 TEST(Form1Drag, DoubleClickOnCommand2IsTwoClicks) {
     StartedPanel panel;
     auto& form = panel.form();

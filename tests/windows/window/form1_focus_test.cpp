@@ -82,12 +82,13 @@ TEST_P(FocusAfterAWait, IsBackOnTheControlThatHadIt) {
     ASSERT_EQ(GetFocus(), control);
     brennik::win32::Win32Waiter waiter;
     waiter.SetWindow(form.Window());
-    waiter.BlockingCallBegins();
-    if (GetParam().windowInFront) {
-        const WindowInFront box;
-    }
-    panel.Pump();
-    waiter.BlockingCallEnds();
+    waiter.RunBlocking([] {
+        if (GetParam().windowInFront) {
+            // Another thread's window, as a program's that came and went during the wait.
+            const WindowInFront box;
+            Sleep(20);
+        }
+    });
     panel.Pump();
     EXPECT_EQ(GetActiveWindow(), form.Window());
     EXPECT_EQ(GetFocus(), control);
