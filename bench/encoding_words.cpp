@@ -3,7 +3,7 @@
 // mecab-ipadic, its source tables in EUC-JP). Each corpus is a kind of caption and path; each
 // file of it is written once in code page 932 (where it can be) and once in UTF-8, and both
 // are read back. Seeded: every run makes the same files.
-// Usage: brennik_encoding_words [DICTIONARY-FOLDER [FILES-PER-KIND]]
+// Usage: brennik_encoding_words [DICTIONARY-FOLDER [FILES-PER-KIND [SEED]]]
 #include <iconv.h>
 
 #include <algorithm>
@@ -176,10 +176,12 @@ const std::vector<std::u16string> kLatinWords = {
     u"Björk",  u"Façade",   u"Zürich",    u"résumé", u"Ångström", u"São Paulo", u"Gödel",
     u"Straße", u"jalapeño", u"Dvořák",    u"Łódź",   u"Øresund",  u"déjà vu",   u"Ça va",
     u"über",   u"Ísland",   u"Crêpe",     u"Piñata", u"Noël",     u"Touché",    u"Fußball"};
+// Each sign beside the number or word it goes with, as it is written: a sign alone is the
+// same bytes as two half-width katakana in code page 932 (½ and ﾂｽ), and read as those.
 const std::vector<std::u16string> kSigns = {
-    u"¥1,000", u"50°C", u"±5",  u"©2024", u"Brennik®", u"½",      u"m²",         u"x³",
-    u"5µm",    u"§3",   u"«a»", u"a·b",   u"¼",        u"\u00A0", u"10\u00A0MB", u"€20",
-    u"£5",     u"¢",    u"¶",   u"×2",    u"÷",        u"™",      u"¿Qué?",      u"¡Hola!"};
+    u"¥1,000", u"50°C", u"±5",  u"©2024", u"Brennik®", u"1½",     u"m²",         u"x³",
+    u"5µm",    u"§3",   u"«a»", u"a·b",   u"3¼",       u"\u00A0", u"10\u00A0MB", u"€20",
+    u"£5",     u"50¢",  u"¶3",  u"×2",    u"6÷2",      u"™",      u"¿Qué?",      u"¡Hola!"};
 const std::vector<std::u16string> kEmoji = {u"📁",      u"😀", u"⭐", u"✅", u"📊", u"🔧",
                                             u"❤️", u"🎉", u"📝", u"🚀", u"☕", u"👍🏻"};
 const std::vector<std::u16string> kAsciiWords = {
@@ -198,6 +200,9 @@ std::u16string Word(const Dictionary& d, Random& r) {
 }
 std::u16string HalfWidthWord(const Dictionary& d, Random& r) {
     return Pick(d.halfWidth, r);
+}
+std::u16string AsciiWord(const Dictionary&, Random& r) {
+    return Pick(kAsciiWords, r);
 }
 std::u16string MixedToken(const Dictionary& d, Random& r) {
     switch (Between(0, 2, r)) {
@@ -261,6 +266,8 @@ struct Kind {
     TokenMaker caption;
     TokenMaker path;
     std::optional<std::u16string> (*mustHold)(Random&);  // a token every file holds, if any
+    int mostSlots = 40;
+    int mostTokens = 3;  // of a caption
 };
 
 std::optional<std::u16string> NothingMore(Random&) {
@@ -290,7 +297,7 @@ std::optional<std::u16string> OneLatinSignOrEmoji(Random& r) {
 std::vector<std::array<std::u16string, 2>> SlotsOf(const Kind& kind, const Dictionary& d,
                                                    Random& r) {
     std::vector<std::array<std::u16string, 2>> slots(40);
-    const int filled = Between(1, Between(1, 40, r), r);
+    const int filled = Between(1, Between(1, kind.mostSlots, r), r);
     std::vector<int> order(40);
     for (int i = 0; i < 40; ++i) {
         order[static_cast<std::size_t>(i)] = i;
@@ -298,7 +305,7 @@ std::vector<std::array<std::u16string, 2>> SlotsOf(const Kind& kind, const Dicti
     std::shuffle(order.begin(), order.end(), r);
     for (int i = 0; i < filled; ++i) {
         auto& slot = slots[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
-        slot = {Joined(kind.caption, 3, d, r), PathOf(kind.path, d, r)};
+        slot = {Joined(kind.caption, kind.mostTokens, d, r), PathOf(kind.path, d, r)};
     }
     if (const auto extra = kind.mustHold(r)) {
         auto& slot = slots[static_cast<std::size_t>(order[0])];
@@ -326,16 +333,40 @@ std::optional<std::string> FileOf(const std::vector<std::array<std::u16string, 2
     return bytes;
 }
 
+constexpr long kExamples = 5;
+
 struct Count {
     long files = 0;
+    long utf8Shaped = 0;  // well-formed as UTF-8: the files where the two readings compete
     long wrong = 0;
-    std::string firstWrong;
+    long halfWidthTwins = 0;  // wrong, and the same bytes as a file of half-width katakana
+    std::vector<std::string> wrongFiles;  // the first few
 };
 
 struct Timing {
     double seconds = 0;
     double bytes = 0;
 };
+
+bool WellFormedUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        char32_t c = 0;
+        const std::size_t length = brennik::platform::DecodeUtf8(bytes, c);
+        if (length == 0) {
+            return false;
+        }
+        bytes.remove_prefix(length);
+    }
+    return true;
+}
+
+// Whether bytes read as code page 932 are ASCII and half-width katakana alone: a UTF-8 file
+// that is also a plausible code page 932 one (½ is ﾂｽ, ν is ﾎｽ), read as the latter.
+bool HalfWidthTwin(const std::string& bytes) {
+    const std::u16string text = brennik::platform::FromCp932(bytes);
+    return std::all_of(text.begin(), text.end(),
+                       [](char16_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F); });
+}
 
 void Read(const std::optional<std::string>& file, brennik::Encoding expected, Count& count,
           Timing& timing) {
@@ -349,24 +380,27 @@ void Read(const std::optional<std::string>& file, brennik::Encoding expected, Co
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     timing.bytes += static_cast<double>(file->size());
     ++count.files;
+    count.utf8Shaped += WellFormedUtf8(*file);
     if (read != expected) {
-        if (count.wrong++ == 0) {
-            count.firstWrong = *file;
+        count.halfWidthTwins += expected == brennik::Encoding::Utf8 && HalfWidthTwin(*file);
+        if (count.wrong++ < kExamples) {
+            count.wrongFiles.push_back(*file);
         }
     }
 }
 
-// The first line of a wrongly read file that holds bytes outside ASCII, as UTF-8 for the
-// terminal.
+// The lines of a wrongly read file that hold bytes outside ASCII, as UTF-8 for the terminal.
 std::string Example(const std::string& file, bool cp932) {
     std::istringstream lines(file);
+    std::string example;
     for (std::string line; std::getline(lines, line);) {
         if (std::any_of(line.begin(), line.end(), [](char c) { return c & 0x80; })) {
             line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-            return cp932 ? Utf8Of(brennik::platform::FromCp932(line)) : line;
+            example += example.empty() ? "" : " | ";
+            example += cp932 ? Utf8Of(brennik::platform::FromCp932(line)) : line;
         }
     }
-    return {};
+    return example;
 }
 
 void Measure(const Kind& kind, const Dictionary& d, long files, std::uint64_t seed,
@@ -384,10 +418,15 @@ void Measure(const Kind& kind, const Dictionary& d, long files, std::uint64_t se
         if (count->files == 0) {
             continue;
         }
-        std::printf("%-26s %-14s %7ld files, %6ld read wrongly\n", kind.name, name, count->files,
-                    count->wrong);
-        if (count->wrong > 0) {
-            std::printf("    e.g. %s\n", Example(count->firstWrong, isCp932).c_str());
+        std::printf("%-26s %-14s %7ld files, %6ld well-formed UTF-8, %6ld read wrongly", kind.name,
+                    name, count->files, count->utf8Shaped, count->wrong);
+        if (count->halfWidthTwins > 0) {
+            std::printf(" (%ld of them half-width katakana in code page 932)",
+                        count->halfWidthTwins);
+        }
+        std::printf("\n");
+        for (const std::string& file : count->wrongFiles) {
+            std::printf("    e.g. %s\n", Example(file, isCp932).c_str());
         }
     }
 }
@@ -409,15 +448,16 @@ int main(int argc, char** argv) {
     const Kind kinds[] = {
         {"words", Word, Word, NothingMore},
         {"half-width katakana", HalfWidthWord, Word, NothingMore},
-        {"half-width, ASCII paths", HalfWidthWord,
-         [](const Dictionary&, Random& r) { return Pick(kAsciiWords, r); }, NothingMore},
+        {"half-width, ASCII paths", HalfWidthWord, AsciiWord, NothingMore},
+        {"one word, ASCII path", Word, AsciiWord, NothingMore, 1, 1},
+        {"one half-width word", HalfWidthWord, AsciiWord, NothingMore, 1, 1},
         {"mixed ASCII", MixedToken, MixedToken, NothingMore},
         {"words and one odd letter", Word, Word, OneOddCharacter},
         {"Latin-1, signs, emoji", LatinToken, MixedToken, OneLatinSignOrEmoji},
         {"Latin script only", LatinOnlyToken, LatinOnlyToken, OneLatinSignOrEmoji},
     };
     Timing timing;
-    std::uint64_t seed = 20270104;
+    std::uint64_t seed = argc > 3 ? std::stoull(argv[3]) : 20270104;
     for (const Kind& kind : kinds) {
         Measure(kind, *dictionary, files, seed++, timing);
     }

@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Without Japanese text: a Latin letter inside its word, a sign beside its number.
         WrittenCase{"latin_word_alone", u"\"0\",\"Café\",\"C:\\Café\\menu.docx\"\r\n", kUtf8,
                     kUtf8},
-        WrittenCase{"yen_sign_with_its_number_alone", u"\"0\",\"¥1,000\",\"\"\r\n", kUtf8, kUtf8}),
+        WrittenCase{"yen_sign_with_its_number_alone", u"\"0\",\"¥1,000\",\"\"\r\n", kUtf8, kUtf8},
+        WrittenCase{"letter_decomposed", u"\"0\",\"Cafe\u0301s\",\"\"\r\n", kUtf8, kUtf8},
+        WrittenCase{"emoji_glued_to_a_latin_word", u"\"0\",\"☕Zürich\",\"\"\r\n", kUtf8, kUtf8}),
     [](const ::testing::TestParamInfo<WrittenCase>& row) { return std::string(row.param.name); });
 
 // The Greek and Cyrillic letters and the Latin-1 signs of JIS X 0208 in UTF-8 Japanese text.
@@ -105,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{"plus_minus", u"\"0\",\"誤差 ±5%\",\"\"\r\n", kUtf8, kUtf8},
         WrittenCase{"degree", u"\"0\",\"温度 25°C\",\"\"\r\n", kUtf8, kUtf8},
         WrittenCase{"section_and_pilcrow", u"\"0\",\"規約 §3 ¶2\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"times_and_divide", u"\"0\",\"計算 2×3÷6\",\"\"\r\n", kUtf8, kUtf8}),
+        WrittenCase{"times_and_divide", u"\"0\",\"計算 2×3÷6\",\"\"\r\n", kUtf8, kUtf8},
+        // Its code page 932 reading holds no byte that is no character: a lone half-width
+        // katakana among kanji is what tells.
+        WrittenCase{"greek_after_a_rare_kanji", u"\"0\",\"鰊α\",\"C:\\Tools\\a.exe\"\r\n", kUtf8,
+                    kUtf8}),
     [](const ::testing::TestParamInfo<WrittenCase>& row) { return std::string(row.param.name); });
 
 // Code page 932 whose bytes are also well-formed UTF-8, once read as UTF-8: half-width
@@ -120,6 +126,25 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{"te_ki_as_divide", u"\"0\",\"ﾃｷ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
         WrittenCase{"kanji_pair_as_kanji_and_letter", u"\"0\",\"菫色\",\"C:\\Tools\\a.exe\"\r\n",
                     kCp932, kCp932},
+        WrittenCase{"kanji_pair_as_common_kanji_and_letter",
+                    u"\"0\",\"莉絵\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
+        WrittenCase{"kanji_pair_as_kanji_outside_jis_and_letter",
+                    u"\"0\",\"譬喩\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
+        WrittenCase{"kanji_and_kana_as_kanji_outside_jis_and_letter",
+                    u"\"0\",\"辷らせ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
+        WrittenCase{"kanji_as_symbol_and_hangul", u"\"0\",\"箟野島\",\"C:\\Tools\\a.exe\"\r\n",
+                    kCp932, kCp932},
+        WrittenCase{"yu_u_as_armenian", u"\"0\",\"ﾕｳ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
+        WrittenCase{"na_ga_i_as_thaana", u"\"0\",\"ﾅｶﾞｲ\",\"C:\\Tools\\a.exe\"\r\n", kCp932,
+                    kCp932},
+        WrittenCase{"na_ki_fu_so_as_letter_and_accent", u"\"0\",\"ﾅｷﾌｿ\",\"C:\\Tools\\a.exe\"\r\n",
+                    kCp932, kCp932},
+        WrittenCase{"na_o_glued_to_a_word_as_rare_letter",
+                    u"\"0\",\"ﾅｵtest\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
+        WrittenCase{"nu_ko_glued_to_a_word_as_rare_letter",
+                    u"\"0\",\"ﾇｺfinal\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
+        WrittenCase{"tsu_ke_glued_to_a_word_as_rare_sign",
+                    u"\"0\",\"dataﾂｹ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
         WrittenCase{"kanji_pair_as_symbol_and_letter", u"\"0\",\"笙子\",\"C:\\Tools\\a.exe\"\r\n",
                     kCp932, kCp932},
         // The same bytes as the UTF-8 of a sign alone (½), taken for the katakana.
