@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -204,40 +205,21 @@ std::u16string HalfWidthWord(const Dictionary& d, Random& r) {
 std::u16string AsciiWord(const Dictionary&, Random& r) {
     return Pick(kAsciiWords, r);
 }
-std::u16string MixedToken(const Dictionary& d, Random& r) {
-    switch (Between(0, 2, r)) {
-        case 0:
-            return Pick(kAsciiWords, r);
-        case 1:
-            return HalfWidthWord(d, r);
-        default:
-            return Word(d, r);
-    }
-}
-std::u16string LatinToken(const Dictionary& d, Random& r) {
-    switch (Between(0, 5, r)) {
-        case 0:
-            return Pick(kLatinWords, r);
-        case 1:
-            return Pick(kSigns, r);
-        case 2:
-            return Pick(kEmoji, r);
-        case 3:
-            return Pick(kAsciiWords, r);
-        default:
-            return Word(d, r);
-    }
+using Words = std::vector<std::u16string>;
+
+// A word of one of the lists, each list as likely.
+std::u16string PickFrom(std::initializer_list<const Words*> lists, Random& r) {
+    return Pick(*lists.begin()[Between(0, static_cast<int>(lists.size()) - 1, r)], r);
 }
 
+std::u16string MixedToken(const Dictionary& d, Random& r) {
+    return PickFrom({&kAsciiWords, &d.halfWidth, &d.words}, r);
+}
+std::u16string LatinToken(const Dictionary& d, Random& r) {
+    return PickFrom({&kLatinWords, &kSigns, &kEmoji, &kAsciiWords, &d.words, &d.words}, r);
+}
 std::u16string LatinOnlyToken(const Dictionary&, Random& r) {
-    switch (Between(0, 2, r)) {
-        case 0:
-            return Pick(kLatinWords, r);
-        case 1:
-            return Pick(kSigns, r);
-        default:
-            return Pick(kAsciiWords, r);
-    }
+    return PickFrom({&kLatinWords, &kSigns, &kAsciiWords}, r);
 }
 
 std::u16string Joined(const TokenMaker& token, int most, const Dictionary& d, Random& r) {
@@ -281,14 +263,7 @@ std::optional<std::u16string> OneOddCharacter(Random& r) {
     return Pick(odd, r);
 }
 std::optional<std::u16string> OneLatinSignOrEmoji(Random& r) {
-    switch (Between(0, 2, r)) {
-        case 0:
-            return Pick(kLatinWords, r);
-        case 1:
-            return Pick(kSigns, r);
-        default:
-            return Pick(kEmoji, r);
-    }
+    return PickFrom({&kLatinWords, &kSigns, &kEmoji}, r);
 }
 
 // The 40 fields of captions and paths of one file: 1 to 40 slots filled (few more often than

@@ -51,10 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"utf8_kin", "\"0\",\"\xE9\x87\x91\",\"\"", Encoding::Utf8}),
     [](const ::testing::TestParamInfo<DetectionCase>& row) { return std::string(row.param.name); });
 
-// Files written from their text in one encoding, and the encoding they are read in.
+// Files of one record written in one encoding, and the encoding they are read in.
 struct WrittenCase {
     const char* name;
-    std::u16string text;
+    std::u16string caption;
+    std::u16string path;
     Encoding writtenIn;
     Encoding read;
 };
@@ -66,7 +67,9 @@ void PrintTo(const WrittenCase& row, std::ostream* out) {
 class WrittenDetection : public ::testing::TestWithParam<WrittenCase> {};
 
 TEST_P(WrittenDetection, ReadsTheEncodingTheTextMakesMoreJapanese) {
-    const std::optional<std::string> bytes = EncodeField(GetParam().text, GetParam().writtenIn);
+    const std::u16string record =
+        u"\"0\",\"" + GetParam().caption + u"\",\"" + GetParam().path + u"\"\r\n";
+    const std::optional<std::string> bytes = EncodeField(record, GetParam().writtenIn);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(UnmarkedEncoding(*bytes), GetParam().read);
 }
@@ -78,40 +81,36 @@ constexpr Encoding kCp932 = Encoding::Cp932;
 INSTANTIATE_TEST_SUITE_P(
     StoreUtf8WithOddCharacter, WrittenDetection,
     ::testing::Values(
-        WrittenCase{
-            "e_acute",
-            u"\"0\",\"見積書\",\"C:\\資料\\見積書.xlsx\"\r\n\"1\",\"Café メニュー\",\"\"\r\n",
-            kUtf8, kUtf8},
-        WrittenCase{"u_umlaut", u"\"0\",\"Müller 様\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"yen_sign", u"\"0\",\"会費 ¥1,000\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"no_break_space", u"\"0\",\"見積\u00A0書\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"registered_sign", u"\"0\",\"Brennik® 設定\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"one_half", u"\"0\",\"½ 計画\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"superscript_two", u"\"0\",\"面積 m²\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"emoji", u"\"0\",\"📁 資料\",\"\"\r\n", kUtf8, kUtf8},
+        WrittenCase{"e_acute", u"見積書", u"C:\\資料\\見積書.xlsx\"\r\n\"1\",\"Café メニュー\",\"",
+                    kUtf8, kUtf8},
+        WrittenCase{"u_umlaut", u"Müller 様", u"", kUtf8, kUtf8},
+        WrittenCase{"yen_sign", u"会費 ¥1,000", u"", kUtf8, kUtf8},
+        WrittenCase{"no_break_space", u"見積\u00A0書", u"", kUtf8, kUtf8},
+        WrittenCase{"registered_sign", u"Brennik® 設定", u"", kUtf8, kUtf8},
+        WrittenCase{"one_half", u"½ 計画", u"", kUtf8, kUtf8},
+        WrittenCase{"superscript_two", u"面積 m²", u"", kUtf8, kUtf8},
+        WrittenCase{"emoji", u"📁 資料", u"", kUtf8, kUtf8},
         // Without Japanese text: a Latin letter inside its word, a sign beside its number.
-        WrittenCase{"latin_word_alone", u"\"0\",\"Café\",\"C:\\Café\\menu.docx\"\r\n", kUtf8,
-                    kUtf8},
-        WrittenCase{"yen_sign_with_its_number_alone", u"\"0\",\"¥1,000\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"letter_decomposed", u"\"0\",\"Cafe\u0301s\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"emoji_glued_to_a_latin_word", u"\"0\",\"☕Zürich\",\"\"\r\n", kUtf8, kUtf8}),
+        WrittenCase{"latin_word_alone", u"Café", u"C:\\Café\\menu.docx", kUtf8, kUtf8},
+        WrittenCase{"yen_sign_with_its_number_alone", u"¥1,000", u"", kUtf8, kUtf8},
+        WrittenCase{"letter_decomposed", u"Cafe\u0301s", u"", kUtf8, kUtf8},
+        WrittenCase{"emoji_glued_to_a_latin_word", u"☕Zürich", u"", kUtf8, kUtf8}),
     [](const ::testing::TestParamInfo<WrittenCase>& row) { return std::string(row.param.name); });
 
 // The Greek and Cyrillic letters and the Latin-1 signs of JIS X 0208 in UTF-8 Japanese text.
 INSTANTIATE_TEST_SUITE_P(
     StoreUtf8WithJisLetters, WrittenDetection,
-    ::testing::Values(
-        WrittenCase{"greek_small", u"\"0\",\"γ線量計\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"greek_capital", u"\"0\",\"Ω 抵抗\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"cyrillic", u"\"0\",\"ロシア語 Жд\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"plus_minus", u"\"0\",\"誤差 ±5%\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"degree", u"\"0\",\"温度 25°C\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"section_and_pilcrow", u"\"0\",\"規約 §3 ¶2\",\"\"\r\n", kUtf8, kUtf8},
-        WrittenCase{"times_and_divide", u"\"0\",\"計算 2×3÷6\",\"\"\r\n", kUtf8, kUtf8},
-        // Its code page 932 reading holds no byte that is no character: a lone half-width
-        // katakana among kanji is what tells.
-        WrittenCase{"greek_after_a_rare_kanji", u"\"0\",\"鰊α\",\"C:\\Tools\\a.exe\"\r\n", kUtf8,
-                    kUtf8}),
+    ::testing::Values(WrittenCase{"greek_small", u"γ線量計", u"", kUtf8, kUtf8},
+                      WrittenCase{"greek_capital", u"Ω 抵抗", u"", kUtf8, kUtf8},
+                      WrittenCase{"cyrillic", u"ロシア語 Жд", u"", kUtf8, kUtf8},
+                      WrittenCase{"plus_minus", u"誤差 ±5%", u"", kUtf8, kUtf8},
+                      WrittenCase{"degree", u"温度 25°C", u"", kUtf8, kUtf8},
+                      WrittenCase{"section_and_pilcrow", u"規約 §3 ¶2", u"", kUtf8, kUtf8},
+                      WrittenCase{"times_and_divide", u"計算 2×3÷6", u"", kUtf8, kUtf8},
+                      // Its code page 932 reading holds no byte that is no character: a lone
+                      // half-width katakana among kanji is what tells.
+                      WrittenCase{"greek_after_a_rare_kanji", u"鰊α", u"C:\\Tools\\a.exe", kUtf8,
+                                  kUtf8}),
     [](const ::testing::TestParamInfo<WrittenCase>& row) { return std::string(row.param.name); });
 
 // Code page 932 whose bytes are also well-formed UTF-8, once read as UTF-8: half-width
@@ -120,37 +119,33 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     StoreCp932ValidAsUtf8, WrittenDetection,
     ::testing::Values(
-        WrittenCase{"mi_su_as_cyrillic", u"\"0\",\"ﾐｽ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"ho_shi_as_greek", u"\"0\",\"ﾎｼ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"tsu_ka_as_pilcrow", u"\"0\",\"ﾂｶ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"te_ki_as_divide", u"\"0\",\"ﾃｷ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"kanji_pair_as_kanji_and_letter", u"\"0\",\"菫色\",\"C:\\Tools\\a.exe\"\r\n",
-                    kCp932, kCp932},
-        WrittenCase{"kanji_pair_as_common_kanji_and_letter",
-                    u"\"0\",\"莉絵\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"kanji_pair_as_kanji_outside_jis_and_letter",
-                    u"\"0\",\"譬喩\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"kanji_and_kana_as_kanji_outside_jis_and_letter",
-                    u"\"0\",\"辷らせ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"kanji_as_symbol_and_hangul", u"\"0\",\"箟野島\",\"C:\\Tools\\a.exe\"\r\n",
-                    kCp932, kCp932},
-        WrittenCase{"yu_u_as_armenian", u"\"0\",\"ﾕｳ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"na_ga_i_as_thaana", u"\"0\",\"ﾅｶﾞｲ\",\"C:\\Tools\\a.exe\"\r\n", kCp932,
+        WrittenCase{"mi_su_as_cyrillic", u"ﾐｽ", u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"ho_shi_as_greek", u"ﾎｼ", u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"tsu_ka_as_pilcrow", u"ﾂｶ", u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"te_ki_as_divide", u"ﾃｷ", u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"kanji_pair_as_kanji_and_letter", u"菫色", u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"kanji_pair_as_common_kanji_and_letter", u"莉絵", u"C:\\Tools\\a.exe", kCp932,
                     kCp932},
-        WrittenCase{"na_ki_fu_so_as_letter_and_accent", u"\"0\",\"ﾅｷﾌｿ\",\"C:\\Tools\\a.exe\"\r\n",
+        WrittenCase{"kanji_pair_as_kanji_outside_jis_and_letter", u"譬喩", u"C:\\Tools\\a.exe",
                     kCp932, kCp932},
-        WrittenCase{"na_o_glued_to_a_word_as_rare_letter",
-                    u"\"0\",\"ﾅｵtest\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"nu_ko_glued_to_a_word_as_rare_letter",
-                    u"\"0\",\"ﾇｺfinal\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"tsu_ke_glued_to_a_word_as_rare_sign",
-                    u"\"0\",\"dataﾂｹ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"kanji_pair_as_symbol_and_letter", u"\"0\",\"笙子\",\"C:\\Tools\\a.exe\"\r\n",
-                    kCp932, kCp932},
+        WrittenCase{"kanji_and_kana_as_kanji_outside_jis_and_letter", u"辷らせ",
+                    u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"kanji_as_symbol_and_hangul", u"箟野島", u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"yu_u_as_armenian", u"ﾕｳ", u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"na_ga_i_as_thaana", u"ﾅｶﾞｲ", u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"na_ki_fu_so_as_letter_and_accent", u"ﾅｷﾌｿ", u"C:\\Tools\\a.exe", kCp932,
+                    kCp932},
+        WrittenCase{"na_o_glued_to_a_word_as_rare_letter", u"ﾅｵtest", u"C:\\Tools\\a.exe", kCp932,
+                    kCp932},
+        WrittenCase{"nu_ko_glued_to_a_word_as_rare_letter", u"ﾇｺfinal", u"C:\\Tools\\a.exe", kCp932,
+                    kCp932},
+        WrittenCase{"tsu_ke_glued_to_a_word_as_rare_sign", u"dataﾂｹ", u"C:\\Tools\\a.exe", kCp932,
+                    kCp932},
+        WrittenCase{"kanji_pair_as_symbol_and_letter", u"笙子", u"C:\\Tools\\a.exe", kCp932,
+                    kCp932},
         // The same bytes as the UTF-8 of a sign alone (½), taken for the katakana.
-        WrittenCase{"tsu_su_as_one_half", u"\"0\",\"ﾂｽ\",\"C:\\Tools\\a.exe\"\r\n", kCp932, kCp932},
-        WrittenCase{"one_half_alone_in_utf8", u"\"0\",\"½\",\"C:\\Tools\\a.exe\"\r\n", kUtf8,
-                    kCp932}),
+        WrittenCase{"tsu_su_as_one_half", u"ﾂｽ", u"C:\\Tools\\a.exe", kCp932, kCp932},
+        WrittenCase{"one_half_alone_in_utf8", u"½", u"C:\\Tools\\a.exe", kUtf8, kCp932}),
     [](const ::testing::TestParamInfo<WrittenCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
