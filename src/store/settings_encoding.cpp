@@ -16,6 +16,10 @@ namespace {
 // bytes, so UTF-8 read as code page 932 costs plainly more. The bytes are walked once per
 // reading; nothing is allocated.
 
+// Stands for the start and the end of the records beside the first and last character: no
+// code point.
+constexpr char32_t kEnd = 0x110000;
+
 bool Within(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last;
 }
@@ -152,7 +156,7 @@ int ScriptLetterCost(bool (*script)(char32_t), char32_t before, char32_t after) 
 }
 
 // The bits of c, outside ASCII, in a UTF-8 reading, with the characters on either side
-// (0 at the ends).
+// (kEnd at the ends).
 int Utf8Cost(const KanjiCosts& kanji, char32_t before, char32_t c, char32_t after) {
     if (Within(c, 0x3000, 0x30FF) || Within(c, 0x31F0, 0x31FF)) {
         return kKanaCost;  // CJK punctuation, hiragana, katakana
@@ -189,7 +193,7 @@ int Utf8Cost(const KanjiCosts& kanji, char32_t before, char32_t c, char32_t afte
 // Whether c ends a word: the end of the records, a quote, a comma, a separator of a path, a
 // dot, a blank or a line end.
 bool EndsWord(char32_t c) {
-    return c == 0 || std::u32string_view(U"\",\\/. \t\r\n").find(c) != std::u32string_view::npos;
+    return c == kEnd || std::u32string_view(U"\",\\/. \t\r\n").find(c) != std::u32string_view::npos;
 }
 
 struct Reading {
@@ -198,11 +202,11 @@ struct Reading {
     int cost = 0;
 };
 
-// The code point of bytes at at, moving at past it; 0 at the end, nothing when the bytes
+// The code point of bytes at at, moving at past it; kEnd at the end, nothing when the bytes
 // there are not well-formed UTF-8.
 std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& at) {
     if (at >= bytes.size()) {
-        return char32_t{0};
+        return kEnd;
     }
     if (const auto b = static_cast<unsigned char>(bytes[at]); b < 0x80) {
         ++at;
@@ -221,8 +225,8 @@ int Utf8CharacterCost(const KanjiCosts& kanji, char32_t before, char32_t c, char
     if (c >= 0x80) {
         return Utf8Cost(kanji, before, c, after);
     }
-    const bool lone =
-        IsAsciiLetter(c) && before >= 0x80 && !IsOfLatinScript(before) && EndsWord(after);
+    const bool lone = IsAsciiLetter(c) && Within(before, 0x80, 0x10FFFF) &&
+                      !IsOfLatinScript(before) && EndsWord(after);
     return kAsciiCost + (lone ? kLoneLetterCost : 0);
 }
 
@@ -230,9 +234,9 @@ Reading ReadAsUtf8(std::string_view bytes) {
     const KanjiCosts& kanji = Kanji();
     Reading reading;
     std::size_t at = 0;
-    char32_t before = 0;
+    char32_t before = kEnd;
     std::optional<char32_t> c = NextCodePoint(bytes, at);
-    while (c && *c != 0) {
+    while (c && *c != kEnd) {
         const std::optional<char32_t> after = NextCodePoint(bytes, at);
         if (!after) {
             c = after;
@@ -305,7 +309,7 @@ int HalfWidthRunCost(int length) {
 // Whether bytes begin with a single ASCII letter that ends its word.
 bool StartsWithLoneLetter(std::string_view bytes) {
     return bytes.size() >= 1 && IsAsciiLetter(static_cast<unsigned char>(bytes[0])) &&
-           EndsWord(bytes.size() >= 2 ? static_cast<unsigned char>(bytes[1]) : 0);
+           EndsWord(bytes.size() >= 2 ? static_cast<unsigned char>(bytes[1]) : kEnd);
 }
 
 Reading ReadAsCp932(std::string_view bytes) {
