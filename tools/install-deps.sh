@@ -15,9 +15,10 @@ if [ "$what" = run ]; then
                xvfb xauth x11-utils imagemagick)
 elif [ "$what" = bench ]; then
     # bench/run.sh: the program on Xvfb, driven through XTest, with a session bus and the
-    # accessibility bus as on a desktop; bench/startup-instructions.sh: callgrind.
+    # accessibility bus as on a desktop; bench/startup-instructions.sh: callgrind;
+    # brennik_encoding_words: the words of mecab-ipadic's dictionary tables.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
-               xvfb xauth dbus-daemon at-spi2-core valgrind)
+               xvfb xauth dbus-daemon at-spi2-core valgrind mecab-ipadic)
 elif [ "$what" = netfs ]; then
     # tests/netfs/sshfs.sh alone: tests in a folder an sshd on 127.0.0.1 serves through sshfs.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev

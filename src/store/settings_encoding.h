@@ -12,11 +12,10 @@ namespace brennik {
 // it goes back unchanged).
 enum class Encoding { Cp932, Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
 
-// How a file without a byte-order mark is read: as UTF-8 when every byte of the records
-// is well-formed UTF-8, some character lies outside ASCII and every such character is of
-// the kinds Japanese text uses (kana, CJK ideographs, full-width forms, CJK and general
-// punctuation, the symbols and enclosed numbers of Japanese fonts); which code page 932
-// bytes read as UTF-8 almost never are. Otherwise as code page 932.
+// How a file without a byte-order mark is read: as UTF-8 when the records are well-formed
+// UTF-8 with some character outside ASCII, unless code page 932 reads them as plainly more
+// Japanese (each reading costed by what its characters are; docs/encoding.md); otherwise
+// as code page 932.
 Encoding UnmarkedEncoding(std::string_view records);
 
 bool IsUtf16(Encoding encoding);
