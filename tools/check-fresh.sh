@@ -86,45 +86,10 @@ run_parts() {
 
     part check "$root" /root/brennik/tools/check.sh
 }
-if [ "${1:-}" = --inside ]; then
-    root=$2 clean=$3 logs=$4 cpus=$5
-    run_parts
-    exit 0
-fi
-
-[ "$(id -u)" -eq 0 ] || {
-    echo "fresh: needs root (mmdebstrap, chroot and mounts)" >&2
-    exit 1
-}
-checkout=$PWD
-folder=${1:-$checkout/build-fresh}
-mirror=${BRENNIK_MIRROR:-http://deb.debian.org}
-jobs=${BRENNIK_JOBS:-$(nproc)}
-tools/install-deps.sh fresh
-[ -z "$(git status --porcelain --untracked-files=no)" ] ||
-    echo "fresh: the checkout has uncommitted changes; the root gets HEAD without them"
-
-# The first BRENNIK_JOBS processors this process may run on.
-mapfile -t allowed < <(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
-    awk -F- '{ for (i = $1; i <= ($2 == "" ? $1 : $2); i++) print i }')
-if [ "$jobs" -lt 1 ] || [ "$jobs" -gt "${#allowed[@]}" ]; then
-    jobs=${#allowed[@]}
-fi
-cpus=$(IFS=,; echo "${allowed[*]:0:jobs}")
 
 megabytes() {  # megabytes PATH...: their size on disk together
     du -scm "$@" 2>/dev/null | awk 'END { print $1 }'
 }
-
-mkdir -p "$folder"
-folder=$(cd "$folder" && pwd)
-root=$folder/root
-clean=$folder/clean
-if findmnt -rn -o TARGET | grep -q "^$folder/"; then
-    echo "fresh: something is mounted under $folder; unmount it first" >&2
-    exit 1
-fi
-rm -rf "$root" "$clean" "$folder"/*.log "$folder/results"
 
 make_root() {  # make_root FOLDER
     # "$1" is the root: mmdebstrap hands it to the hook.
@@ -137,57 +102,98 @@ make_root() {  # make_root FOLDER
         >>"$folder/mmdebstrap.log" 2>&1
 }
 
-start=$SECONDS
-echo "fresh: making two minbase Debian 12 roots in $folder"
-if ! make_root "$root" || ! make_root "$clean"; then
-    tail -n 20 "$folder/mmdebstrap.log"
-    echo "0 passed, 1 failed"
-    exit 1
-fi
-base=$(megabytes "$root")
-echo "fresh: roots made in $((SECONDS - start)) s, $base MB each"
-
-git clone -q --no-checkout "$checkout" "$root/root/brennik"
-git -C "$root/root/brennik" checkout -q --detach "$(git rev-parse HEAD)"
-echo "fresh: $(git log -1 --format='%h %s' | cut -c1-60) cloned to /root/brennik"
-
-echo "fresh: running start, package, install and check on $jobs processors" \
-    "(logs: $folder/*.log)"
-unshare --mount --pid --fork --propagation private "$checkout/tools/check-fresh.sh" --inside \
-    "$root" "$clean" "$folder" "$cpus" || true
-[ -s "$folder/results" ] || {
-    echo "fresh: nothing ran in the roots (their mounts?)"
-    echo "0 passed, 1 failed"
-    exit 1
-}
-
-passed=0
-failed=0
-counted=0
-while read -r name status seconds; do
-    last=$(tr -d '\r' <"$folder/$name.log" | awk 'NF { line = $0 } END { print line }')
-    echo "fresh: $name: status $status after $((seconds / 60)) min $((seconds % 60)) s: $last"
-    [ "$status" -eq 0 ] || tail -n 30 "$folder/$name.log" | sed 's/^/   | /'
-    if [ "$name" = check ] && [[ $last =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
-        passed=$((passed + BASH_REMATCH[1]))
-        failed=$((failed + BASH_REMATCH[2]))
-        counted=1
-    elif [ "$name" != check ] && [ "$status" -eq 0 ]; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
+# The whole run is one function, read before it starts: the script may be edited meanwhile.
+main() {
+    if [ "${1:-}" = --inside ]; then
+        root=$2 clean=$3 logs=$4 cpus=$5
+        run_parts
+        exit 0
     fi
-done <"$folder/results"
-[ "$counted" -eq 1 ] || echo "fresh: tools/check.sh ended without its count"
 
-clone=$root/root/brennik
-cp "$clone/build/brennik-screenshot.png" "$folder/" 2>/dev/null || true
-builds=$(megabytes "$clone"/build*)
-cache=$(megabytes "$root/var/cache/apt/archives")
-packages=$(($(megabytes "$root") - base - $(megabytes "$clone") - cache))
-echo "fresh: disk: base system $base MB; installed packages $packages MB;" \
-    "apt's cache of them $cache MB; build folders $builds MB" \
-    "($(cd "$clone" && du -sm build* | awk '{ printf "%s%s %s MB", sep, $2, $1; sep = ", " }'))"
-echo "fresh: done after $((SECONDS - start)) s"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+    [ "$(id -u)" -eq 0 ] || {
+        echo "fresh: needs root (mmdebstrap, chroot and mounts)" >&2
+        exit 1
+    }
+    checkout=$PWD
+    folder=${1:-$checkout/build-fresh}
+    mirror=${BRENNIK_MIRROR:-http://deb.debian.org}
+    jobs=${BRENNIK_JOBS:-$(nproc)}
+    tools/install-deps.sh fresh
+    [ -z "$(git status --porcelain --untracked-files=no)" ] ||
+        echo "fresh: the checkout has uncommitted changes; the root gets HEAD without them"
+
+    # The first BRENNIK_JOBS processors this process may run on.
+    mapfile -t allowed < <(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
+        awk -F- '{ for (i = $1; i <= ($2 == "" ? $1 : $2); i++) print i }')
+    if [ "$jobs" -lt 1 ] || [ "$jobs" -gt "${#allowed[@]}" ]; then
+        jobs=${#allowed[@]}
+    fi
+    cpus=$(IFS=,; echo "${allowed[*]:0:jobs}")
+
+    mkdir -p "$folder"
+    folder=$(cd "$folder" && pwd)
+    root=$folder/root
+    clean=$folder/clean
+    if findmnt -rn -o TARGET | grep -q "^$folder/"; then
+        echo "fresh: something is mounted under $folder; unmount it first" >&2
+        exit 1
+    fi
+    rm -rf "$root" "$clean" "$folder"/*.log "$folder/results"
+
+    start=$SECONDS
+    echo "fresh: making two minbase Debian 12 roots in $folder"
+    if ! make_root "$root" || ! make_root "$clean"; then
+        tail -n 20 "$folder/mmdebstrap.log"
+        echo "0 passed, 1 failed"
+        exit 1
+    fi
+    base=$(megabytes "$root")
+    echo "fresh: roots made in $((SECONDS - start)) s, $base MB each"
+
+    git clone -q --no-checkout "$checkout" "$root/root/brennik"
+    git -C "$root/root/brennik" checkout -q --detach "$(git rev-parse HEAD)"
+    echo "fresh: $(git log -1 --format='%h %s' | cut -c1-60) cloned to /root/brennik"
+
+    echo "fresh: running start, package, install and check on $jobs processors" \
+        "(logs: $folder/*.log)"
+    unshare --mount --pid --fork --propagation private "$checkout/tools/check-fresh.sh" --inside \
+        "$root" "$clean" "$folder" "$cpus" || true
+    [ -s "$folder/results" ] || {
+        echo "fresh: nothing ran in the roots (their mounts?)"
+        echo "0 passed, 1 failed"
+        exit 1
+    }
+
+    passed=0
+    failed=0
+    counted=0
+    while read -r name status seconds; do
+        last=$(tr -d '\r' <"$folder/$name.log" | awk 'NF { line = $0 } END { print line }')
+        echo "fresh: $name: status $status after $((seconds / 60)) min $((seconds % 60)) s: $last"
+        [ "$status" -eq 0 ] || tail -n 30 "$folder/$name.log" | sed 's/^/   | /'
+        if [ "$name" = check ] && [[ $last =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+            passed=$((passed + BASH_REMATCH[1]))
+            failed=$((failed + BASH_REMATCH[2]))
+            counted=1
+        elif [ "$name" != check ] && [ "$status" -eq 0 ]; then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1))
+        fi
+    done <"$folder/results"
+    [ "$counted" -eq 1 ] || echo "fresh: tools/check.sh ended without its count"
+
+    clone=$root/root/brennik
+    cp "$clone/build/brennik-screenshot.png" "$folder/" 2>/dev/null || true
+    builds=$(megabytes "$clone"/build*)
+    cache=$(megabytes "$root/var/cache/apt/archives")
+    packages=$(($(megabytes "$root") - base - $(megabytes "$clone") - cache))
+    echo "fresh: disk: base system $base MB; installed packages $packages MB;" \
+        "apt's cache of them $cache MB; build folders $builds MB" \
+        "($(cd "$clone" && du -sm build* | awk '{ printf "%s%s %s MB", sep, $2, $1; sep = ", " }'))"
+    echo "fresh: done after $((SECONDS - start)) s"
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
+main "$@"
+exit
