@@ -104,9 +104,12 @@ trap finish EXIT
 
 begin build
 echo "windows: configure and build ($build)"
+# Line tables only (-g1): enough for a backtrace with file and line under Wine, and a fifth
+# cheaper to build than full debug information (a third of the folder's size).
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIK_WINDOW=ON -DBRENNIK_BENCH=OFF -DBRENNIK_WERROR=ON \
-    >"$build/configure.log"
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBRENNIK_WINDOW=ON -DBRENNIK_BENCH=OFF \
+    -DBRENNIK_WERROR=ON >"$build/configure.log"
 # Programs a reused build folder holds from targets that are gone (renamed or removed tests)
 # would otherwise run below as if they were current: every program is linked anew.
 find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' -delete
@@ -143,7 +146,7 @@ if [ -f "$program" ]; then
         failed_steps=$((failed_steps + 1))
     else
         echo "windows: brennik.exe: a GUI program, $(stat -c %s "$program") bytes" \
-            "(with debug information), needing only Windows' own DLLs"
+            "(with line tables), needing only Windows' own DLLs"
     fi
 else
     echo "windows: brennik.exe was not built"
