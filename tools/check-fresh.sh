@@ -43,13 +43,14 @@ mount_machine() {  # mount_machine ROOT
 }
 
 # part NAME ROOT COMMAND...: COMMAND in the chroot ROOT with an empty environment, on the
-# chosen processors; its output in $logs/NAME.log, "NAME STATUS SECONDS" added to the results.
+# chosen processors; its output in $logs/NAME.log, "NAME STATUS SECONDS MB" added to the
+# results (MB: the root's size afterwards).
 part() {
     local name=$1 root=$2 start=$SECONDS status=0
     shift 2
     taskset -c "$cpus" chroot "$root" /usr/bin/env -i "$@" >"$logs/$name.log" 2>&1 </dev/null ||
         status=$?
-    echo "$name $status $((SECONDS - start))" >>"$logs/results"
+    echo "$name $status $((SECONDS - start)) $(megabytes "$root")" >>"$logs/results"
 }
 
 readme_block() {  # the lines of README's code block after the marker line
@@ -81,7 +82,7 @@ run_parts() {
             [ \$status -eq 124 ] && ls ~/.config/brennik/設定.txt"
     else
         echo "README's package lines made no package" >"$logs/install.log"
-        echo "install 1 0" >>"$logs/results"
+        echo "install 1 0 0" >>"$logs/results"
     fi
 
     part check "$root" /root/brennik/tools/check.sh
@@ -167,9 +168,10 @@ main() {
     passed=0
     failed=0
     counted=0
-    while read -r name status seconds; do
+    while read -r name status seconds size; do
         last=$(tr -d '\r' <"$folder/$name.log" | awk 'NF { line = $0 } END { print line }')
-        echo "fresh: $name: status $status after $((seconds / 60)) min $((seconds % 60)) s: $last"
+        echo "fresh: $name: status $status after $((seconds / 60)) min $((seconds % 60)) s," \
+            "root then $size MB: $last"
         [ "$status" -eq 0 ] || tail -n 30 "$folder/$name.log" | sed 's/^/   | /'
         if [ "$name" = check ] && [[ $last =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
             passed=$((passed + BASH_REMATCH[1]))
