@@ -41,9 +41,9 @@ failed_steps=0
 # script ends before its last line (an error of its own, a part that cannot go on), the
 # EXIT trap says where it stopped, names the parts that never ran and counts each of them,
 # and the one that stopped, as a failed test.
-parts=(build imports zip installer prefixes probes unregistered com headless cp932 window e2e)
-declare -A part_text=([build]="the build" [imports]="the program's imports" [zip]="the zip"
-    [installer]="the installer" [prefixes]="booting the Wine prefixes"
+parts=(tools build imports zip installer prefixes probes unregistered com headless cp932 window e2e)
+declare -A part_text=([tools]="the check of its tools" [build]="the build"
+    [imports]="the program's imports" [zip]="the zip" [installer]="the installer" [prefixes]="booting the Wine prefixes"
     [probes]="the include probes" [unregistered]="the tests without the COM stand-ins"
     [com]="registering the COM stand-ins" [headless]="the tests without a display"
     [cp932]="the code page 932 comparison" [window]="the window's tests at 96 and 144 dpi"
@@ -69,18 +69,6 @@ report_stop() {  # report_stop STATUS
     echo "$passed passed, $failed failed"
 }
 
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump \
-    g++ wine wineserver winepath Xvfb iconv wixl msiinfo; do
-    command -v "$tool" >/dev/null || {
-        echo "windows: $tool is missing (tools/install-deps.sh test installs it)"
-        exit 1
-    }
-done
-[ -f /usr/src/googletest/CMakeLists.txt ] || {
-    echo "windows: GoogleTest's sources are missing (Debian package googletest)"
-    exit 1
-}
-
 elapsed() {  # seconds since the start, one decimal
     local tenths=$((($(date +%s%N) - start) / 100000000))
     echo "$((tenths / 10)).$((tenths % 10))"
@@ -101,6 +89,18 @@ finish() {
 # shellcheck disable=SC2317
 cleanup() { :; }
 trap finish EXIT
+
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump \
+    g++ wine wineserver winepath Xvfb iconv wixl msiinfo; do
+    command -v "$tool" >/dev/null || {
+        echo "windows: $tool is missing (tools/install-deps.sh test installs it)"
+        exit 1
+    }
+done
+[ -f /usr/src/googletest/CMakeLists.txt ] || {
+    echo "windows: GoogleTest's sources are missing (Debian package googletest)"
+    exit 1
+}
 
 begin build
 echo "windows: configure and build ($build)"
