@@ -27,6 +27,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/environment.sh
 source tools/environment.sh test
+# shellcheck source=tools/gtest-counts.sh
+source tools/gtest-counts.sh
 root=$PWD
 build=${1:?usage: tools/check-windows.sh BUILD-DIR}
 mkdir -p "$build"
@@ -271,42 +273,18 @@ else
     failed_steps=$((failed_steps + 1))
 fi
 # count_program LABEL: adds the cases of a program's run to the counts and says how it went.
-# A program that ended without its summary (crashed, hung, stopped) counts every case it
-# did not finish as failed. awk reads the whole log: no reader stops a pipe early here.
 count_program() {
-    local label=$1 log=$logs/$1.log.txt status ok bad skipped total summary
+    local label=$1 log=$logs/$1.log.txt status skipped_text=""
     status=$(cat "$logs/$label.status" 2>/dev/null || echo 1)
     tr -d '\r' <"$logs/$label.log" >"$log" 2>/dev/null || : >"$log"
-    read -r ok bad skipped total summary < <(awk '
-        /^\[==========\] Running [0-9]+ tests? from / && total == "" { total = $3 }
-        /^\[==========\] [0-9]+ tests? from .* ran\./ { summary = 1 }
-        /^\[       OK \] / { ran_ok++ }
-        /^\[  FAILED  \] [^0-9]/ && !summary { ran_failed++ }
-        /^\[  SKIPPED \] [^0-9]/ && !summary { ran_skipped++ }
-        /^\[  PASSED  \] [0-9]+ tests?\.$/ { passed = $4 }
-        /^\[  FAILED  \] [0-9]+ tests?, listed below:$/ { failed = $4 }
-        /^\[  SKIPPED \] [0-9]+ tests?, listed below:$/ { skipped = $4 }
-        END {
-            if (!summary) { passed = ran_ok; failed = ran_failed; skipped = ran_skipped }
-            print passed + 0, failed + 0, skipped + 0, total + 0, summary + 0
-        }' "$log")
-    if [ "$status" -ne 0 ] && [ "$summary" -eq 0 ]; then
-        local unfinished=$((total - ok - bad - skipped))
-        [ "$unfinished" -ge 1 ] || unfinished=1
-        echo "windows: $label ended with status $status before its summary:" \
-            "$unfinished of its ${total} cases unfinished, counted as failed"
-        bad=$((bad + unfinished))
-    elif [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
-        bad=1
-        echo "windows: $label ended with status $status after a summary without failures"
-    fi
-    passed=$((passed + ok))
-    failed=$((failed + bad))
-    local skipped_text=""
-    [ "$skipped" -eq 0 ] || skipped_text=", $skipped skipped"
-    echo "windows: $label: $ok passed, $bad failed$skipped_text"
-    if [ "$bad" -ne 0 ]; then
-        awk '/^\[  FAILED  \]|Failure$/ && shown++ < 40 { print "   | " $0 }' "$log"
+    gtest_counts "$log" "$status"
+    [ -z "$gtest_note" ] || echo "windows: $label $gtest_note"
+    passed=$((passed + gtest_passed))
+    failed=$((failed + gtest_failed))
+    [ "$gtest_skipped" -eq 0 ] || skipped_text=", $gtest_skipped skipped"
+    echo "windows: $label: $gtest_passed passed, $gtest_failed failed$skipped_text"
+    if [ "$gtest_failed" -ne 0 ]; then
+        gtest_failures "$log" | sed 's/^/   | /'
         echo "   | full output: $log"
     fi
 }

@@ -24,8 +24,15 @@ brennik_environment() {  # brennik_environment test|user
         unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM WINEPREFIX WINEARCH
     fi
 
-    local system=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-    export PATH=$system${PATH:+:$PATH}
+    # The system's folders first, then the caller's own; never the current folder (an empty
+    # entry or "."), which bash's default PATH ends with when it is started without one.
+    local folder caller=() system=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+    IFS=: read -r -a caller <<<"${PATH:-}"
+    PATH=$system
+    for folder in "${caller[@]}"; do
+        [ -z "$folder" ] || [ "$folder" = . ] || PATH=$PATH:$folder
+    done
+    export PATH
 
     if [ -z "${HOME:-}" ] || [ ! -d "$HOME" ]; then
         HOME=$(getent passwd "$(id -u)" | cut -d: -f6)
