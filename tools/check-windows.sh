@@ -13,7 +13,10 @@
 # Usage: tools/check-windows.sh BUILD-DIR
 # Ends with one line "N passed, N failed": test cases, counted from GoogleTest's output,
 # plus any step that failed on its own (the program's check, the zip, the installer,
-# registering the COM stand-ins, the display, the comparison).
+# registering the COM stand-ins, the display, the comparison). A test program that crashes
+# or hangs counts every case it did not finish as failed; should the script itself stop
+# early, it names the parts it did not run, counts each as a failed test and still ends
+# with that line.
 #
 # The COM tests' stand-in servers are registered by
 #   tests/windows/com/register.sh PREFIX BUILD-DIR
@@ -22,12 +25,72 @@
 # from tools/wine-prefix.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/environment.sh
+source tools/environment.sh test
+# shellcheck source=tools/gtest-counts.sh
+source tools/gtest-counts.sh
 root=$PWD
 build=${1:?usage: tools/check-windows.sh BUILD-DIR}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 jobs=${BRENNIK_JOBS:-$(nproc)}
 start=$(date +%s%N)
+passed=0
+failed=0
+failed_steps=0
+
+# The parts of this check in their order. `begin PART` marks the one that runs; if the
+# script ends before its last line (an error of its own, a part that cannot go on), the
+# EXIT trap says where it stopped, names the parts that never ran and counts each of them,
+# and the one that stopped, as a failed test.
+parts=(tools build imports zip installer prefixes probes unregistered com headless cp932 window e2e)
+declare -A part_text=([tools]="the check of its tools" [build]="the build"
+    [imports]="the program's imports" [zip]="the zip" [installer]="the installer" [prefixes]="booting the Wine prefixes"
+    [probes]="the include probes" [unregistered]="the tests without the COM stand-ins"
+    [com]="registering the COM stand-ins" [headless]="the tests without a display"
+    [cp932]="the code page 932 comparison" [window]="the window's tests at 96 and 144 dpi"
+    [e2e]="the end-to-end run")
+running=0
+finished=0
+begin() {  # begin PART
+    local i
+    for i in "${!parts[@]}"; do
+        [ "${parts[i]}" != "$1" ] || running=$i
+    done
+}
+# Run by the EXIT trap.
+# shellcheck disable=SC2317
+report_stop() {  # report_stop STATUS
+    local i not_run=()
+    for ((i = running + 1; i < ${#parts[@]}; i++)); do
+        not_run+=("${part_text[${parts[i]}]}")
+    done
+    echo "windows: stopped early (status $1) in ${part_text[${parts[running]}]}"
+    [ "${#not_run[@]}" -eq 0 ] || printf 'windows: not run: %s\n' "${not_run[@]}"
+    failed=$((failed + failed_steps + 1 + ${#not_run[@]}))
+    echo "$passed passed, $failed failed"
+}
+
+elapsed() {  # seconds since the start, one decimal
+    local tenths=$((($(date +%s%N) - start) / 100000000))
+    echo "$((tenths / 10)).$((tenths % 10))"
+}
+
+# Run by the EXIT trap: the prefixes, their servers and displays, the full disk; the report
+# of an early stop.
+# shellcheck disable=SC2317
+finish() {
+    local status=$?
+    cleanup
+    if [ "$finished" -eq 0 ]; then
+        report_stop "$status"
+        exit 1
+    fi
+}
+# Until the prefixes exist there is nothing to clean up.
+# shellcheck disable=SC2317
+cleanup() { :; }
+trap finish EXIT
 
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump \
     g++ wine wineserver winepath Xvfb iconv wixl msiinfo; do
@@ -41,15 +104,14 @@ done
     exit 1
 }
 
-elapsed() {  # seconds since the start, one decimal
-    local tenths=$((($(date +%s%N) - start) / 100000000))
-    echo "$((tenths / 10)).$((tenths % 10))"
-}
-
+begin build
 echo "windows: configure and build ($build)"
+# Line tables only (-g1): enough for a backtrace with file and line under Wine, and a fifth
+# cheaper to build than full debug information (a third of the folder's size).
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIK_WINDOW=ON -DBRENNIK_BENCH=OFF -DBRENNIK_WERROR=ON \
-    >"$build/configure.log"
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBRENNIK_WINDOW=ON -DBRENNIK_BENCH=OFF \
+    -DBRENNIK_WERROR=ON >"$build/configure.log"
 # Programs a reused build folder holds from targets that are gone (renamed or removed tests)
 # would otherwise run below as if they were current: every program is linked anew.
 find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' -delete
@@ -59,13 +121,13 @@ cmake --build "$build" -j "$jobs" >"$build/build.log" || {
 }
 echo "windows: built after $(elapsed) s"
 
-failed_steps=0
 logs=$build/wine-logs
 rm -rf "$logs"
 mkdir -p "$logs"
 
 # The program: a GUI program (no console) that loads nothing but Windows' own DLLs, so it
 # runs from a folder of its own (the C runtime is msvcrt.dll, part of Windows).
+begin imports
 program=$build/src/window/brennik.exe
 allowed='^(advapi32|comctl32|gdi32|kernel32|msvcrt|ole32|oleaut32|shell32|user32)\.dll$'
 if [ -f "$program" ]; then
@@ -86,7 +148,7 @@ if [ -f "$program" ]; then
         failed_steps=$((failed_steps + 1))
     else
         echo "windows: brennik.exe: a GUI program, $(stat -c %s "$program") bytes" \
-            "(with debug information), needing only Windows' own DLLs"
+            "(with line tables), needing only Windows' own DLLs"
     fi
 else
     echo "windows: brennik.exe was not built"
@@ -94,6 +156,7 @@ else
 fi
 
 # The zip for Windows users holds the program and its read-me.
+begin zip
 zip=$build/brennik-1.00-win64.zip
 if cmake --build "$build" --target brennik_zip >>"$build/build.log" 2>&1 &&
     LC_ALL=C.UTF-8 cmake -E tar tf "$zip" >"$logs/zip-contents.txt" 2>&1 &&
@@ -107,6 +170,7 @@ fi
 
 # The installer for Windows users, and the older one the upgrade cases of the end-to-end run
 # install first (tests/e2e-wine/installer_cases.sh).
+begin installer
 msi=$build/brennik-1.00-win64.msi
 if cmake --build "$build" --target brennik_msi e2e_older_msi >>"$build/build.log" 2>&1 &&
     msiinfo export "$msi" File >"$logs/msi-files.txt" 2>&1 &&
@@ -122,6 +186,7 @@ fi
 # Throwaway prefixes, booted side by side: one without a display, and one that draws for
 # each DPI the window's tests run at, each on an X server of its own (a prefix's DPI holds
 # for the programs started in it), so that those runs go alongside the others.
+begin prefixes
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 dpis=(96 144)
@@ -131,6 +196,8 @@ for dpi in "${dpis[@]}"; do
     drawing[$dpi]=$(mktemp -d "/tmp/brennik-wine-$dpi-dpi.XXXXXX")
 done
 full=$headless/full-disk
+# Run by the EXIT trap (finish).
+# shellcheck disable=SC2317
 cleanup() {
     local dpi
     WINEPREFIX=$headless wineserver -k 2>/dev/null || true
@@ -147,7 +214,6 @@ cleanup() {
     fi
     rm -rf "$headless"
 }
-trap cleanup EXIT
 booting=()
 for dpi in "${dpis[@]}"; do
     tools/wine-prefix.sh "${drawing[$dpi]}" x11 "$build/wineboot-$dpi-dpi.log" &
@@ -193,8 +259,7 @@ run_program() {
     echo "$status" >"$logs/$label.status"
 }
 
-passed=0
-failed=0
+begin probes
 # The layering as the cross build keeps it: the include probes of tests/architecture, each
 # built with the cross compiler as a file of its layer. Only that folder's tests are read:
 # elsewhere ctest would first list the test programs' cases under Wine.
@@ -209,23 +274,17 @@ else
 fi
 # count_program LABEL: adds the cases of a program's run to the counts and says how it went.
 count_program() {
-    local label=$1 log=$logs/$1.log.txt status ok bad skipped
+    local label=$1 log=$logs/$1.log.txt status skipped_text=""
     status=$(cat "$logs/$label.status" 2>/dev/null || echo 1)
     tr -d '\r' <"$logs/$label.log" >"$log" 2>/dev/null || : >"$log"
-    ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log" | tail -n 1)
-    bad=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log" | tail -n 1)
-    skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?, listed below:$/\1/p' "$log" | tail -n 1)
-    ok=${ok:-0}
-    bad=${bad:-0}
-    if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
-        bad=1  # crashed, hung or never reached its summary
-        echo "windows: $label ended with status $status before its summary"
-    fi
-    passed=$((passed + ok))
-    failed=$((failed + bad))
-    echo "windows: $label: $ok passed, $bad failed${skipped:+, $skipped skipped}"
-    if [ "$bad" -ne 0 ]; then
-        grep -E '^\[  FAILED  \]|Failure$' "$log" | head -n 40 | sed 's/^/   | /'
+    gtest_counts "$log" "$status"
+    [ -z "$gtest_note" ] || echo "windows: $label $gtest_note"
+    passed=$((passed + gtest_passed))
+    failed=$((failed + gtest_failed))
+    [ "$gtest_skipped" -eq 0 ] || skipped_text=", $gtest_skipped skipped"
+    echo "windows: $label: $gtest_passed passed, $gtest_failed failed$skipped_text"
+    if [ "$gtest_failed" -ne 0 ]; then
+        gtest_failures "$log" | sed 's/^/   | /'
         echo "   | full output: $log"
     fi
 }
@@ -285,6 +344,7 @@ fi
 
 # Programs named *_unregistered_test run first, while Excel, Word and the browser object are
 # not there (opening files with their associated programs instead).
+begin unregistered
 rest=()
 for program in "${headless_programs[@]}"; do
     if [[ $program == *_unregistered_test.exe ]]; then
@@ -297,6 +357,7 @@ for program in "${headless_programs[@]}"; do
 done
 headless_programs=("${rest[@]}")
 
+begin com
 com=$root/tests/windows/com
 "$com/register.sh" "$WINEPREFIX" "$build" >"$build/com-register.log" 2>&1 || {
     echo "windows: registering the COM stand-ins failed, see $build/com-register.log"
@@ -310,12 +371,14 @@ for reg in "$com"/*.reg; do
     }
 done
 
+begin headless
 for program in "${headless_programs[@]}"; do
     label=$(basename "$program" .exe)
     run_program "$program" "$label"
     count_program "$label"
 done
 
+begin cp932
 if tools/compare-cp932.sh "$build" "$logs" >"$logs/cp932-compare.log" 2>&1; then
     echo "windows: $(tail -n 1 "$logs/cp932-compare.log")"
 else
@@ -325,6 +388,7 @@ else
 fi
 echo "windows: headless tests done after $(elapsed) s"
 
+begin window
 for job in "${drawing_jobs[@]}"; do
     wait "$job" || true
 done
@@ -339,9 +403,13 @@ done
 # End to end: brennik.exe under Wine's X11 driver on a private Xvfb display, in a prefix of its
 # own (tests/e2e-wine/run.sh); each case counts as one test.
 # A failed case is counted from its line, not taken for the end of this script.
+begin e2e
 tests/e2e-wine/run.sh "$build" >"$logs/wine-e2e.log" 2>&1 </dev/null || true
-tr -d '\r' <"$logs/wine-e2e.log" | grep -v -E '^[0-9]+ passed, [0-9]+ failed$' | sed 's/^/windows: /'
-counts=$(tr -d '\r' <"$logs/wine-e2e.log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
+tr -d '\r' <"$logs/wine-e2e.log" >"$logs/wine-e2e.log.txt"
+count_line='^[0-9]+ passed, [0-9]+ failed$'
+awk -v count="$count_line" '$0 !~ count { print "windows: " $0 }' "$logs/wine-e2e.log.txt"
+counts=$(awk -v count="$count_line" '$0 ~ count { last = $0 } END { print last }' \
+    "$logs/wine-e2e.log.txt")
 if [[ $counts =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
     passed=$((passed + BASH_REMATCH[1]))
     failed=$((failed + BASH_REMATCH[2]))
@@ -352,5 +420,6 @@ fi
 
 echo "windows: done after $(elapsed) s"
 failed=$((failed + failed_steps))
+finished=1
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -42,12 +42,33 @@ findings=$build/fuzz-findings
 mkdir -p "$findings"
 each=$((seconds / ${#targets[@]}))
 [ "$each" -ge 1 ] || each=1
-for target in "${targets[@]}"; do
-    corpus=$build/fuzz-corpus/$target
+# run_target TARGET: one target for its share of the time; its output in BUILD-DIR/fuzz-TARGET.log.
+run_target() {
+    local corpus=$build/fuzz-corpus/$1
     mkdir -p "$corpus"
+    "$build/tests/fuzz/brennik_fuzz_$1" -max_total_time="$each" -max_len=8192 \
+        -print_final_stats=1 -artifact_prefix="$findings/$1-" "$corpus" "$seeds" \
+        >"$build/fuzz-$1.log" 2>&1
+}
+# Side by side where there is a processor for each (each one single-threaded, with the same
+# share of the time either way), else one after the other.
+status=0
+pids=()
+for target in "${targets[@]}"; do
     echo "fuzz: $target for $each s"
-    "$build/tests/fuzz/brennik_fuzz_$target" -max_total_time="$each" -max_len=8192 \
-        -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus" "$seeds" 2>&1 |
-        tail -n 12
+    if [ "${BRENNIK_JOBS:-$(nproc)}" -ge "${#targets[@]}" ]; then
+        run_target "$target" &
+        pids+=($!)
+    else
+        run_target "$target" || status=1
+    fi
 done
+for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+done
+for target in "${targets[@]}"; do
+    echo "fuzz: $target:"
+    tail -n 12 "$build/fuzz-$target.log"
+done
+[ "$status" -eq 0 ] || exit 1
 echo "fuzz: no crash, no sanitizer report"

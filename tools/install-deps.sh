@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Brennik need.
-# Usage: tools/install-deps.sh [run|test|bench|netfs]
+# Usage: tools/install-deps.sh [run|test|bench|netfs|fresh]
 set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=tools/environment.sh
+source tools/environment.sh user
 what=${1:-test}
 
 # rsvg-convert draws the desktop icons during the build; the window speaks to the X server
@@ -10,9 +13,10 @@ packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev libx11-dev libxcb1-dev
           fonts-ipafont-gothic librsvg2-bin)
 if [ "$what" = run ]; then
     # The build is configured with its tests and benchmarks, so their packages are needed to
-    # configure it.
+    # configure it; `cpack -G DEB` finds the package's library dependencies with
+    # dpkg-shlibdeps (dpkg-dev), which needs file.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
-               xvfb xauth x11-utils imagemagick)
+               xvfb xauth x11-utils imagemagick file dpkg-dev)
 elif [ "$what" = bench ]; then
     # bench/run.sh: the program on Xvfb, driven through XTest, with a session bus and the
     # accessibility bus as on a desktop; bench/startup-instructions.sh: callgrind;
@@ -23,6 +27,10 @@ elif [ "$what" = netfs ]; then
     # tests/netfs/sshfs.sh alone: tests in a folder an sshd on 127.0.0.1 serves through sshfs.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
                sshfs openssh-server)
+elif [ "$what" = fresh ]; then
+    # tools/check-fresh.sh alone: a new Debian root made with mmdebstrap, the checkout cloned
+    # into it with git; nothing of the build itself.
+    packages=(mmdebstrap git)
 else
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev libxdamage-dev

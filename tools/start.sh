@@ -3,16 +3,20 @@
 # (build/src/window/brennik; its settings file "設定.txt" is created beside it on the first
 # start). Without a display it runs the panel on a virtual one, saves a screenshot of it,
 # prints the screenshot's path and ends the panel again.
+# Usage: tools/start.sh [OPTION...]: the options go to the panel (tools/start.sh --settings
+# FILE, --help). BRENNIK_JOBS limits the build's parallel jobs (default: the processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/environment.sh
+source tools/environment.sh user
 tools/install-deps.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target brennik
+cmake --build build -j "${BRENNIK_JOBS:-$(nproc)}" --target brennik
 program=$PWD/build/src/window/brennik
 
 if [ -n "${DISPLAY:-}" ]; then
-    echo "starting $program"
-    exec "$program"
+    echo "starting $program $*"
+    exec "$program" "$@"
 fi
 
 echo "no display (DISPLAY is empty): starting the panel on a virtual display for a screenshot"
@@ -39,7 +43,7 @@ DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 echo "virtual display $DISPLAY"
 
-"$program" >"$work/panel.log" 2>&1 &
+"$program" "$@" >"$work/panel.log" 2>&1 &
 panel_pid=$!
 window=""
 for _ in $(seq 100); do
@@ -53,7 +57,14 @@ for _ in $(seq 100); do
         fi
     done
     [ -n "$window" ] && break
-    kill -0 "$panel_pid" 2>/dev/null || { cat "$work/panel.log" >&2; exit 1; }
+    if ! kill -0 "$panel_pid" 2>/dev/null; then
+        # Ended without a window: its answer (--help, --version) or what went wrong.
+        status=0
+        wait "$panel_pid" || status=$?
+        panel_pid=""
+        cat "$work/panel.log"
+        exit "$status"
+    fi
     sleep 0.1
 done
 [ -n "$window" ] || { echo "the panel's window did not appear" >&2; exit 1; }

@@ -342,6 +342,41 @@ case_debian_package() {
     [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
 }
 
+# refused_package LOG WORDS CPACK-ARGUMENTS...: cpack, run as given, fails with WORDS in its
+# output and leaves no .deb behind.
+refused_package() {
+    local log=$1 words=$2
+    shift 2
+    if "$@" -G DEB --config "$BRENNIK_BUILD_DIR/CPackConfig.cmake" -B "$WORK/refused" \
+        >"$log" 2>&1; then
+        fail "cpack made a package it should have refused: $(tail -n 5 "$log")"
+    fi
+    grep -q "$words" "$log" || fail "cpack did not say \"$words\": $(tail -n 5 "$log")"
+    [ -z "$(find "$WORK/refused" -name 'brennik_*.deb' 2>/dev/null)" ] ||
+        fail "a refused package was left in $WORK/refused"
+}
+
+# A package whose Depends names no Qt library would install a program that cannot start:
+# cpack removes it and fails. So it does before packing when the tools that find those
+# libraries (file, dpkg-shlibdeps) are missing, naming them.
+case_debian_package_refused_without_qt() {
+    stage_install
+    refused_package "$WORK/no-shlibdeps.log" "names no Qt 6 library" \
+        cpack -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF
+    [ "$(id -u)" -eq 0 ] || skip "hiding the tools needs root (the Depends case passed)"
+    unshare --mount --propagation private true 2>/dev/null ||
+        skip "no mount namespaces here (the Depends case passed)"
+    local not_a_program=$WORK/not-a-program
+    : >"$not_a_program"
+    # The inner shell's own arguments.
+    # shellcheck disable=SC2016
+    refused_package "$WORK/no-tools.log" "needs file, dpkg-shlibdeps" \
+        unshare --mount --propagation private bash -c '
+            mount --bind "$1" "$(command -v file)" &&
+                mount --bind "$1" "$(command -v dpkg-shlibdeps)" && shift && exec "$@"' \
+        - "$not_a_program" cpack
+}
+
 # The package brings a Japanese font even when installed without recommends. apt resolves its
 # installation with --no-install-recommends from a state where nothing is installed (an empty
 # dpkg status: a clean root, without making one) and installs a package that provides
