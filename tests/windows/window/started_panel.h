@@ -86,6 +86,18 @@ private:
     std::unique_ptr<win32::Form1> form_;
 };
 
+// A key (Ctrl, Shift) held for the keys a test presses, as the thread's keyboard state says.
+class KeyHeld {
+public:
+    explicit KeyHeld(BYTE key);
+    KeyHeld(const KeyHeld&) = delete;
+    KeyHeld& operator=(const KeyHeld&) = delete;
+    ~KeyHeld();
+
+private:
+    BYTE saved_[256] = {};
+};
+
 // The DPI the tests expect the window at: BRENNIK_TEST_DPI, or 96.
 int ExpectedDpi();
 
