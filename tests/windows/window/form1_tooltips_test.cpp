@@ -104,7 +104,7 @@ std::optional<ShownTip> TipOnTheScreen() {
 }
 
 // How the focus comes to a slot, from the slot before it in the tab order or above it.
-enum class Arrival { Tab, ShiftTab, ArrowDown, MenuKey, ShiftF10, Mouse };
+enum class Arrival { Tab, ShiftTab, ArrowDown, MenuKey, ShiftF10, ContextMenu, Mouse };
 
 struct KeyboardTipCase {
     const char* name;
@@ -138,7 +138,13 @@ void Arrive(StartedPanel& panel, Arrival arrival, int slot) {
             SetFocus(form.Command1(slot));
             panel.PressKey(VK_APPS);
             return;
-        case Arrival::ShiftF10:
+        case Arrival::ShiftF10: {
+            SetFocus(form.Command1(slot));
+            const KeyHeld shift(VK_SHIFT);
+            panel.PressSystemKey(VK_F10);
+            return;
+        }
+        case Arrival::ContextMenu:
             // What Windows makes of the keys that ask for a context menu.
             SetFocus(form.Command1(slot));
             SendMessageW(form.Command1(slot), WM_CONTEXTMENU,
@@ -187,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyboardTipCase{"MenuKey", Arrival::MenuKey, 3, kCalc},
                       KeyboardTipCase{"ShiftF10", Arrival::ShiftF10, 9,
                                       Wide(kLong) + L"\nC:\\資料 フォルダ\\long.xls"},
+                      KeyboardTipCase{"ContextMenuFromTheKeyboard", Arrival::ContextMenu, 3, kCalc},
                       KeyboardTipCase{"MouseShowsNoneByTheKeyboardPath", Arrival::Mouse, 3,
                                       std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });

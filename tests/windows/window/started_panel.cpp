@@ -83,6 +83,11 @@ void StartedPanel::PressKey(WPARAM key) {
     Send(GetFocus(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
 }
 
+void StartedPanel::PressSystemKey(WPARAM key) {
+    Send(GetFocus(), WM_SYSKEYDOWN, key, 1);
+    Send(GetFocus(), WM_SYSKEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
 void StartedPanel::Drag(POINT press, POINT release) {
     const HWND window = form_->Window();
     const HWND pressed = ChildWindowFromPointEx(window, press, CWP_SKIPINVISIBLE);

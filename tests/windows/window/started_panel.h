@@ -68,6 +68,8 @@ public:
     void Pump();
     // A key pressed and released on the focused control, through the message loop's path.
     void PressKey(WPARAM key);
+    // The same for a system key (F10, or a key with Alt).
+    void PressSystemKey(WPARAM key);
     // The primary mouse button pressed at press and released at release, both in the
     // window's client coordinates; the messages go to the control under the press, which
     // holds the capture from then on.
