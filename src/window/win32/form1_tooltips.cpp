@@ -83,6 +83,10 @@ void Form1::ShowKeyboardToolTip(HWND control) {
         panel::Form1Controls()[*position].kind != panel::ControlKind::SlotButton) {
         return;
     }
+    // One tooltip at a time, as under the pointer: the pointer's gives way.
+    if (toolTips_ != nullptr) {
+        SendMessageW(toolTips_, TTM_POP, 0, 0);
+    }
     const auto index = static_cast<std::size_t>(panel::Form1Controls()[*position].index);
     keyboardToolTip_.Show(control, platform::ToWide(slotToolTips_.at(index)));
 }
