@@ -71,8 +71,9 @@ std::optional<LRESULT> Form1::SlotKeyMessage(std::int16_t index, HWND button, UI
         return code;
     }
     if (AsksForAContextMenu(message, wParam)) {
-        // Taken here, not left to the context menu the system would make of it (Wine makes
-        // none of the menu key, and goes on from F10 to the menu bar's keyboard mode).
+        // Taken here, not left to the context menu the system would make of it (Wine's
+        // default procedure makes none of the menu key, and goes on from F10 to the menu
+        // bar's keyboard mode).
         ShowKeyboardToolTip(button);
         return 0;
     }

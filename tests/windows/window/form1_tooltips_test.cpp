@@ -198,6 +198,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Emptied in edit mode while its tooltip shows, the slot shows none any more.
+TEST(Form1ToolTips, AKeyboardTooltipFollowsItsSlot) {
+    StartedPanel panel(Records());
+    SendMessageW(panel.form().Command2(), BM_CLICK, 0, 0);
+    Arrive(panel, Arrival::Tab, 3);
+    ASSERT_TRUE(TipOnTheScreen().has_value());
+    panel.PressKey(VK_DELETE);
+    ASSERT_EQ(TextOf(panel.form().Command1(3)), L"");
+    const std::optional<ShownTip> tip = TipOnTheScreen();
+    EXPECT_FALSE(tip.has_value()) << tip->text;
+}
+
 // What takes a keyboard tooltip away again: the focus leaving its slot, the mouse.
 struct TipLeavingCase {
     const char* name;
