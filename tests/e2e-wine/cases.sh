@@ -561,6 +561,28 @@ case_resting_pointer_shows_a_tooltip() {
     await_panel_end
 }
 
+# A keyboard user sees the focused slot's tooltip without the pointer: the arrows from slot 0
+# to slot 3 (past two empty slots) bring it up below slot 3, where it stays until the pointer
+# moves over the window.
+case_keyboard_brings_up_the_focused_slots_tooltip() {
+    start_panel
+    move_to 0 0  # the pointer off the window
+    focus_window "$WID"
+    xdotool key Down Down
+    sleep 0.3
+    tooltip_shown && fail "an empty slot reached by the keyboard shows a tooltip"
+    xdotool key Down
+    wait_until "$E2E_TIMEOUT" "a tooltip window of the panel" tooltip_shown
+    sleep 0.5
+    tooltip_shown || fail "the keyboard's tooltip went by itself"
+    screenshot keyboard-tooltip
+    # shellcheck disable=SC2046
+    move_to $(in_window 8 4)  # over the window's margin, where no tooltip belongs
+    wait_until "$E2E_TIMEOUT" "the tooltip gone once the pointer moved" tooltip_gone
+    close_from_frame
+    await_panel_end
+}
+
 # Components taken from the prefix and put back at the end of the case, whatever its outcome.
 STANDIN_SERVER=$(dirname "$E2E_PROBE")/brennik_standin_server.exe
 remove_office_and_browser() {
@@ -617,6 +639,7 @@ case_association_opens_without_office_or_the_browser() {
 tooltip_shown() {
     [ "$(xdotool search --all --onlyvisible --pid "$PANEL_PID" 2>/dev/null | grep -cvx "$WID")" -ge 1 ]
 }
+tooltip_gone() { ! tooltip_shown; }
 
 # ---------------------------------------------------------------------------------------------
 # Edit mode

@@ -109,7 +109,17 @@ bool Form1::Start(int show) {
 }
 
 bool Form1::TranslateDialogKey(MSG& message) {
-    return window_ != nullptr && IsDialogMessageW(window_, &message);
+    if (window_ == nullptr) {
+        return false;
+    }
+    const HWND focusBefore = GetFocus();
+    const bool taken = IsDialogMessageW(window_, &message) != FALSE;
+    // Tab, Shift+Tab or an arrow moved the focus, whichever control handled the key.
+    const HWND focus = GetFocus();
+    if (message.message == WM_KEYDOWN && focus != focusBefore) {
+        ShowKeyboardToolTip(focus);
+    }
+    return taken;
 }
 
 Form1* Form1::FormOf(HWND window) {
@@ -197,6 +207,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const HWND window = window_;
             window_ = nullptr;
             toolTips_ = nullptr;  // destroyed with its owner
+            keyboardToolTip_.Forget();
             controls_.fill(nullptr);
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             return DefWindowProcW(window, message, wParam, lParam);
@@ -211,6 +222,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 // disabled; the panel keeps it, as a dialog would, and gives it back when it is active again.
 void Form1::Activated(bool active, bool minimised) {
     if (!active) {
+        keyboardToolTip_.Hide();
         RememberFocus();
     } else if (!minimised && lastFocus_ != nullptr) {
         SetFocus(lastFocus_);
@@ -242,6 +254,7 @@ void Form1::Reenabled() {
 // Moved to a monitor of another DPI: everything laid out again, the client area kept at
 // its size in twips, the frame where Windows suggests.
 void Form1::DpiChanged(int dpi, const RECT& suggested) {
+    keyboardToolTip_.Hide();  // it would stand where the slot was
     LayOut(dpi);
     ScaleToolTips();
     const SIZE frame = FrameSizeAt(dpi);

@@ -19,6 +19,7 @@
 #include "store/module1.h"
 #include "window/win32/accessible_texts.h"
 #include "window/win32/gdi_object.h"
+#include "window/win32/keyboard_tool_tip.h"
 #include "window/win32/panel_drop_target.h"
 #include "window/win32/panel_fonts.h"
 
@@ -66,10 +67,11 @@ public:
     // The window's tooltip control, nullptr until the window has shown.
     HWND ToolTips() const { return toolTips_; }
     // Hands a mouse message of the thread's queue to the tooltips.
-    void RelayToToolTips(const MSG& message) const;
+    void RelayToToolTips(const MSG& message);
 
     // The panel's keyboard navigation for a message of the thread's queue (Tab and the
-    // arrows between the controls, the keys of a button); true when it took the message.
+    // arrows between the controls, the keys of a button); true when it took the message. A
+    // key that brings the focus to a slot shows the slot's tooltip.
     bool TranslateDialogKey(MSG& message);
 
     // The handles the settings file's change notices come through, from the load on (they
@@ -152,6 +154,9 @@ private:
     // The tooltips' width at the window's DPI.
     void ScaleToolTips();
     void UpdateSlotToolTip(int index);
+    // The focused slot's tooltip for a keyboard user: shown below control when it is a slot
+    // button with a tooltip, else none.
+    void ShowKeyboardToolTip(HWND control);
 
     // DropSink
     std::optional<std::int16_t> SlotAt(POINT screenPoint) const override;
@@ -168,6 +173,7 @@ private:
     // What each slot button's tooltip says (empty: none).
     std::array<std::u16string, kSlotCount> slotToolTips_{};
     HWND toolTips_ = nullptr;
+    KeyboardToolTip keyboardToolTip_;
     // The button class's own procedure, which the panel's comes before on the push buttons.
     WNDPROC buttonClassProcedure_ = nullptr;
     PanelDropTarget* dropTarget_ = nullptr;

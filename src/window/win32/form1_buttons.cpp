@@ -90,7 +90,8 @@ std::optional<LRESULT> Form1::CheckBoxMessage(HWND box, UINT message, WPARAM wPa
 }
 
 // A press on a slot button starts a drag of it at once (it never shows pressed, and the
-// mouse raises no click); the release goes to the control under the pointer.
+// mouse raises no click); the release goes to the control under the pointer. The keyboard's
+// context menu shows the slot's tooltip, which goes with the focus.
 std::optional<LRESULT> Form1::SlotButtonMessage(std::int16_t index, HWND button, UINT message,
                                                 LPARAM lParam) {
     switch (message) {
@@ -124,6 +125,16 @@ std::optional<LRESULT> Form1::SlotButtonMessage(std::int16_t index, HWND button,
             // The capture was taken away (another window, a key): the drag is dropped.
             dragSource_.reset();
             return 0;
+        case WM_CONTEXTMENU:
+            // From the keyboard (the menu key, Shift+F10) it comes without a point.
+            if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) {
+                ShowKeyboardToolTip(button);
+                return 0;
+            }
+            return std::nullopt;
+        case WM_KILLFOCUS:
+            keyboardToolTip_.Hide();
+            return std::nullopt;
         default:
             return std::nullopt;
     }

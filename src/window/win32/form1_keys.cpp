@@ -1,7 +1,7 @@
 // The keyboard on the slot buttons, told to the behaviour layer: Space or Return opens a slot
 // as a click does, an arrow moves the focus to the neighbouring slot; in edit mode Ctrl with
 // an arrow swaps the slot with that neighbour, Delete empties it and Ctrl+V registers a file
-// copied in Explorer.
+// copied in Explorer. The keys that ask for a context menu show the slot's tooltip.
 #include <windows.h>
 
 #include <ole2.h>
@@ -50,6 +50,13 @@ bool IsPaste(WPARAM key) {
     return key == 'V' && ControlHeld();
 }
 
+// The keys that ask for a context menu: the menu key, Shift+F10 (a system key).
+bool AsksForAContextMenu(UINT message, WPARAM key) {
+    return (message == WM_KEYDOWN && key == VK_APPS) ||
+           ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && key == VK_F10 &&
+            GetKeyState(VK_SHIFT) < 0);
+}
+
 }  // namespace
 
 std::optional<LRESULT> Form1::SlotKeyMessage(std::int16_t index, HWND button, UINT message,
@@ -62,6 +69,13 @@ std::optional<LRESULT> Form1::SlotKeyMessage(std::int16_t index, HWND button, UI
             return code | DLGC_WANTMESSAGE;
         }
         return code;
+    }
+    if (AsksForAContextMenu(message, wParam)) {
+        // Taken here, not left to the context menu the system would make of it (Wine's
+        // default procedure makes none of the menu key, and goes on from F10 to the menu
+        // bar's keyboard mode).
+        ShowKeyboardToolTip(button);
+        return 0;
     }
     if (message != WM_KEYDOWN) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 // Tooltips: one tooltip control for the window, with a tool for each slot button (its whole
 // caption and its path, as the behaviour layer tells them) and for the controls the layout
-// names. Made once the window shows, so that they cost nothing before it does.
+// names, and one that shows the focused slot's to a keyboard user. Made once the window
+// shows, so that they cost nothing before it does.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -41,6 +42,7 @@ void Form1::CreateToolTips() {
         return;
     }
     ScaleToolTips();
+    keyboardToolTip_.Create(window_, ScaledPixels(kToolTipWidthAt96, dpi_));
     const auto controls = panel::Form1Controls();
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const panel::ControlLayout& control = controls[i];
@@ -60,6 +62,7 @@ void Form1::ScaleToolTips() {
     if (toolTips_ != nullptr) {
         SendMessageW(toolTips_, TTM_SETMAXTIPWIDTH, 0, ScaledPixels(kToolTipWidthAt96, dpi_));
     }
+    keyboardToolTip_.SetWidth(ScaledPixels(kToolTipWidthAt96, dpi_));
 }
 
 void Form1::UpdateSlotToolTip(int index) {
@@ -69,10 +72,28 @@ void Form1::UpdateSlotToolTip(int index) {
     std::wstring text = platform::ToWide(slotToolTips_.at(static_cast<std::size_t>(index)));
     TTTOOLINFOW tool = ToolOf(window_, Command1(index), text);
     SendMessageW(toolTips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (keyboardToolTip_.ShownFor() == Command1(index)) {
+        ShowKeyboardToolTip(Command1(index));  // what the slot says now; none once emptied
+    }
+}
+
+void Form1::ShowKeyboardToolTip(HWND control) {
+    const auto position = PositionOf(control);
+    if (window_ == nullptr || !position ||
+        panel::Form1Controls()[*position].kind != panel::ControlKind::SlotButton) {
+        return;
+    }
+    // One tooltip at a time, as under the pointer: the pointer's gives way.
+    if (toolTips_ != nullptr) {
+        SendMessageW(toolTips_, TTM_POP, 0, 0);
+    }
+    const auto index = static_cast<std::size_t>(panel::Form1Controls()[*position].index);
+    keyboardToolTip_.Show(control, platform::ToWide(slotToolTips_.at(index)));
 }
 
 // The tooltip control sees the mouse over the controls through the message loop.
-void Form1::RelayToToolTips(const MSG& message) const {
+void Form1::RelayToToolTips(const MSG& message) {
+    keyboardToolTip_.MouseMessage(message);
     if (toolTips_ != nullptr && message.message >= WM_MOUSEFIRST &&
         message.message <= WM_MOUSELAST) {
         MSG relayed = message;

@@ -14,6 +14,7 @@ namespace {
 using brennik::test::CentreOf;
 using brennik::test::ClassOf;
 using brennik::test::ClientRectOf;
+using brennik::test::KeyHeld;
 using brennik::test::OfferedData;
 using brennik::test::SlotRecords;
 using brennik::test::StartedPanel;
@@ -111,24 +112,6 @@ SlotRecords ThreeAndEleven() {
     return records;
 }
 
-// The Ctrl key held for the keys the test presses, as the thread's keyboard state says.
-class ControlHeld {
-public:
-    ControlHeld() {
-        GetKeyboardState(saved_);
-        BYTE held[256];
-        GetKeyboardState(held);
-        held[VK_CONTROL] = 0x80;
-        SetKeyboardState(held);
-    }
-    ControlHeld(const ControlHeld&) = delete;
-    ControlHeld& operator=(const ControlHeld&) = delete;
-    ~ControlHeld() { SetKeyboardState(saved_); }
-
-private:
-    BYTE saved_[256] = {};
-};
-
 // Space and Return on a focused slot button open it as a click does.
 class OpeningKey : public ::testing::TestWithParam<WPARAM> {};
 
@@ -175,7 +158,7 @@ TEST(Form1Keys, EditKeysDoNothingInNormalMode) {
     SetFocus(form.Command1(3));
     panel.PressKey(VK_DELETE);
     {
-        const ControlHeld control;
+        const KeyHeld control(VK_CONTROL);
         panel.PressKey(VK_RIGHT);
         panel.PressKey('V');
     }
@@ -192,7 +175,7 @@ TEST(Form1Keys, InEditModeCtrlArrowSwapsWithTheNeighbourAndTheFocusFollows) {
     SendMessageW(form.Command2(), BM_CLICK, 0, 0);
     SetFocus(form.Command1(3));
     {
-        const ControlHeld control;
+        const KeyHeld control(VK_CONTROL);
         panel.PressKey(VK_RIGHT);
     }
     EXPECT_EQ(TextOf(form.Command1(3)), L"memo");
@@ -219,7 +202,7 @@ TEST(Form1Keys, InEditModeCtrlVRegistersTheCopiedFile) {
     SendMessageW(form.Command2(), BM_CLICK, 0, 0);
     SetFocus(form.Command1(5));
     {
-        const ControlHeld control;
+        const KeyHeld control(VK_CONTROL);
         panel.PressKey('V');
     }
     EXPECT_EQ(TextOf(form.Command1(5)), L"copied.note");

@@ -69,6 +69,8 @@ void StartedPanel::Send(HWND target, UINT message, WPARAM wParam, LPARAM lParam)
     queued.message = message;
     queued.wParam = wParam;
     queued.lParam = lParam;
+    GetCursorPos(&queued.pt);
+    form_->RelayToToolTips(queued);
     if (!form_->TranslateDialogKey(queued)) {
         TranslateMessage(&queued);
         DispatchMessageW(&queued);
@@ -79,6 +81,11 @@ void StartedPanel::Send(HWND target, UINT message, WPARAM wParam, LPARAM lParam)
 void StartedPanel::PressKey(WPARAM key) {
     Send(GetFocus(), WM_KEYDOWN, key, 1);
     Send(GetFocus(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
+void StartedPanel::PressSystemKey(WPARAM key) {
+    Send(GetFocus(), WM_SYSKEYDOWN, key, 1);
+    Send(GetFocus(), WM_SYSKEYUP, key, static_cast<LPARAM>(0xC0000001u));
 }
 
 void StartedPanel::Drag(POINT press, POINT release) {
@@ -93,6 +100,18 @@ void StartedPanel::Drag(POINT press, POINT release) {
     // The release goes where the press went while that control holds the capture.
     const HWND captured = GetCapture();
     Send(captured != nullptr ? captured : pressed, WM_LBUTTONUP, 0, at(release));
+}
+
+KeyHeld::KeyHeld(BYTE key) {
+    GetKeyboardState(saved_);
+    BYTE held[256];
+    GetKeyboardState(held);
+    held[key] = 0x80;
+    SetKeyboardState(held);
+}
+
+KeyHeld::~KeyHeld() {
+    SetKeyboardState(saved_);
 }
 
 int ExpectedDpi() {

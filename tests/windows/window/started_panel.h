@@ -68,6 +68,8 @@ public:
     void Pump();
     // A key pressed and released on the focused control, through the message loop's path.
     void PressKey(WPARAM key);
+    // The same for a system key (F10, or a key with Alt).
+    void PressSystemKey(WPARAM key);
     // The primary mouse button pressed at press and released at release, both in the
     // window's client coordinates; the messages go to the control under the press, which
     // holds the capture from then on.
@@ -84,6 +86,18 @@ private:
     RecordedMessages messages_;
     RecordedTexts accessible_;
     std::unique_ptr<win32::Form1> form_;
+};
+
+// A key (Ctrl, Shift) held for the keys a test presses, as the thread's keyboard state says.
+class KeyHeld {
+public:
+    explicit KeyHeld(BYTE key);
+    KeyHeld(const KeyHeld&) = delete;
+    KeyHeld& operator=(const KeyHeld&) = delete;
+    ~KeyHeld();
+
+private:
+    BYTE saved_[256] = {};
 };
 
 // The DPI the tests expect the window at: BRENNIK_TEST_DPI, or 96.
