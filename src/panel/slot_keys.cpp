@@ -4,6 +4,24 @@
 
 namespace brennik::panel {
 
+std::optional<SlotKey> ArrowSlotKey(Arrow arrow, KeyModifiers modifiers) {
+    if (modifiers.shift || modifiers.alt) {
+        return std::nullopt;
+    }
+    const bool swap = modifiers.control;
+    switch (arrow) {
+        case Arrow::Left:
+            return swap ? SlotKey::SwapLeft : SlotKey::MoveLeft;
+        case Arrow::Right:
+            return swap ? SlotKey::SwapRight : SlotKey::MoveRight;
+        case Arrow::Up:
+            return swap ? SlotKey::SwapUp : SlotKey::MoveUp;
+        case Arrow::Down:
+            return swap ? SlotKey::SwapDown : SlotKey::MoveDown;
+    }
+    return std::nullopt;
+}
+
 bool MovesTheFocus(SlotKey key) {
     return key == SlotKey::MoveLeft || key == SlotKey::MoveRight || key == SlotKey::MoveUp ||
            key == SlotKey::MoveDown;

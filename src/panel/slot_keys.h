@@ -19,6 +19,18 @@ enum class SlotKey {
     Clear,  // Delete
 };
 
+// An arrow key, and the modifiers held with a key, as a window tells them.
+enum class Arrow { Left, Right, Up, Down };
+struct KeyModifiers {
+    bool control = false;
+    bool shift = false;
+    bool alt = false;  // Alt, or the system's other modifier (Meta, the Windows key)
+};
+
+// What an arrow key asks of a slot in both windows: plain, a move of the focus; with Ctrl
+// alone, a swap; with any other modifier, nothing.
+std::optional<SlotKey> ArrowSlotKey(Arrow arrow, KeyModifiers modifiers);
+
 // Whether key is a plain arrow, which only moves the focus.
 bool MovesTheFocus(SlotKey key);
 

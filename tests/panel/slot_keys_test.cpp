@@ -51,6 +51,47 @@ INSTANTIATE_TEST_SUITE_P(
         NeighbourCase{"ClearIsNoArrow", 12, SlotKey::Clear, std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct ArrowCase {
+    const char* name;
+    Arrow arrow;
+    KeyModifiers modifiers;
+    std::optional<SlotKey> key;
+};
+
+void PrintTo(const ArrowCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Arrows : public ::testing::TestWithParam<ArrowCase> {};
+
+// One rule for both windows: plain moves, Ctrl alone swaps, any other modifier does nothing.
+TEST_P(Arrows, MoveWhenPlainSwapWithCtrlAloneElseNothing) {
+    EXPECT_EQ(ArrowSlotKey(GetParam().arrow, GetParam().modifiers), GetParam().key);
+}
+
+constexpr KeyModifiers kPlain{};
+constexpr KeyModifiers kCtrl{.control = true};
+constexpr KeyModifiers kShift{.shift = true};
+constexpr KeyModifiers kCtrlShift{.control = true, .shift = true};
+constexpr KeyModifiers kAlt{.alt = true};
+constexpr KeyModifiers kCtrlAlt{.control = true, .alt = true};
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWindows, Arrows,
+    ::testing::Values(ArrowCase{"PlainLeft", Arrow::Left, kPlain, SlotKey::MoveLeft},
+                      ArrowCase{"PlainRight", Arrow::Right, kPlain, SlotKey::MoveRight},
+                      ArrowCase{"PlainUp", Arrow::Up, kPlain, SlotKey::MoveUp},
+                      ArrowCase{"PlainDown", Arrow::Down, kPlain, SlotKey::MoveDown},
+                      ArrowCase{"CtrlLeft", Arrow::Left, kCtrl, SlotKey::SwapLeft},
+                      ArrowCase{"CtrlRight", Arrow::Right, kCtrl, SlotKey::SwapRight},
+                      ArrowCase{"CtrlUp", Arrow::Up, kCtrl, SlotKey::SwapUp},
+                      ArrowCase{"CtrlDown", Arrow::Down, kCtrl, SlotKey::SwapDown},
+                      ArrowCase{"ShiftDown", Arrow::Down, kShift, std::nullopt},
+                      ArrowCase{"CtrlShiftDown", Arrow::Down, kCtrlShift, std::nullopt},
+                      ArrowCase{"AltLeft", Arrow::Left, kAlt, std::nullopt},
+                      ArrowCase{"CtrlAltRight", Arrow::Right, kCtrlAlt, std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // The controls whose caption says nothing have names of their own; the marker that Label1
 // holds is never what it is called.
 TEST(AccessibleNames, NameWhatTheCaptionsDoNot) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/linux/system_trees.h"
 #include "platform/native_path.h"
 #include "platform/user_folders.h"
 #include "support/temp_folder.h"
@@ -46,6 +47,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SystemFolderCase{"Root", "/", false},
                       SystemFolderCase{"Home", "/home/brennik/パネル", false},
                       SystemFolderCase{"Temporary", "/tmp/brennik", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct PrefixCase {
+    const char* name;
+    const char* folder;
+    const char* prefix;  // the prefix the program was built for; empty: none
+    bool system;
+};
+
+void PrintTo(const PrefixCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BuildPrefix : public ::testing::TestWithParam<PrefixCase> {};
+
+// The build's own prefix is /usr/local by default, inside /usr anyway: a prefix of its own
+// shows that the program's prefix counts as the system's, and only that tree.
+TEST_P(BuildPrefix, CountsAsTheSystemsOnlyBelowIt) {
+    const PrefixCase& row = GetParam();
+    EXPECT_EQ(platform::InSystemTrees(row.folder, row.prefix), row.system);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefixes, BuildPrefix,
+    ::testing::Values(
+        PrefixCase{"BelowThePrefix", "/srv/brennik-prefix/bin", "/srv/brennik-prefix", true},
+        PrefixCase{"ThePrefixItself", "/srv/brennik-prefix", "/srv/brennik-prefix", true},
+        PrefixCase{"OnlyBeginsSo", "/srv/brennik-prefixx/bin", "/srv/brennik-prefix", false},
+        PrefixCase{"BesideThePrefix", "/srv/other", "/srv/brennik-prefix", false},
+        PrefixCase{"NoPrefix", "/srv/brennik-prefix/bin", "", false},
+        PrefixCase{"UsrWhateverThePrefix", "/usr/bin", "/srv/brennik-prefix", true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A link from a user's folder into the system's leads there, and a link out of it does not.

@@ -82,6 +82,7 @@ private slots:
     void editKeysDoNothingInNormalMode();
     void plainArrowsMoveTheFocusThroughTheGrid_data();
     void plainArrowsMoveTheFocusThroughTheGrid();
+    void arrowsWithShiftDoNothing();
     void focusMarkShowsOnTheControlReachedWithTab_data();
     void focusMarkShowsOnTheControlReachedWithTab();
     void pasteRegistersTheCopiedFile();
@@ -299,6 +300,27 @@ void Form1KeyboardTest::plainArrowsMoveTheFocusThroughTheGrid_data() {
         row("Right in the last column stays") << 35 << int(Qt::Key_Right) << 35;
         row("Left in the first column stays") << 5 << int(Qt::Key_Left) << 5;
     }
+}
+
+// An arrow with Shift, or with Ctrl and Shift, does nothing in either mode, as on Windows.
+void Form1KeyboardTest::arrowsWithShiftDoNothing() {
+    TestPanel panel(folder_);
+    FocusSlot(panel, 3);
+    const auto before = Captions(panel.form);
+    const QByteArray file = QBytes(folder_.Bytes());
+    for (const bool edit : {false, true}) {
+        if (edit) {
+            ClickCommand2(panel);
+            panel.form.Command1(3)->setFocus();
+        }
+        QTest::keyClick(panel.form.Command1(3), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(panel.form.Command1(3), Qt::Key_Right,
+                        Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(FocusedSlot(panel), 3);
+        QCOMPARE(Captions(panel.form), before);
+    }
+    QCOMPARE(QBytes(folder_.Bytes()), file);
+    QVERIFY(panel.client.calls().empty());
 }
 
 // The grid's rule, as on Windows: a plain arrow moves the focus to the neighbouring slot

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/linux/system_trees.h"
 #include "platform/native_path.h"
 #include "platform/system_error_text.h"
 #include "platform/user_folders.h"
@@ -99,15 +100,18 @@ std::u16string UserSettingsFolder() {
     return TextFromNativePath((config / "brennik").lexically_normal());
 }
 
-bool IsSystemFolder(std::u16string_view folder) {
-    const std::filesystem::path resolved = Resolved(NativePath(folder));
-    const std::filesystem::path prefix = BuildPrefix();
-    if (!prefix.empty() && IsWithin(resolved, prefix)) {
+bool InSystemTrees(const std::filesystem::path& folder, const std::filesystem::path& buildPrefix) {
+    const std::filesystem::path resolved = Resolved(folder);
+    if (!buildPrefix.empty() && IsWithin(resolved, Resolved(buildPrefix))) {
         return true;
     }
     return std::any_of(kSystemTrees.begin(), kSystemTrees.end(), [&resolved](const char* tree) {
         return IsWithin(resolved, tree) || IsWithin(resolved, Resolved(tree));
     });
+}
+
+bool IsSystemFolder(std::u16string_view folder) {
+    return InSystemTrees(NativePath(folder), BuildPrefix());
 }
 
 bool FolderIsWritable(std::u16string_view folder) {

@@ -26,26 +26,33 @@ bool AcceptAsCopy(QDropEvent& event) {
     return false;
 }
 
-// The slot key of an arrow key, plain (a move of the focus) or with Ctrl (a swap); none for
-// any other key or other modifiers.
-std::optional<panel::SlotKey> ArrowKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier) {
-        return std::nullopt;
-    }
-    const bool swap = modifiers == Qt::ControlModifier;
+// The arrow of a key event; none for any other key.
+std::optional<panel::Arrow> ArrowOf(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Left:
-            return swap ? panel::SlotKey::SwapLeft : panel::SlotKey::MoveLeft;
+            return panel::Arrow::Left;
         case Qt::Key_Right:
-            return swap ? panel::SlotKey::SwapRight : panel::SlotKey::MoveRight;
+            return panel::Arrow::Right;
         case Qt::Key_Up:
-            return swap ? panel::SlotKey::SwapUp : panel::SlotKey::MoveUp;
+            return panel::Arrow::Up;
         case Qt::Key_Down:
-            return swap ? panel::SlotKey::SwapDown : panel::SlotKey::MoveDown;
+            return panel::Arrow::Down;
         default:
             return std::nullopt;
     }
+}
+
+// The slot key of an arrow key, by the behaviour layer's rule for its modifiers (the keypad's
+// flag is no modifier); none for any other key.
+std::optional<panel::SlotKey> ArrowKey(const QKeyEvent& event) {
+    const std::optional<panel::Arrow> arrow = ArrowOf(event);
+    if (!arrow) {
+        return std::nullopt;
+    }
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return panel::ArrowSlotKey(
+        *arrow, {held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier),
+                 held.testFlag(Qt::AltModifier) || held.testFlag(Qt::MetaModifier)});
 }
 
 // The event as a press for the behaviour layer: its time on the window system's clock (the X
@@ -111,10 +118,13 @@ void SlotButton::keyPressEvent(QKeyEvent* event) {
         emit PasteAsked(index_);
         return;
     }
-    if (const std::optional<panel::SlotKey> arrow = ArrowKey(*event)) {
-        // Not Qt's moving of the focus that an arrow does on a button: the grid's rule.
+    if (ArrowOf(*event)) {
+        // Not Qt's moving of the focus that an arrow does on a button: the grid's rule, by
+        // which an arrow with other modifiers than Ctrl does nothing.
         event->accept();
-        emit KeyPressed(index_, *arrow, PressOf(*event, Repeated(*event)));
+        if (const std::optional<panel::SlotKey> arrow = ArrowKey(*event)) {
+            emit KeyPressed(index_, *arrow, PressOf(*event, Repeated(*event)));
+        }
         return;
     }
     if (Plain(*event) && event->key() == Qt::Key_Delete) {

@@ -12,25 +12,35 @@
 namespace brennik::win32 {
 namespace {
 
-bool ControlHeld() {
-    return GetKeyState(VK_CONTROL) < 0;
+bool Held(int key) {
+    return GetKeyState(key) < 0;
 }
 
-// An arrow key: a move of the focus, or with Ctrl held a swap; none for any other key.
+bool ControlHeld() {
+    return Held(VK_CONTROL);
+}
+
+// An arrow key, by the behaviour layer's rule for the modifiers held; none for any other key.
 std::optional<panel::SlotKey> ArrowOf(WPARAM key) {
-    const bool swap = ControlHeld();
+    panel::Arrow arrow = panel::Arrow::Left;
     switch (key) {
         case VK_LEFT:
-            return swap ? panel::SlotKey::SwapLeft : panel::SlotKey::MoveLeft;
+            arrow = panel::Arrow::Left;
+            break;
         case VK_RIGHT:
-            return swap ? panel::SlotKey::SwapRight : panel::SlotKey::MoveRight;
+            arrow = panel::Arrow::Right;
+            break;
         case VK_UP:
-            return swap ? panel::SlotKey::SwapUp : panel::SlotKey::MoveUp;
+            arrow = panel::Arrow::Up;
+            break;
         case VK_DOWN:
-            return swap ? panel::SlotKey::SwapDown : panel::SlotKey::MoveDown;
+            arrow = panel::Arrow::Down;
+            break;
         default:
             return std::nullopt;
     }
+    return panel::ArrowSlotKey(
+        arrow, {ControlHeld(), Held(VK_SHIFT), Held(VK_MENU) || Held(VK_LWIN) || Held(VK_RWIN)});
 }
 
 // What a key pressed on a slot button asks of the behaviour layer; none for the keys the

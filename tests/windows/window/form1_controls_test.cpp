@@ -150,6 +150,29 @@ TEST(Form1Keys, PlainArrowsMoveTheFocusAndOpenNothing) {
     EXPECT_TRUE(panel.client().calls().empty());
 }
 
+// An arrow with Shift, or with Ctrl and Shift, does nothing in either mode, as in the Qt
+// window: no move, no swap.
+TEST(Form1Keys, ArrowsWithShiftDoNothing) {
+    StartedPanel panel(ThreeAndEleven());
+    auto& form = panel.form();
+    for (const bool edit : {false, true}) {
+        if (edit) {
+            SendMessageW(form.Command2(), BM_CLICK, 0, 0);
+        }
+        SetFocus(form.Command1(3));
+        {
+            const KeyHeld shift(VK_SHIFT);
+            panel.PressKey(VK_DOWN);
+            const KeyHeld control(VK_CONTROL);
+            panel.PressKey(VK_RIGHT);
+        }
+        EXPECT_EQ(GetFocus(), form.Command1(3)) << (edit ? "edit mode" : "normal mode");
+        EXPECT_EQ(TextOf(form.Command1(3)), L"calc");
+        EXPECT_EQ(TextOf(form.Command1(11)), L"memo");
+    }
+    EXPECT_TRUE(panel.client().calls().empty());
+}
+
 // In normal mode the edit keys change nothing and open nothing.
 TEST(Form1Keys, EditKeysDoNothingInNormalMode) {
     StartedPanel panel(ThreeAndEleven());
