@@ -10,6 +10,8 @@
 
 #include "platform/file_replace.h"
 #include "platform/file_texts.h"
+#include "platform/lock_file.h"
+#include "platform/lock_file_io.h"
 #include "platform/retry.h"
 #include "platform/status.h"
 #include "platform/temporary_name.h"
@@ -218,17 +220,6 @@ DWORD PutInPlace(const std::wstring& temporary, const Target& target) {
     return code;
 }
 
-bool ProcessEnded(unsigned long process) {
-    HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
-    if (handle == nullptr) {
-        return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
-    }
-    DWORD exitCode = 0;
-    const bool ended = GetExitCodeProcess(handle, &exitCode) != 0 && exitCode != STILL_ACTIVE;
-    CloseHandle(handle);
-    return ended;
-}
-
 bool IsBusy(DWORD code) {
     return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
 }
@@ -343,6 +334,7 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
 }
 
 void RemoveStaleTemporaries(const std::u16string& path) {
+    RemoveStaleLockFile(path);
     Result<Target> found = FindTarget(path);
     const std::wstring file = found ? found.value().name : ToWide(path);
     const std::wstring folder = FolderOf(file);
