@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kFirstLine = "Brennik save lock";
 constexpr std::chrono::milliseconds kLockPause{20};
+constexpr std::chrono::milliseconds kSettleLook{5};
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -84,6 +85,32 @@ bool TakeAway(const std::u16string& name, const std::string& text) {
     return false;
 }
 
+// This panel's own lock file is removed where it still holds this panel's text: no other
+// panel breaks it while this one saves (it is neither stale nor old), and a rename of it
+// would be looked at through caches that can miss it (Samba through FUSE).
+void Release(const std::u16string& name, const std::string& text) {
+    const std::optional<LockFileSeen> seen = SeeLockFile(name);
+    if (seen && seen->text == text) {
+        RemoveLockFile(name);
+    }
+}
+
+// Whether the lock file just made holds this panel's text, now and a moment later: Samba
+// through FUSE lets two computers that create one name at the same instant both succeed,
+// and the text written last then stands.
+bool StillOurs(const std::u16string& name, const std::string& text) {
+    for (int look = 0; look < 2; ++look) {
+        if (look > 0) {
+            std::this_thread::sleep_for(kSettleLook);
+        }
+        const std::optional<LockFileSeen> seen = SeeLockFile(name);
+        if (!seen || seen->text != text) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::uint64_t NextMark() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -116,6 +143,7 @@ std::optional<LockOwner> OwnerOfLockFile(std::string_view text) {
 }
 
 LockVerdict JudgeLockFile(const LockFileSeen& seen, std::string_view thisComputer, std::int64_t now,
+                          std::chrono::milliseconds watched,
                           const std::function<bool(unsigned long)>& processEnded) {
     if (seen.shape != LockFileShape::Regular) {
         return LockVerdict::Foreign;
@@ -125,7 +153,9 @@ LockVerdict JudgeLockFile(const LockFileSeen& seen, std::string_view thisCompute
     };
     const std::optional<LockOwner> owner = OwnerOfLockFile(seen.text);
     if (!owner) {
-        return older(seen.modifiedAt, kForeignLockLife) ? LockVerdict::Stale : LockVerdict::Held;
+        return older(seen.modifiedAt, kForeignLockLife) && watched >= kUnreadableWatch
+                   ? LockVerdict::Stale
+                   : LockVerdict::Held;
     }
     if (owner->computer == thisComputer) {
         return processEnded(owner->process) || older(owner->madeAt, kOwnLockLife)
@@ -138,7 +168,9 @@ LockVerdict JudgeLockFile(const LockFileSeen& seen, std::string_view thisCompute
 void RemoveStaleLockFile(const std::u16string& path) {
     const std::u16string name = LockFileName(path);
     const std::optional<LockFileSeen> seen = SeeLockFile(name);
-    if (seen && JudgeLockFile(*seen, ThisComputer(), Now(), ProcessEnded) == LockVerdict::Stale) {
+    // At a start a lock file is looked at once: one that names nobody is left to a save.
+    if (seen && JudgeLockFile(*seen, ThisComputer(), Now(), std::chrono::milliseconds::zero(),
+                              ProcessEnded) == LockVerdict::Stale) {
         TakeAway(name, seen->text);
     }
 }
@@ -150,13 +182,24 @@ Result<LockFileHold> LockFileHold::Take(const std::u16string& path,
     const std::string text = LockFileText({computer, ThisProcess(), Now(), NextMark()});
     const auto end = std::chrono::steady_clock::now() + wait;
     std::optional<LockOwner> holder;
+    std::string watchedText;
+    auto watchedSince = std::chrono::steady_clock::now();
     for (;;) {
         const Status made = CreateLockFile(name, text);
-        if (made) {
+        if (made && StillOurs(name, text)) {
             return LockFileHold(path, name, text);
+        }
+        if (made) {
+            std::this_thread::sleep_for(kLockPause);  // made at once elsewhere too: the other's
+            continue;
         }
         if (made.kind() == kOutOfReach) {
             return LockFileHold();
+        }
+        const bool passing = made.kind() == kBusy && std::chrono::steady_clock::now() < end;
+        if (passing) {
+            std::this_thread::sleep_for(kLockPause);
+            continue;
         }
         if (made.kind() != ErrorKind::AlreadyExists) {
             return Status::Failure(made.kind(), CannotLockText(path, made.message()));
@@ -165,7 +208,17 @@ Result<LockFileHold> LockFileHold::Take(const std::u16string& path,
         if (!seen) {
             continue;  // removed meanwhile
         }
-        switch (JudgeLockFile(*seen, computer, Now(), ProcessEnded)) {
+        if (seen->text == text) {
+            return LockFileHold(path, name, text);  // this panel's, looked at late
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (seen->text != watchedText) {
+            watchedText = seen->text;
+            watchedSince = now;
+        }
+        const auto watched =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - watchedSince);
+        switch (JudgeLockFile(*seen, computer, Now(), watched, ProcessEnded)) {
             case LockVerdict::Foreign:
                 return Status::Failure(
                     seen->shape == LockFileShape::DanglingLink ? ErrorKind::DanglingLink
@@ -196,7 +249,7 @@ LockFileHold::LockFileHold(LockFileHold&& other) noexcept
 LockFileHold& LockFileHold::operator=(LockFileHold&& other) noexcept {
     if (this != &other) {
         if (held()) {
-            TakeAway(name_, text_);
+            Release(name_, text_);
         }
         path_ = std::move(other.path_);
         name_ = std::exchange(other.name_, std::u16string());
@@ -207,7 +260,7 @@ LockFileHold& LockFileHold::operator=(LockFileHold&& other) noexcept {
 
 LockFileHold::~LockFileHold() {
     if (held()) {
-        TakeAway(name_, text_);
+        Release(name_, text_);
     }
 }
 

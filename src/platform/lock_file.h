@@ -46,11 +46,18 @@ struct LockFileSeen {
 inline constexpr std::chrono::seconds kForeignLockLife{10};
 inline constexpr std::chrono::seconds kOwnLockLife{60};
 
+// A lock file whose text names nobody may be one being written: it is taken for stale only
+// once this panel has seen it so for this long as well (a network file system can give a
+// file just made an old or no time).
+inline constexpr std::chrono::milliseconds kUnreadableWatch{1000};
+
 // Whether a lock file stands for a save in progress (Held), for none (Stale: it may be
 // broken), or is no lock file of a panel at all (Foreign: a link, a folder; the user is
-// asked to remove it). processEnded is asked only of this computer's processes.
+// asked to remove it). processEnded is asked only of this computer's processes; watched
+// is how long this panel has seen the same text there.
 enum class LockVerdict { Held, Stale, Foreign };
 LockVerdict JudgeLockFile(const LockFileSeen& seen, std::string_view thisComputer, std::int64_t now,
+                          std::chrono::milliseconds watched,
                           const std::function<bool(unsigned long)>& processEnded);
 
 // Removes the lock file of the settings file at path if it is stale (a save killed in the

@@ -18,7 +18,10 @@ std::u16string LockFileBase(const std::u16string& path);
 // Makes the file name holding text, only if no file (nor link) has the name.
 // Ok; kind AlreadyExists when something has; OutOfReach when the folder cannot take a
 // file; any other failure with the system's reason as its message.
+// kBusy for a failure that passes (Samba through FUSE answers two creates at one instant
+// with EIO), tried again.
 inline constexpr ErrorKind kOutOfReach = ErrorKind::Denied;
+inline constexpr ErrorKind kBusy = ErrorKind::InUse;
 Status CreateLockFile(const std::u16string& name, std::string_view text);
 
 // What is at name now; nothing when nothing is.

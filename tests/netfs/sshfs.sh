@@ -3,7 +3,8 @@
 # configuration, a free port) serves a temporary folder, sshfs mounts it through FUSE, and the
 # tests' temporary folders (TMPDIR) lie in the mount. The platform's cases of replacing,
 # locking and identities, the store's cases of a shared settings file, and panels (processes
-# of their own) saving on one file there with editors rewriting it. Needs root (sshd, FUSE)
+# of their own) saving on one file there with editors rewriting it; then the panels again
+# with every second one on a second mount of the same folder, as on another computer. Needs root (sshd, FUSE)
 # and Debian's sshfs and openssh-server (tools/install-deps.sh installs them); without them,
 # or where the mount cannot be made, it says so and ends with 77 (skipped).
 # Usage: tests/netfs/sshfs.sh BUILD-DIR
@@ -22,15 +23,18 @@ done
 work=$(mktemp -d /tmp/brennik-sshfs.XXXXXX)
 served=$work/served
 mounted=$work/mounted
-mkdir -p "$served" "$mounted" /run/sshd
+second=$work/second
+mkdir -p "$served" "$mounted" "$second" /run/sshd
 chmod 755 "$work"  # the tests run some cases as the user nobody
 sshd_pid=
 # Run by the EXIT trap.
 # shellcheck disable=SC2317
 cleanup() {
-    if mountpoint -q "$mounted" 2>/dev/null; then
-        fusermount -u "$mounted" 2>/dev/null || umount -l "$mounted" || true
-    fi
+    for mount in "$mounted" "$second"; do
+        if mountpoint -q "$mount" 2>/dev/null; then
+            fusermount -u "$mount" 2>/dev/null || umount -l "$mount" || true
+        fi
+    done
     if [ -n "$sshd_pid" ]; then
         kill "$sshd_pid" 2>/dev/null || true
         wait "$sshd_pid" 2>/dev/null || true
@@ -64,30 +68,32 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-sshfs "root@127.0.0.1:$served" "$mounted" -p "$port" \
-    -o IdentityFile="$work/client_key" -o StrictHostKeyChecking=no \
-    -o UserKnownHostsFile=/dev/null -o LogLevel=ERROR -o allow_other,default_permissions || {
-    sed 's/^/   | /' "$work/sshd.log"
-    skip "the mount could not be made (sshd's log above)"
-}
-echo "sshfs: $served served on 127.0.0.1:$port, mounted at $mounted"
+for mount in "$mounted" "$second"; do
+    sshfs "root@127.0.0.1:$served" "$mount" -p "$port" \
+        -o IdentityFile="$work/client_key" -o StrictHostKeyChecking=no \
+        -o UserKnownHostsFile=/dev/null -o LogLevel=ERROR -o allow_other,default_permissions || {
+        sed 's/^/   | /' "$work/sshd.log"
+        skip "the mount could not be made (sshd's log above)"
+    }
+done
+echo "sshfs: $served served on 127.0.0.1:$port, mounted at $mounted and $second"
 
 logs=$build/sshfs-logs
 rm -rf "$logs"
 mkdir -p "$logs"
 status=0
-# run_in_mount PROGRAM FILTER: one test program of the build with its temporary folders in
-# the mount; its log in $logs.
+# run_in_mount PROGRAM FILTER [LABEL]: one test program of the build with its temporary
+# folders in the mount; its log in $logs.
 run_in_mount() {
     local program=$1 filter=$2 name
-    name=$(basename "$program")
+    name=${3:-$(basename "$program")}
     [ -x "$build/$program" ] || {
         echo "sshfs: $program was not built"
         status=1
         return
     }
     (cd "$build/$(dirname "$program")" &&
-        TMPDIR=$mounted "./$name" --gtest_filter="$filter" --gtest_color=no) \
+        TMPDIR=$mounted "./$(basename "$program")" --gtest_filter="$filter" --gtest_color=no) \
         >"$logs/$name.log" 2>&1 || status=1
     grep -E '^\[  (PASSED|FAILED|SKIPPED) +\]|Failure$|^sharing: ' "$logs/$name.log" |
         sed "s|^|sshfs: $name: |" || true
@@ -100,4 +106,12 @@ run_in_mount tests/platform/brennik_platform_tests "$platform"
 run_in_mount tests/platform/brennik_platform_posix_tests "$platform"
 run_in_mount tests/store/brennik_store_tests 'SharedFile*:SwappedPanel*:Store/KeptOnSave*'
 run_in_mount tests/sharing/brennik_sharing_tests '*'
+# Panels on two computers: every second panel through the second mount, whose flock does not
+# reach the first's.
+BRENNIK_SHARING_SECOND_MOUNT="$mounted=$second" \
+    run_in_mount tests/sharing/brennik_sharing_tests '*' two-mounts
+# BRENNIK_NETFS_RUN: a command run last with TMPDIR in the mount (a benchmark of bench/).
+if [ -n "${BRENNIK_NETFS_RUN:-}" ]; then
+    (cd "$build" && TMPDIR=$mounted bash -c "$BRENNIK_NETFS_RUN") || status=1
+fi
 exit "$status"

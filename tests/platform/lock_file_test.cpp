@@ -45,6 +45,7 @@ struct RuleRow {
     std::string text;
     std::int64_t modifiedAt;
     LockVerdict verdict;
+    std::chrono::milliseconds watched = std::chrono::milliseconds::zero();
 };
 
 void PrintTo(const RuleRow& row, std::ostream* out) {
@@ -56,7 +57,7 @@ class LockFileRules : public ::testing::TestWithParam<RuleRow> {};
 TEST_P(LockFileRules, TellWhetherASaveIsInProgress) {
     const RuleRow& row = GetParam();
     const platform::LockFileSeen seen{row.shape, row.text, row.modifiedAt};
-    EXPECT_EQ(platform::JudgeLockFile(seen, "here", kNow, EndedProcess), row.verdict);
+    EXPECT_EQ(platform::JudgeLockFile(seen, "here", kNow, row.watched, EndedProcess), row.verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                 TextOf("there", 42, kNow + 60 * kSecond), kNow, LockVerdict::Held},
         RuleRow{"unreadable_being_written", LockFileShape::Regular, "", kNow - kSecond,
                 LockVerdict::Held},
-        RuleRow{"unreadable_and_ten_seconds_untouched", LockFileShape::Regular, "garbage\n",
-                kNow - 11 * kSecond, LockVerdict::Stale},
+        RuleRow{"unreadable_ten_seconds_untouched_but_just_seen", LockFileShape::Regular,
+                "garbage\n", kNow - 11 * kSecond, LockVerdict::Held},
+        RuleRow{"unreadable_ten_seconds_untouched_and_seen_so_for_a_second", LockFileShape::Regular,
+                "garbage\n", kNow - 11 * kSecond, LockVerdict::Stale, std::chrono::seconds(1)},
         RuleRow{"a_dangling_link", LockFileShape::DanglingLink, "", 0, LockVerdict::Foreign},
         RuleRow{"a_link_to_a_file", LockFileShape::Link, "", 0, LockVerdict::Foreign},
         RuleRow{"a_folder", LockFileShape::NotAFile, "", 0, LockVerdict::Foreign}),
@@ -105,6 +108,7 @@ struct OnDiskRow {
     const char* name;
     std::function<bool(const fs::path& lockFile)> put;  // false: cannot be made here
     ErrorKind outcome;
+    std::chrono::milliseconds wait{100};
 };
 
 void PrintTo(const OnDiskRow& row, std::ostream* out) {
@@ -136,7 +140,7 @@ TEST_P(LockFileOnDisk, IsTakenOverWhenStaleAndToldOtherwise) {
         GTEST_SKIP() << "cannot make it on this system";
     }
     {
-        const Result<FileLock> lock = FileLock::Acquire(path_, std::chrono::milliseconds(100));
+        const Result<FileLock> lock = FileLock::Acquire(path_, row.wait);
         EXPECT_EQ(lock.status().kind(), row.outcome);
         if (lock) {
             const std::string text = test::ReadBytes(platform::TextFromNativePath(lockFile_));
@@ -190,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
         OnDiskRow{"unreadable_and_old",
                   [](const fs::path& file) {
                       PutText(file, "?");
-                      fs::last_write_time(file,
-                                          fs::file_time_type::clock::now() - std::chrono::hours(1));
-                      return true;
+                      const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+                      fs::last_write_time(file, old);
+                      return fs::last_write_time(file) < old + std::chrono::minutes(1);
                   },
-                  ErrorKind::None},
+                  ErrorKind::None, std::chrono::milliseconds(1500)},
         OnDiskRow{"a_dangling_link",
                   [](const fs::path& file) { return PutLink(file, file.parent_path() / "none"); },
                   ErrorKind::DanglingLink},

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -41,6 +42,13 @@ int Count(const fs::path& settings, const fs::path& counter, int rounds) {
         const auto lock = brennik::platform::LockFileHold::Take(
             brennik::platform::TextFromNativePath(settings), std::chrono::seconds(30));
         if (!lock || !lock.value().held()) {
+            std::cerr << "round " << round << ": "
+                      << brennik::platform::NativePath(lock.status().message()).string() << "\n";
+            return 3;
+        }
+        if (const brennik::Status held = lock.value().Confirm(); !held) {
+            std::cerr << "round " << round << ": "
+                      << brennik::platform::NativePath(held.message()).string() << "\n";
             return 3;
         }
         long number = 0;

@@ -304,18 +304,6 @@ int LinkBeside(const std::string& name, std::string& kept) {
     return EEXIST;
 }
 
-// Whether the old file kept at kept is still the one expected, with what was read.
-bool OldAsRead(const std::string& kept, const FileIdentity& expected,
-               const std::function<bool(const std::u16string&)>& oldAsRead) {
-    struct stat info {};
-    if (::stat(kept.c_str(), &info) != 0) {
-        return false;
-    }
-    const FileIdentity now = IdentityOfStat(info);
-    return now.device == expected.device && now.file == expected.file &&
-           oldAsRead(TextFromNativePath(kept));
-}
-
 // Puts temporary in the place of name with the old file kept and checked afterwards (see
 // ReplaceCheck::oldAsRead): by exchanging the two names, which leaves no moment in which
 // an editor's rename over the file could be lost, or else with a hard link to the old
@@ -338,7 +326,8 @@ int ReplaceKeepingOld(const std::string& temporary, const std::string& name,
     } else if (error != 0) {
         return error;
     }
-    if (OldAsRead(kept, expected, check.oldAsRead)) {
+    // By its bytes alone: a FUSE file system (sshfs) numbers a file by its name.
+    if (check.oldAsRead(TextFromNativePath(kept))) {
         ::unlink(kept.c_str());
         return 0;
     }

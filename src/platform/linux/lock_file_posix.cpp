@@ -9,15 +9,38 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/lock_file_io.h"
 #include "platform/native_path.h"
+#include "platform/retry.h"
 #include "platform/system_error_text.h"
 
 namespace brennik::platform {
 namespace {
 
 constexpr std::size_t kLongestText = 4096;
+// Samba through FUSE closes a file a moment after close() returns, and until then refuses
+// to rename or remove it (EBUSY): tried again for about this long.
+constexpr std::chrono::milliseconds kBusyWait{1000};
+constexpr std::chrono::milliseconds kBusyPause{10};
+
+// Runs call (0 or errno) again while it finds the name busy; 0 or errno.
+int UntilNotBusy(const std::function<int()>& call) {
+    int error = 0;
+    RetryFor(kBusyWait, kBusyPause, [&] {
+        error = call();
+        return error != EBUSY;
+    });
+    return error;
+}
+
+int Renamed(const std::string& source, const std::string& target, unsigned int flags) {
+    return UntilNotBusy([&] {
+        return ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), flags) == 0 ? 0
+                                                                                           : errno;
+    });
+}
 
 std::int64_t Milliseconds(const struct timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1000 + time.tv_nsec / 1'000'000;
@@ -81,8 +104,10 @@ Status CreateLockFile(const std::u16string& name, std::string_view text) {
         if (error == EEXIST) {
             return Status::Failure(ErrorKind::AlreadyExists, u"");
         }
-        return Status::Failure(OutOfReach(error) ? kOutOfReach : KindOfErrno(error),
-                               DescribeErrno(error));
+        const ErrorKind kind = OutOfReach(error)                ? kOutOfReach
+                               : error == EIO || error == EBUSY ? kBusy
+                                                                : KindOfErrno(error);
+        return Status::Failure(kind, DescribeErrno(error));
     }
     const bool written = WriteAll(fd, text);
     const int error = errno;
@@ -128,24 +153,24 @@ bool MoveLockFile(const std::u16string& from, const std::u16string& to, bool rep
     const std::string source = NativePath(from).string();
     const std::string target = NativePath(to).string();
     if (replacing) {
-        return ::rename(source.c_str(), target.c_str()) == 0;
+        return Renamed(source, target, 0) == 0;
     }
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
+    const int error = Renamed(source, target, RENAME_NOREPLACE);
+    if (error == 0 || error == EEXIST) {
+        return error == 0;
     }
-    if (errno == EEXIST) {
-        return false;
-    }
-    // Without a rename that refuses to replace (FUSE), a hard link does the same.
+    // Without a rename that refuses to replace (FUSE), a hard link does the same; without
+    // links either (Samba through FUSE), the plain rename.
     if (::link(source.c_str(), target.c_str()) == 0) {
         ::unlink(source.c_str());
         return true;
     }
-    return false;
+    return errno != EEXIST && Renamed(source, target, 0) == 0;
 }
 
 void RemoveLockFile(const std::u16string& name) {
-    ::unlink(NativePath(name).c_str());
+    const std::string native = NativePath(name).string();
+    UntilNotBusy([&] { return ::unlink(native.c_str()) == 0 ? 0 : errno; });
 }
 
 unsigned long ThisProcess() {
