@@ -1,8 +1,7 @@
-// The lock file's text, its rules, and the taking, breaking and removing of it, on top of
-// each backend's few calls (lock_file_io.h).
+// The taking, breaking and removing of the lock file, on top of each backend's few calls
+// (lock_file_io.h).
 #include "platform/lock_file.h"
 
-#include <charconv>
 #include <thread>
 #include <utility>
 
@@ -14,7 +13,6 @@
 namespace brennik::platform {
 namespace {
 
-constexpr std::string_view kFirstLine = "Brennik save lock";
 constexpr std::chrono::milliseconds kLockPause{20};
 constexpr std::chrono::milliseconds kSettleLook{5};
 
@@ -22,37 +20,6 @@ std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-// The value of the line "key: value" in text, if there is one.
-std::optional<std::string_view> Field(std::string_view text, std::string_view key) {
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        if (line.size() > key.size() + 1 && line.starts_with(key) && line[key.size()] == ':') {
-            std::string_view value = line.substr(key.size() + 1);
-            while (value.starts_with(' ')) {
-                value.remove_prefix(1);
-            }
-            return value;
-        }
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
-template <typename Number>
-std::optional<Number> NumberIn(std::string_view text, std::string_view key) {
-    const std::optional<std::string_view> value = Field(text, key);
-    Number number{};
-    if (!value) {
-        return std::nullopt;
-    }
-    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
-    if (error != std::errc() || end != value->data() + value->size()) {
-        return std::nullopt;
-    }
-    return number;
 }
 
 // A name of this process's own beside the lock file, named like the temporary files of a
@@ -119,51 +86,104 @@ std::u16string LockFileName(const std::u16string& path) {
     return LockFileBase(path) + std::u16string(kLockFileEnd);
 }
 
+// What one try at taking the lock file says to do next.
+enum class Next { Hold, NoLockFile, Fail, TryAgain, Wait };
+struct Attempt {
+    Next next;
+    Status failure = Status::Ok();
+};
+
+// The taking of a lock file: the text this panel puts in it, how long it may wait, and what
+// it has seen of another's lock file meanwhile.
+class LockFileTaking {
+public:
+    LockFileTaking(const std::u16string& path, std::chrono::milliseconds wait)
+        : path_(path),
+          name_(LockFileName(path)),
+          computer_(ThisComputer()),
+          text_(LockFileText({computer_, ThisProcess(), Now(), NextMark()})),
+          end_(std::chrono::steady_clock::now() + wait),
+          watchedSince_(std::chrono::steady_clock::now()) {}
+
+    const std::u16string& name() const { return name_; }
+    const std::string& text() const { return text_; }
+    bool Over() const { return std::chrono::steady_clock::now() >= end_; }
+
+    // Makes the lock file, or else looks at the one that stands.
+    Attempt Try() {
+        const Status made = CreateLockFile(name_, text_);
+        if (made) {
+            // Made at the same instant elsewhere too, the other's text may stand.
+            return {StillOurs(name_, text_) ? Next::Hold : Next::Wait};
+        }
+        if (made.kind() == kOutOfReach) {
+            return {Next::NoLockFile};
+        }
+        if (made.kind() == kBusy) {
+            return {Next::Wait};
+        }
+        if (made.kind() != ErrorKind::AlreadyExists) {
+            return {Next::Fail,
+                    Status::Failure(made.kind(), CannotLockText(path_, made.message()))};
+        }
+        const std::optional<LockFileSeen> seen = SeeLockFile(name_);
+        if (!seen) {
+            return {Next::TryAgain};  // removed meanwhile
+        }
+        return LookAt(*seen);
+    }
+
+    // Kind InUse, naming the other computer when the lock file last seen was one's.
+    Status TimedOut() const {
+        return Status::Failure(ErrorKind::InUse,
+                               holder_ && holder_->computer != computer_
+                                   ? SavedOnAnotherComputerText(path_, holder_->computer)
+                                   : LockedByAnotherPanelText(path_));
+    }
+
+private:
+    Attempt LookAt(const LockFileSeen& seen) {
+        if (seen.text == text_) {
+            return {Next::Hold};  // this panel's, looked at late
+        }
+        switch (JudgeLockFile(seen, computer_, Now(), Watched(seen.text), ProcessEnded)) {
+            case LockVerdict::Foreign: {
+                const bool dangling = seen.shape == LockFileShape::DanglingLink;
+                return {Next::Fail,
+                        Status::Failure(dangling ? ErrorKind::DanglingLink : ErrorKind::NotAFile,
+                                        ForeignLockFileText(path_, name_, dangling))};
+            }
+            case LockVerdict::Stale:
+                TakeAway(name_, seen.text);
+                return {Next::TryAgain};
+            case LockVerdict::Held:
+                break;
+        }
+        holder_ = OwnerOfLockFile(seen.text);
+        return {Next::Wait};
+    }
+
+    // How long the same text has stood there.
+    std::chrono::milliseconds Watched(const std::string& text) {
+        const auto now = std::chrono::steady_clock::now();
+        if (text != watchedText_) {
+            watchedText_ = text;
+            watchedSince_ = now;
+        }
+        return std::chrono::duration_cast<std::chrono::milliseconds>(now - watchedSince_);
+    }
+
+    const std::u16string& path_;
+    const std::u16string name_;
+    const std::string computer_;
+    const std::string text_;
+    const std::chrono::steady_clock::time_point end_;
+    std::optional<LockOwner> holder_;
+    std::string watchedText_;
+    std::chrono::steady_clock::time_point watchedSince_;
+};
+
 }  // namespace
-
-std::string LockFileText(const LockOwner& owner) {
-    return std::string(kFirstLine) + "\ncomputer: " + owner.computer +
-           "\nprocess: " + std::to_string(owner.process) +
-           "\nmade: " + std::to_string(owner.madeAt) + "\nmark: " + std::to_string(owner.mark) +
-           "\n";
-}
-
-std::optional<LockOwner> OwnerOfLockFile(std::string_view text) {
-    if (!text.starts_with(std::string(kFirstLine) + "\n")) {
-        return std::nullopt;
-    }
-    const std::optional<std::string_view> computer = Field(text, "computer");
-    const auto process = NumberIn<unsigned long>(text, "process");
-    const auto madeAt = NumberIn<std::int64_t>(text, "made");
-    const auto mark = NumberIn<std::uint64_t>(text, "mark");
-    if (!computer || computer->empty() || !process || !madeAt || !mark) {
-        return std::nullopt;
-    }
-    return LockOwner{std::string(*computer), *process, *madeAt, *mark};
-}
-
-LockVerdict JudgeLockFile(const LockFileSeen& seen, std::string_view thisComputer, std::int64_t now,
-                          std::chrono::milliseconds watched,
-                          const std::function<bool(unsigned long)>& processEnded) {
-    if (seen.shape != LockFileShape::Regular) {
-        return LockVerdict::Foreign;
-    }
-    const auto older = [now](std::int64_t since, std::chrono::seconds life) {
-        return now - since >= std::chrono::milliseconds(life).count();
-    };
-    const std::optional<LockOwner> owner = OwnerOfLockFile(seen.text);
-    if (!owner) {
-        return older(seen.modifiedAt, kForeignLockLife) && watched >= kUnreadableWatch
-                   ? LockVerdict::Stale
-                   : LockVerdict::Held;
-    }
-    if (owner->computer == thisComputer) {
-        return processEnded(owner->process) || older(owner->madeAt, kOwnLockLife)
-                   ? LockVerdict::Stale
-                   : LockVerdict::Held;
-    }
-    return older(owner->madeAt, kForeignLockLife) ? LockVerdict::Stale : LockVerdict::Held;
-}
 
 void RemoveStaleLockFile(const std::u16string& path) {
     const std::u16string name = LockFileName(path);
@@ -177,67 +197,25 @@ void RemoveStaleLockFile(const std::u16string& path) {
 
 Result<LockFileHold> LockFileHold::Take(const std::u16string& path,
                                         std::chrono::milliseconds wait) {
-    const std::u16string name = LockFileName(path);
-    const std::string computer = ThisComputer();
-    const std::string text = LockFileText({computer, ThisProcess(), Now(), NextMark()});
-    const auto end = std::chrono::steady_clock::now() + wait;
-    std::optional<LockOwner> holder;
-    std::string watchedText;
-    auto watchedSince = std::chrono::steady_clock::now();
+    LockFileTaking taking(path, wait);
     for (;;) {
-        const Status made = CreateLockFile(name, text);
-        if (made && StillOurs(name, text)) {
-            return LockFileHold(path, name, text);
-        }
-        if (made) {
-            std::this_thread::sleep_for(kLockPause);  // made at once elsewhere too: the other's
-            continue;
-        }
-        if (made.kind() == kOutOfReach) {
-            return LockFileHold();
-        }
-        const bool passing = made.kind() == kBusy && std::chrono::steady_clock::now() < end;
-        if (passing) {
-            std::this_thread::sleep_for(kLockPause);
-            continue;
-        }
-        if (made.kind() != ErrorKind::AlreadyExists) {
-            return Status::Failure(made.kind(), CannotLockText(path, made.message()));
-        }
-        const std::optional<LockFileSeen> seen = SeeLockFile(name);
-        if (!seen) {
-            continue;  // removed meanwhile
-        }
-        if (seen->text == text) {
-            return LockFileHold(path, name, text);  // this panel's, looked at late
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (seen->text != watchedText) {
-            watchedText = seen->text;
-            watchedSince = now;
-        }
-        const auto watched =
-            std::chrono::duration_cast<std::chrono::milliseconds>(now - watchedSince);
-        switch (JudgeLockFile(*seen, computer, Now(), watched, ProcessEnded)) {
-            case LockVerdict::Foreign:
-                return Status::Failure(
-                    seen->shape == LockFileShape::DanglingLink ? ErrorKind::DanglingLink
-                                                               : ErrorKind::NotAFile,
-                    ForeignLockFileText(path, name, seen->shape == LockFileShape::DanglingLink));
-            case LockVerdict::Stale:
-                TakeAway(name, seen->text);
-                continue;
-            case LockVerdict::Held:
-                holder = OwnerOfLockFile(seen->text);
+        const Attempt attempt = taking.Try();
+        switch (attempt.next) {
+            case Next::Hold:
+                return LockFileHold(path, taking.name(), taking.text());
+            case Next::NoLockFile:
+                return LockFileHold();
+            case Next::Fail:
+                return attempt.failure;
+            case Next::TryAgain:
+                break;
+            case Next::Wait:
+                if (taking.Over()) {
+                    return taking.TimedOut();
+                }
+                std::this_thread::sleep_for(kLockPause);
                 break;
         }
-        if (std::chrono::steady_clock::now() >= end) {
-            return Status::Failure(ErrorKind::InUse,
-                                   holder && holder->computer != computer
-                                       ? SavedOnAnotherComputerText(path, holder->computer)
-                                       : LockedByAnotherPanelText(path));
-        }
-        std::this_thread::sleep_for(kLockPause);
     }
 }
 

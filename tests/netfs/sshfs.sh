@@ -110,8 +110,10 @@ run_in_mount tests/sharing/brennik_sharing_tests '*'
 # reach the first's.
 BRENNIK_SHARING_SECOND_MOUNT="$mounted=$second" \
     run_in_mount tests/sharing/brennik_sharing_tests '*' two-mounts
-# BRENNIK_NETFS_RUN: a command run last with TMPDIR in the mount (a benchmark of bench/).
+# BRENNIK_NETFS_RUN: a command run last with TMPDIR in the mount, BRENNIK_NETFS_SECOND the
+# same folder through the second mount (a benchmark of bench/, say).
 if [ -n "${BRENNIK_NETFS_RUN:-}" ]; then
-    (cd "$build" && TMPDIR=$mounted bash -c "$BRENNIK_NETFS_RUN") || status=1
+    (cd "$build" && TMPDIR=$mounted BRENNIK_NETFS_SECOND=$second bash -c "$BRENNIK_NETFS_RUN") ||
+        status=1
 fi
 exit "$status"

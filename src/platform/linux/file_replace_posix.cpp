@@ -304,6 +304,26 @@ int LinkBeside(const std::string& name, std::string& kept) {
     return EEXIST;
 }
 
+// Without an exchange of names: the old file linked to kept, its bytes looked at once more
+// there just before the rename (a network file system's identities can be stale), then the
+// rename. kept is left empty where no link can be made (the plain rename then). 0, errno,
+// or ESTALE.
+int RenameKeepingLink(const std::string& temporary, const std::string& name,
+                      const ReplaceCheck& check, std::string& kept) {
+    if (LinkBeside(name, kept) != 0) {
+        kept.clear();
+        return RenameInPlace(temporary, name, *check.expected, PlainRename);
+    }
+    const int error = check.oldAsRead(TextFromNativePath(kept))
+                    ? RenameInPlace(temporary, name, *check.expected, PlainRename)
+                    : ESTALE;
+    if (error != 0) {
+        ::unlink(kept.c_str());
+        kept.clear();
+    }
+    return error;
+}
+
 // Puts temporary in the place of name with the old file kept and checked afterwards (see
 // ReplaceCheck::oldAsRead): by exchanging the two names, which leaves no moment in which
 // an editor's rename over the file could be lost, or else with a hard link to the old
@@ -311,19 +331,12 @@ int LinkBeside(const std::string& name, std::string& kept) {
 // the file system has neither, the plain rename. 0 or errno.
 int ReplaceKeepingOld(const std::string& temporary, const std::string& name,
                       const ReplaceCheck& check) {
-    const FileIdentity& expected = *check.expected;
-    int error = RenameInPlace(temporary, name, expected, Exchange);
     std::string kept = temporary;
+    int error = RenameInPlace(temporary, name, *check.expected, Exchange);
     if (error != 0 && Unsupported(error)) {
-        if (LinkBeside(name, kept) != 0) {
-            return RenameInPlace(temporary, name, expected, PlainRename);
-        }
-        error = RenameInPlace(temporary, name, expected, PlainRename);
-        if (error != 0) {
-            ::unlink(kept.c_str());
-            return error;
-        }
-    } else if (error != 0) {
+        error = RenameKeepingLink(temporary, name, check, kept);
+    }
+    if (error != 0 || kept.empty()) {
         return error;
     }
     // By its bytes alone: a FUSE file system (sshfs) numbers a file by its name.
