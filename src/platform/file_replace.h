@@ -31,8 +31,9 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes);
 // expected one, of the old file kept under a name of its own: whether it still holds what
 // was read, as an editor's save can reach it between the last check and the replacement.
 // When it does not, the old file is put back in place (kind Changed), for the caller to
-// read and merge again. Where the file system can neither exchange two names nor link a
-// file (Samba through FUSE), the old file cannot be kept and is not asked about.
+// read and merge again. Where names cannot be exchanged it is also asked just before the
+// rename; where no file can be linked either (Samba through FUSE), the old file cannot be
+// kept, and the file is asked about just before the rename only.
 struct ReplaceCheck {
     std::optional<FileIdentity> expected;
     bool createOnly = false;

@@ -22,15 +22,15 @@ done
 
 work=$(mktemp -d /tmp/brennik-samba.XXXXXX)
 served=$work/served
-first=$work/first
-second=$work/second
-mkdir -p "$served" "$first" "$second" "$work/home/.smb" "$work/samba"
+mount1=$work/first
+mount2=$work/second
+mkdir -p "$served" "$mount1" "$mount2" "$work/home/.smb" "$work/samba"
 chmod 755 "$work"
 smbd_pid=
 # Run by the EXIT trap.
 # shellcheck disable=SC2317
 cleanup() {
-    for mount in "$first" "$second"; do
+    for mount in "$mount1" "$mount2"; do
         if mountpoint -q "$mount" 2>/dev/null; then
             fusermount -u "$mount" 2>/dev/null || umount -l "$mount" || true
         fi
@@ -81,55 +81,28 @@ done
 printf 'auth "guest" ""\nsmb_query_browsers "false"\n' >"$work/home/.smb/smbnetfs.conf"
 chmod 700 "$work/home/.smb"
 chmod 600 "$work/home/.smb/smbnetfs.conf"
-for mount in "$first" "$second"; do
+for mount in "$mount1" "$mount2"; do
     HOME=$work/home smbnetfs "$mount" -o config="$work/home/.smb/smbnetfs.conf",local_charset=UTF-8 ||
         skip "smbnetfs could not mount the share"
 done
 share=127.0.0.1:$port/share
 for _ in $(seq 50); do
-    [ -d "$first/$share" ] && [ -d "$second/$share" ] && break
+    [ -d "$mount1/$share" ] && [ -d "$mount2/$share" ] && break
     sleep 0.1
 done
-if ! [ -d "$first/$share" ] || ! [ -d "$second/$share" ]; then
+if ! [ -d "$mount1/$share" ] || ! [ -d "$mount2/$share" ]; then
     sed 's/^/   | /' "$work/smbd.log" "$work/smbd.out" 2>/dev/null | tail -n 20
     skip "the share could not be reached through smbnetfs (smbd's log above)"
 fi
-echo "samba: $served shared on 127.0.0.1:$port, mounted at $first and $second"
+echo "samba: $served shared on 127.0.0.1:$port, mounted at $mount1 and $mount2"
 
-logs=$build/samba-logs
-rm -rf "$logs"
-mkdir -p "$logs"
-status=0
-# run_in_mount PROGRAM FILTER [LABEL]: one test program of the build with its temporary
-# folders in the first mount; its log in $logs.
-run_in_mount() {
-    local program=$1 filter=$2 name
-    name=${3:-$(basename "$program")}
-    [ -x "$build/$program" ] || {
-        echo "samba: $program was not built"
-        status=1
-        return
-    }
-    (cd "$build/$(dirname "$program")" &&
-        TMPDIR=$first/$share "./$(basename "$program")" --gtest_filter="$filter" --gtest_color=no) \
-        >"$logs/$name.log" 2>&1 || status=1
-    grep -E '^\[  (PASSED|FAILED|SKIPPED) +\]|Failure$|^sharing: ' "$logs/$name.log" |
-        sed "s|^|samba: $name: |" || true
-}
+tag=samba
+first=$mount1/$share
+second=$mount2/$share
+# shellcheck source=tests/netfs/mounted_runs.sh
+. "$(dirname "$0")/mounted_runs.sh"
 # Not what this share cannot keep: links (none through smbnetfs), owners and modes (the
 # server's), a folder made unwritable for a user (the share's guest is root).
-platform='SettingsLock*:Table/CheckedReplace*:Table/LockFile*:LockFileHold*'
-run_in_mount tests/platform/brennik_platform_tests "$platform"
-run_in_mount tests/store/brennik_store_tests 'SharedFile*:SwappedPanel*'
-run_in_mount tests/sharing/brennik_sharing_tests '*'
-# Panels on two computers: every second panel through the second mount, whose flock does not
-# reach the first's.
-BRENNIK_SHARING_SECOND_MOUNT="$first/$share=$second/$share" \
-    run_in_mount tests/sharing/brennik_sharing_tests '*' two-mounts
-# BRENNIK_NETFS_RUN: a command run last with TMPDIR in the mount, BRENNIK_NETFS_SECOND the
-# same folder through the second mount (a benchmark of bench/, say).
-if [ -n "${BRENNIK_NETFS_RUN:-}" ]; then
-    (cd "$build" && TMPDIR=$first/$share BRENNIK_NETFS_SECOND=$second/$share \
-        bash -c "$BRENNIK_NETFS_RUN") || status=1
-fi
+run_mounted_cases 'SettingsLock*:Table/CheckedReplace*:Table/LockFile*:LockFileHold*' '' \
+    'SharedFile*:SwappedPanel*'
 exit "$status"

@@ -78,42 +78,14 @@ for mount in "$mounted" "$second"; do
 done
 echo "sshfs: $served served on 127.0.0.1:$port, mounted at $mounted and $second"
 
-logs=$build/sshfs-logs
-rm -rf "$logs"
-mkdir -p "$logs"
-status=0
-# run_in_mount PROGRAM FILTER [LABEL]: one test program of the build with its temporary
-# folders in the mount; its log in $logs.
-run_in_mount() {
-    local program=$1 filter=$2 name
-    name=${3:-$(basename "$program")}
-    [ -x "$build/$program" ] || {
-        echo "sshfs: $program was not built"
-        status=1
-        return
-    }
-    (cd "$build/$(dirname "$program")" &&
-        TMPDIR=$mounted "./$(basename "$program")" --gtest_filter="$filter" --gtest_color=no) \
-        >"$logs/$name.log" 2>&1 || status=1
-    grep -E '^\[  (PASSED|FAILED|SKIPPED) +\]|Failure$|^sharing: ' "$logs/$name.log" |
-        sed "s|^|sshfs: $name: |" || true
-}
+tag=sshfs
+first=$mounted
+# shellcheck source=tests/netfs/mounted_runs.sh
+. "$(dirname "$0")/mounted_runs.sh"
 # Not the case of a link made through the mount: its target, a path in the mount, is
 # followed on the server, where this loopback mount makes it lead back into the mount.
 platform='ReplaceFileContents*:SettingsLock*:FileIdentity*:Table/CheckedReplace*:Table/IdentityAfterwards*'
+platform+=':Table/LockFile*:LockFileHold*'
 platform+=':-ReplaceFileContentsPosix.ALinkIsLockedBesideItsTarget'
-run_in_mount tests/platform/brennik_platform_tests "$platform"
-run_in_mount tests/platform/brennik_platform_posix_tests "$platform"
-run_in_mount tests/store/brennik_store_tests 'SharedFile*:SwappedPanel*:Store/KeptOnSave*'
-run_in_mount tests/sharing/brennik_sharing_tests '*'
-# Panels on two computers: every second panel through the second mount, whose flock does not
-# reach the first's.
-BRENNIK_SHARING_SECOND_MOUNT="$mounted=$second" \
-    run_in_mount tests/sharing/brennik_sharing_tests '*' two-mounts
-# BRENNIK_NETFS_RUN: a command run last with TMPDIR in the mount, BRENNIK_NETFS_SECOND the
-# same folder through the second mount (a benchmark of bench/, say).
-if [ -n "${BRENNIK_NETFS_RUN:-}" ]; then
-    (cd "$build" && TMPDIR=$mounted BRENNIK_NETFS_SECOND=$second bash -c "$BRENNIK_NETFS_RUN") ||
-        status=1
-fi
+run_mounted_cases "$platform" "$platform" 'SharedFile*:SwappedPanel*:Store/KeptOnSave*'
 exit "$status"

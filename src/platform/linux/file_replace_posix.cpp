@@ -306,13 +306,16 @@ int LinkBeside(const std::string& name, std::string& kept) {
 
 // Without an exchange of names: the old file linked to kept, its bytes looked at once more
 // there just before the rename (a network file system's identities can be stale), then the
-// rename. kept is left empty where no link can be made (the plain rename then). 0, errno,
-// or ESTALE.
+// rename. kept is left empty where no link can be made (the file itself is looked at, then
+// the plain rename). 0, errno, or ESTALE.
 int RenameKeepingLink(const std::string& temporary, const std::string& name,
                       const ReplaceCheck& check, std::string& kept) {
     if (LinkBeside(name, kept) != 0) {
+        // Without links either (Samba through FUSE): the file itself looked at once more.
         kept.clear();
-        return RenameInPlace(temporary, name, *check.expected, PlainRename);
+        return check.oldAsRead(TextFromNativePath(name))
+                   ? RenameInPlace(temporary, name, *check.expected, PlainRename)
+                   : ESTALE;
     }
     const int error = check.oldAsRead(TextFromNativePath(kept))
                     ? RenameInPlace(temporary, name, *check.expected, PlainRename)
