@@ -1,11 +1,23 @@
 # shellcheck shell=bash disable=SC2154,SC2034
-# What the network tests run once their two mounts are up; sourced by sshfs.sh and samba.sh
-# after they set tag (their lines' prefix), build (the build folder), first (a folder in the
-# first mount) and second (the same folder through the second mount); it sets status.
-logs=$build/$tag-logs
-rm -rf "$logs"
-mkdir -p "$logs"
-status=0
+# What the network tests share, sourced by sshfs.sh and samba.sh: ending their mounts and
+# server, and what they run once their two mounts are up, with tag (their lines' prefix),
+# build (the build folder), first (a folder in the first mount) and second (the same folder
+# through the second mount) set; the runs set status.
+
+# leave_mounts SERVER-PID MOUNT...: unmounts the mounts and ends the server (no PID: none).
+leave_mounts() {
+    local server=$1 mount
+    shift
+    for mount in "$@"; do
+        if mountpoint -q "$mount" 2>/dev/null; then
+            fusermount -u "$mount" 2>/dev/null || umount -l "$mount" || true
+        fi
+    done
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+}
 
 # run_in_mount PROGRAM FILTER [LABEL]: one test program of the build with its temporary
 # folders in the first mount; its log in $logs.
@@ -31,6 +43,10 @@ run_in_mount() {
 # the first mount and BRENNIK_NETFS_SECOND the same folder through the second (a benchmark
 # of bench/, say). Sets status.
 run_mounted_cases() {
+    logs=$build/$tag-logs
+    rm -rf "$logs"
+    mkdir -p "$logs"
+    status=0
     run_in_mount tests/platform/brennik_platform_tests "$1"
     if [ -n "$2" ]; then
         run_in_mount tests/platform/brennik_platform_posix_tests "$2"

@@ -9,6 +9,8 @@
 # without them, or where the mounts cannot be made, it says so and ends with 77 (skipped).
 # Usage: tests/netfs/samba.sh BUILD-DIR
 set -euo pipefail
+# shellcheck source=tests/netfs/mounted_runs.sh
+. "$(dirname "$0")/mounted_runs.sh"
 build=$(cd "${1:?usage: tests/netfs/samba.sh BUILD-DIR}" && pwd)
 skip() {
     echo "samba: skipped: $*"
@@ -30,15 +32,7 @@ smbd_pid=
 # Run by the EXIT trap.
 # shellcheck disable=SC2317
 cleanup() {
-    for mount in "$mount1" "$mount2"; do
-        if mountpoint -q "$mount" 2>/dev/null; then
-            fusermount -u "$mount" 2>/dev/null || umount -l "$mount" || true
-        fi
-    done
-    if [ -n "$smbd_pid" ]; then
-        kill "$smbd_pid" 2>/dev/null || true
-        wait "$smbd_pid" 2>/dev/null || true
-    fi
+    leave_mounts "$smbd_pid" "$mount1" "$mount2"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -99,8 +93,6 @@ echo "samba: $served shared on 127.0.0.1:$port, mounted at $mount1 and $mount2"
 tag=samba
 first=$mount1/$share
 second=$mount2/$share
-# shellcheck source=tests/netfs/mounted_runs.sh
-. "$(dirname "$0")/mounted_runs.sh"
 # Not what this share cannot keep: links (none through smbnetfs), owners and modes (the
 # server's), a folder made unwritable for a user (the share's guest is root).
 run_mounted_cases 'SettingsLock*:Table/CheckedReplace*:Table/LockFile*:LockFileHold*' '' \

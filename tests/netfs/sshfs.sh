@@ -9,6 +9,8 @@
 # or where the mount cannot be made, it says so and ends with 77 (skipped).
 # Usage: tests/netfs/sshfs.sh BUILD-DIR
 set -euo pipefail
+# shellcheck source=tests/netfs/mounted_runs.sh
+. "$(dirname "$0")/mounted_runs.sh"
 build=$(cd "${1:?usage: tests/netfs/sshfs.sh BUILD-DIR}" && pwd)
 skip() {
     echo "sshfs: skipped: $*"
@@ -30,15 +32,7 @@ sshd_pid=
 # Run by the EXIT trap.
 # shellcheck disable=SC2317
 cleanup() {
-    for mount in "$mounted" "$second"; do
-        if mountpoint -q "$mount" 2>/dev/null; then
-            fusermount -u "$mount" 2>/dev/null || umount -l "$mount" || true
-        fi
-    done
-    if [ -n "$sshd_pid" ]; then
-        kill "$sshd_pid" 2>/dev/null || true
-        wait "$sshd_pid" 2>/dev/null || true
-    fi
+    leave_mounts "$sshd_pid" "$mounted" "$second"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -80,8 +74,6 @@ echo "sshfs: $served served on 127.0.0.1:$port, mounted at $mounted and $second"
 
 tag=sshfs
 first=$mounted
-# shellcheck source=tests/netfs/mounted_runs.sh
-. "$(dirname "$0")/mounted_runs.sh"
 # Not the case of a link made through the mount: its target, a path in the mount, is
 # followed on the server, where this loopback mount makes it lead back into the mount.
 platform='ReplaceFileContents*:SettingsLock*:FileIdentity*:Table/CheckedReplace*:Table/IdentityAfterwards*'
