@@ -318,8 +318,8 @@ int RenameKeepingLink(const std::string& temporary, const std::string& name,
                    : ESTALE;
     }
     const int error = check.oldAsRead(TextFromNativePath(kept))
-                    ? RenameInPlace(temporary, name, *check.expected, PlainRename)
-                    : ESTALE;
+                          ? RenameInPlace(temporary, name, *check.expected, PlainRename)
+                          : ESTALE;
     if (error != 0) {
         ::unlink(kept.c_str());
         kept.clear();
