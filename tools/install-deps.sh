@@ -24,9 +24,10 @@ elif [ "$what" = bench ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
                xvfb xauth dbus-daemon at-spi2-core valgrind mecab-ipadic)
 elif [ "$what" = netfs ]; then
-    # tests/netfs/sshfs.sh alone: tests in a folder an sshd on 127.0.0.1 serves through sshfs.
+    # tests/netfs alone: tests in a folder an sshd on 127.0.0.1 serves through sshfs, and in
+    # a Samba share on 127.0.0.1 mounted through FUSE with smbnetfs.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
-               sshfs openssh-server)
+               sshfs openssh-server samba smbnetfs)
 elif [ "$what" = fresh ]; then
     # tools/check-fresh.sh alone: a new Debian root made with mmdebstrap, the checkout cloned
     # into it with git; nothing of the build itself.
@@ -37,12 +38,14 @@ else
                wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                desktop-file-utils appstream lintian dpkg-dev file man-db weston qt6-wayland
                dbus-daemon at-spi2-core python3-pyatspi
-               fonts-wine python3-gi gir1.2-gtk-3.0 wixl msitools sshfs openssh-server)
+               fonts-wine python3-gi gir1.2-gtk-3.0 wixl msitools sshfs openssh-server
+               samba smbnetfs)
     # fonts-wine: Wine's own fonts (the title bar's buttons are Marlett glyphs); python3-gi and
     # gir1.2-gtk-3.0: the GTK window the Wine end-to-end cases drag files from; wixl and
     # msitools: the Windows installer (wixl makes it, msibuild puts its Japanese texts in,
     # msiinfo and msiextract read it in the tests); sshfs and openssh-server: the tests in a
-    # folder an sshd on 127.0.0.1 serves through sshfs (tests/netfs/sshfs.sh).
+    # folder an sshd on 127.0.0.1 serves through sshfs (tests/netfs/sshfs.sh); samba and
+    # smbnetfs: the same in a Samba share mounted through FUSE (tests/netfs/samba.sh).
 fi
 
 missing=()

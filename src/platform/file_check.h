@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/lock_file.h"
 #include "platform/status.h"
 
 namespace brennik::platform {
@@ -24,14 +25,19 @@ Result<std::optional<FileIdentity>> IdentityOf(const std::u16string& path);
 
 // The lock that panels take around every read-merge-replace of the settings file at path,
 // so that two saves never overlap. Advisory: it keeps out other panels, not other programs.
-// It lies on a lock file "<file>.lock" beside the file (beside the target of a link), which
-// stays. Held until the object is destroyed, or the process ends.
+// Two locks: the system's on a file "<file>.lock" beside the file (beside the target of a
+// link), which stays (flock, or a POSIX record lock of the open file where the file system
+// hands those to its server: NFS, SMB; LockFileEx on Windows); and the lock file
+// "<file>.saving" (lock_file.h), made for the save and removed after it, which keeps
+// computers apart where the system's locks stay on the computer (FUSE mounts). Held until
+// the object is destroyed; the system's lock also when the process ends.
 class FileLock {
 public:
-    // Waits up to wait for the lock; kind InUse, with a message naming the file, when
-    // another panel held it all that time. Where no lock file can be made because the
-    // folder cannot be written (or is missing), or the file system has no locks, the lock
-    // is not held and the save goes on: the replacement then reports what it cannot do.
+    // Waits up to wait for the lock; kind InUse, with a message naming the file (and the
+    // other computer, when it is one), when another panel held it all that time; a lock
+    // file that is a link or a folder is told with what to do. Where no lock file can be made
+    // because the folder cannot be written (or is missing), or the file system has no locks, the
+    // lock is not held and the save goes on: the replacement then reports what it cannot do.
     static Result<FileLock> Acquire(const std::u16string& path, std::chrono::milliseconds wait);
 
     FileLock(FileLock&& other) noexcept;
@@ -41,12 +47,21 @@ public:
     ~FileLock();
 
     // Whether the lock is held (see Acquire for when it is not).
-    bool held() const { return handle_ != -1; }
+    bool held() const { return handle_ != -1 || lockFile_.held(); }
+
+    // Whether the lock file is still this panel's, just before the file is replaced.
+    Status Confirm() const { return lockFile_.Confirm(); }
 
 private:
     explicit FileLock(std::intptr_t handle) : handle_(handle) {}
 
-    std::intptr_t handle_;  // the system's descriptor or handle; -1 when there is none
+    // Adds the lock file to the system's lock just taken (or to none, where the file
+    // system has no locks), waiting until end at most.
+    static Result<FileLock> WithLockFile(FileLock lock, const std::u16string& path,
+                                         std::chrono::steady_clock::time_point end);
+
+    std::intptr_t handle_;   // the system's descriptor or handle; -1 when there is none
+    LockFileHold lockFile_;  // released first: the lock file goes while the lock is held
 };
 
 }  // namespace brennik::platform

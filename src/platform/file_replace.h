@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,17 @@ namespace brennik::platform {
 // What a replacement checks just before it replaces: expected, the identity of the file
 // it is meant to replace (kind Changed, nothing replaced, when the file is another now);
 // createOnly, that no file has the name (kind AlreadyExists when one appeared meanwhile:
-// the new file never replaces it).
+// the new file never replaces it). oldAsRead, asked after the new file is in place of the
+// expected one, of the old file kept under a name of its own: whether it still holds what
+// was read, as an editor's save can reach it between the last check and the replacement.
+// When it does not, the old file is put back in place (kind Changed), for the caller to
+// read and merge again. Where names cannot be exchanged it is also asked just before the
+// rename; where no file can be linked either (Samba through FUSE), the old file cannot be
+// kept, and the file is asked about just before the rename only.
 struct ReplaceCheck {
     std::optional<FileIdentity> expected;
     bool createOnly = false;
+    std::function<bool(const std::u16string& old)> oldAsRead;
 };
 
 // Replaces the contents of the file at path with bytes, safely: the bytes go to a
@@ -37,7 +45,7 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
 // Removes the temporary files that replacing path left beside it (killed in the middle of
 // a replacement, say): this computer's of processes that have ended, any other (another
 // computer's on a shared folder, or an older version's) once a day old. Only regular
-// files go. Failures are ignored.
+// files go; and a stale lock file (lock_file.h). Failures are ignored.
 void RemoveStaleTemporaries(const std::u16string& path);
 
 }  // namespace brennik::platform

@@ -59,6 +59,32 @@ std::u16string CannotLockText(std::u16string_view path, std::u16string_view reas
         {path, reason});
 }
 
+std::u16string SavedOnAnotherComputerText(std::u16string_view path, std::string_view computer) {
+    const std::u16string name(computer.begin(), computer.end());  // ASCII (ThisComputer)
+    return FormatText(
+        u"ファイル「%1」に書き込めません。\nコンピューター「%2」のパネルがこのファイルを保存中"
+        u"です。しばらくしてからもう一度お試しください。",
+        {path, name});
+}
+
+std::u16string LockBrokenText(std::u16string_view path) {
+    return FormatText(
+        u"ファイル「%1」に書き込めません。\n保存に時間がかかったため、ほかのコンピューターの"
+        u"パネルが保存中の印を解除しました。もう一度お試しください。",
+        {path});
+}
+
+std::u16string ForeignLockFileText(std::u16string_view path, std::u16string_view lockFile,
+                                   bool dangling) {
+    return FormatText(dangling ? u"ファイル「%1」に書き込めません。\n保存中の印となるロック "
+                                 u"ファイル「%2」が、リンク先のないリンクになっています。この"
+                                 u"リンクを削除してから、もう一度お試しください。"
+                               : u"ファイル「%1」に書き込めません。\n保存中の印となるロック "
+                                 u"ファイル「%2」が、通常のファイルではありません（リンクまたは"
+                                 u"フォルダーです）。これを削除してから、もう一度お試しください。",
+                      {path, lockFile});
+}
+
 std::u16string CannotExamineText(std::u16string_view path, std::u16string_view reason) {
     return FormatText(u"ファイル「%1」を調べられません。\n%2", {path, reason});
 }

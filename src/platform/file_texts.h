@@ -35,6 +35,18 @@ std::u16string LockedByAnotherPanelText(std::u16string_view path);
 // The lock file beside the file at path could not be opened, for reason.
 std::u16string CannotLockText(std::u16string_view path, std::u16string_view reason);
 
+// Another computer's panel is saving the file at path.
+std::u16string SavedOnAnotherComputerText(std::u16string_view path, std::string_view computer);
+
+// This panel's lock file of the file at path was broken by another computer's panel (the
+// save took too long), so it does not replace the file.
+std::u16string LockBrokenText(std::u16string_view path);
+
+// The lock file lockFile of the file at path is no panel's: a link (leading nowhere when
+// dangling) or something else that is no file; the user is asked to remove it.
+std::u16string ForeignLockFileText(std::u16string_view path, std::u16string_view lockFile,
+                                   bool dangling);
+
 // The file at path could not be looked at, for reason.
 std::u16string CannotExamineText(std::u16string_view path, std::u16string_view reason);
 

@@ -61,8 +61,14 @@ Result<PlannedFile> UpdateSettingsFile(const std::u16string& path, int knownReco
         platform::ReplaceCheck check;
         if (found) {
             check.expected = found.value().identity;
+            check.oldAsRead = [&found](const std::u16string& old) {
+                return StillAsRead(old, found.value());
+            };
         } else {
             check.createOnly = true;
+        }
+        if (Status held = lock.value().Confirm(); !held) {
+            return held;
         }
         const bool unchanged = !found || StillAsRead(path, found.value());
         const Status replaced =

@@ -3,11 +3,14 @@
 # configuration, a free port) serves a temporary folder, sshfs mounts it through FUSE, and the
 # tests' temporary folders (TMPDIR) lie in the mount. The platform's cases of replacing,
 # locking and identities, the store's cases of a shared settings file, and panels (processes
-# of their own) saving on one file there with editors rewriting it. Needs root (sshd, FUSE)
+# of their own) saving on one file there with editors rewriting it; then the panels again
+# with every second one on a second mount of the same folder, as on another computer. Needs root (sshd, FUSE)
 # and Debian's sshfs and openssh-server (tools/install-deps.sh installs them); without them,
 # or where the mount cannot be made, it says so and ends with 77 (skipped).
 # Usage: tests/netfs/sshfs.sh BUILD-DIR
 set -euo pipefail
+# shellcheck source=tests/netfs/mounted_runs.sh
+. "$(dirname "$0")/mounted_runs.sh"
 build=$(cd "${1:?usage: tests/netfs/sshfs.sh BUILD-DIR}" && pwd)
 skip() {
     echo "sshfs: skipped: $*"
@@ -22,19 +25,14 @@ done
 work=$(mktemp -d /tmp/brennik-sshfs.XXXXXX)
 served=$work/served
 mounted=$work/mounted
-mkdir -p "$served" "$mounted" /run/sshd
+second=$work/second
+mkdir -p "$served" "$mounted" "$second" /run/sshd
 chmod 755 "$work"  # the tests run some cases as the user nobody
 sshd_pid=
 # Run by the EXIT trap.
 # shellcheck disable=SC2317
 cleanup() {
-    if mountpoint -q "$mounted" 2>/dev/null; then
-        fusermount -u "$mounted" 2>/dev/null || umount -l "$mounted" || true
-    fi
-    if [ -n "$sshd_pid" ]; then
-        kill "$sshd_pid" 2>/dev/null || true
-        wait "$sshd_pid" 2>/dev/null || true
-    fi
+    leave_mounts "$sshd_pid" "$mounted" "$second"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -64,40 +62,22 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-sshfs "root@127.0.0.1:$served" "$mounted" -p "$port" \
-    -o IdentityFile="$work/client_key" -o StrictHostKeyChecking=no \
-    -o UserKnownHostsFile=/dev/null -o LogLevel=ERROR -o allow_other,default_permissions || {
-    sed 's/^/   | /' "$work/sshd.log"
-    skip "the mount could not be made (sshd's log above)"
-}
-echo "sshfs: $served served on 127.0.0.1:$port, mounted at $mounted"
-
-logs=$build/sshfs-logs
-rm -rf "$logs"
-mkdir -p "$logs"
-status=0
-# run_in_mount PROGRAM FILTER: one test program of the build with its temporary folders in
-# the mount; its log in $logs.
-run_in_mount() {
-    local program=$1 filter=$2 name
-    name=$(basename "$program")
-    [ -x "$build/$program" ] || {
-        echo "sshfs: $program was not built"
-        status=1
-        return
+for mount in "$mounted" "$second"; do
+    sshfs "root@127.0.0.1:$served" "$mount" -p "$port" \
+        -o IdentityFile="$work/client_key" -o StrictHostKeyChecking=no \
+        -o UserKnownHostsFile=/dev/null -o LogLevel=ERROR -o allow_other,default_permissions || {
+        sed 's/^/   | /' "$work/sshd.log"
+        skip "the mount could not be made (sshd's log above)"
     }
-    (cd "$build/$(dirname "$program")" &&
-        TMPDIR=$mounted "./$name" --gtest_filter="$filter" --gtest_color=no) \
-        >"$logs/$name.log" 2>&1 || status=1
-    grep -E '^\[  (PASSED|FAILED|SKIPPED) +\]|Failure$|^sharing: ' "$logs/$name.log" |
-        sed "s|^|sshfs: $name: |" || true
-}
+done
+echo "sshfs: $served served on 127.0.0.1:$port, mounted at $mounted and $second"
+
+tag=sshfs
+first=$mounted
 # Not the case of a link made through the mount: its target, a path in the mount, is
 # followed on the server, where this loopback mount makes it lead back into the mount.
 platform='ReplaceFileContents*:SettingsLock*:FileIdentity*:Table/CheckedReplace*:Table/IdentityAfterwards*'
+platform+=':Table/LockFile*:LockFileHold*'
 platform+=':-ReplaceFileContentsPosix.ALinkIsLockedBesideItsTarget'
-run_in_mount tests/platform/brennik_platform_tests "$platform"
-run_in_mount tests/platform/brennik_platform_posix_tests "$platform"
-run_in_mount tests/store/brennik_store_tests 'SharedFile*:SwappedPanel*:Store/KeptOnSave*'
-run_in_mount tests/sharing/brennik_sharing_tests '*'
+run_mounted_cases "$platform" "$platform" 'SharedFile*:SwappedPanel*:Store/KeptOnSave*'
 exit "$status"

@@ -278,5 +278,54 @@ INSTANTIATE_TEST_SUITE_P(
                 "new"}),
     [](const ::testing::TestParamInfo<Checked>& row) { return std::string(row.param.name); });
 
+// What reaches the old file while the new one is put in its place (an editor that opened
+// it before and writes after the last check), and whether the old file is put back for
+// the save to merge and write again, or the new file stays.
+struct LateEditRow {
+    const char* name;
+    std::function<void(const std::u16string& old)> editor;
+    ErrorKind outcome;
+    std::string bytesAfter;
+};
+
+void PrintTo(const LateEditRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class OldFileAfterTheReplace : public ::testing::TestWithParam<LateEditRow> {};
+
+TEST_P(OldFileAfterTheReplace, IsPutBackWhenAnEditorReachedIt) {
+    const LateEditRow& row = GetParam();
+    const test::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, "read");
+    const Result<std::optional<platform::FileIdentity>> identity = platform::IdentityOf(path);
+    ASSERT_TRUE(identity.ok() && identity.value());
+    platform::ReplaceCheck check;
+    check.expected = *identity.value();
+    std::u16string kept;
+    check.oldAsRead = [&](const std::u16string& old) {
+        kept = old;
+        row.editor(old);
+        return ReadBytes(old) == "read";
+    };
+    EXPECT_EQ(platform::ReplaceFileContents(path, "new", check).kind(), row.outcome);
+    EXPECT_NE(kept, path);
+    EXPECT_EQ(ReadBytes(path), row.bytesAfter);
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OldFileAfterTheReplace,
+    ::testing::Values(LateEditRow{"nothing_reached_it", [](const std::u16string&) {},
+                                  ErrorKind::None, "new"},
+                      LateEditRow{"an_editor_wrote_it_in_place",
+                                  [](const std::u16string& old) { WriteBytes(old, "edited"); },
+                                  ErrorKind::Changed, "edited"},
+                      LateEditRow{"an_editor_cut_it_short",
+                                  [](const std::u16string& old) { WriteBytes(old, ""); },
+                                  ErrorKind::Changed, ""}),
+    [](const ::testing::TestParamInfo<LateEditRow>& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace brennik

@@ -398,8 +398,26 @@ TEST(ReplaceFileContentsPosix, ALinkIsLockedBesideItsTarget) {
     EXPECT_EQ(platform::FileLock::Acquire(path, std::chrono::milliseconds(50)).status().kind(),
               ErrorKind::InUse);
     EXPECT_EQ(EntryNames(real.text()),
-              (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
+              (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock", u"設定.txt.saving"}));
     EXPECT_EQ(EntryNames(linked.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
+// A lock file "設定.txt.lock" that is a link leading nowhere is told as such, with what to
+// do, not as a system error's number.
+TEST(ReplaceFileContentsPosix, ADanglingLinkAsTheLockFileIsToldWithWhatToDo) {
+    const test::TempFolder folder;
+    const std::u16string path = folder.Child(u"設定.txt");
+    WriteBytes(path, "old");
+    ASSERT_EQ(::symlink("nowhere", platform::NativePath(path + u".lock").c_str()), 0);
+    const Result<platform::FileLock> lock =
+        platform::FileLock::Acquire(path, std::chrono::milliseconds(50));
+    ASSERT_FALSE(lock.ok());
+    EXPECT_EQ(lock.status().kind(), ErrorKind::DanglingLink);
+    const std::u16string message = lock.status().message();
+    EXPECT_EQ(message.find(u"エラー番号"), std::u16string::npos);
+    EXPECT_NE(message.find(path + u".lock"), std::u16string::npos);
+    EXPECT_NE(message.find(u"リンク先のないリンク"), std::u16string::npos);
+    EXPECT_NE(message.find(u"削除"), std::u16string::npos);
 }
 
 }  // namespace

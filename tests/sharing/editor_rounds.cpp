@@ -101,7 +101,7 @@ bool WriteRenamingOver(const fs::path& file, const std::string& bytes) {
 
 }  // namespace
 
-RunReport RunEditor(const SharedPlace& place, EditorKind kind) {
+RunReport RunEditor(const SharedPlace& place, EditorKind kind, std::chrono::microseconds late) {
     RunReport report;
     const int slot = kind == EditorKind::InPlace ? kInPlaceSlot : kRenameOverSlot;
     const fs::path file = platform::NativePath(place.settings);
@@ -110,6 +110,11 @@ RunReport RunEditor(const SharedPlace& place, EditorKind kind) {
         if (!moment) {
             Pause();
             continue;
+        }
+        if (late.count() > 0) {
+            // The panel goes on with its save; the edit lands that long after, inside it.
+            EndMoment(place.signals, *moment);
+            std::this_thread::sleep_for(late);
         }
         const std::string bytes = test::ReadBytes(place.settings);
         if (report.made > 0 && RecordAt(bytes, slot) != EditedBytes(slot, report.made)) {
@@ -120,7 +125,9 @@ RunReport RunEditor(const SharedPlace& place, EditorKind kind) {
             return kind == EditorKind::InPlace ? WriteInPlace(file, edited)
                                                : WriteRenamingOver(file, edited);
         });
-        EndMoment(place.signals, *moment);
+        if (late.count() == 0) {
+            EndMoment(place.signals, *moment);
+        }
         if (!written) {
             report.failure = "the editor could not write the file";
             return report;

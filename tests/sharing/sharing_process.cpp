@@ -3,6 +3,8 @@
 // Usage: brennik_sharing_process panel SETTINGS SIGNALS REPORT PANEL ROUNDS HOLD-MS|editors
 //        brennik_sharing_process in-place|rename-over SETTINGS SIGNALS REPORT
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +42,12 @@ std::optional<RunReport> RunPanel(const brennik::sharing::SharedPlace& place,
     return brennik::sharing::RunPanel(place, *panel, *rounds, widening);
 }
 
+// BRENNIK_SHARING_EDITOR_LATE_US: how long after a panel's moment an editor edits.
+std::chrono::microseconds EditorLateness() {
+    const char* late = std::getenv("BRENNIK_SHARING_EDITOR_LATE_US");
+    return std::chrono::microseconds(late ? std::atol(late) : 0);
+}
+
 std::optional<RunReport> Run(const std::vector<std::u16string>& arguments) {
     if (arguments.size() < 4) {
         return std::nullopt;
@@ -50,10 +58,12 @@ std::optional<RunReport> Run(const std::vector<std::u16string>& arguments) {
         return RunPanel(place, arguments);
     }
     if (arguments[0] == u"in-place" && arguments.size() == 4) {
-        return brennik::sharing::RunEditor(place, brennik::sharing::EditorKind::InPlace);
+        return brennik::sharing::RunEditor(place, brennik::sharing::EditorKind::InPlace,
+                                           EditorLateness());
     }
     if (arguments[0] == u"rename-over" && arguments.size() == 4) {
-        return brennik::sharing::RunEditor(place, brennik::sharing::EditorKind::RenameOver);
+        return brennik::sharing::RunEditor(place, brennik::sharing::EditorKind::RenameOver,
+                                           EditorLateness());
     }
     return std::nullopt;
 }

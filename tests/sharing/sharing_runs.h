@@ -37,8 +37,12 @@ RunReport RunPanel(const SharedPlace& place, int panel, int rounds, const Wideni
 // An editor changes its slot in every moment a panel holds open, until "stop" is up: the
 // in-place one truncates the file and writes it again, as Notepad does; the other writes a
 // file of its own beside it and renames it over the settings file. Before each edit it
-// counts its last edit lost when the file no longer holds it.
+// counts its last edit lost when the file no longer holds it. With late above zero it lets
+// the panel go on at once and edits that long after, while the panel's save goes on (the
+// moment between the panel's last check and its replacement, measured by
+// bench/editor-window.sh).
 enum class EditorKind { InPlace, RenameOver };
-RunReport RunEditor(const SharedPlace& place, EditorKind kind);
+RunReport RunEditor(const SharedPlace& place, EditorKind kind,
+                    std::chrono::microseconds late = std::chrono::microseconds::zero());
 
 }  // namespace brennik::sharing

@@ -4,6 +4,9 @@
 // the moment between their read and their replacement open (for a while, or for an
 // editor to change the file then), so that the others' saves meet it.
 // BRENNIK_SHARING_ROUNDS sets the rounds of every case (bench/sharing-rounds.sh).
+// BRENNIK_SHARING_SECOND_MOUNT=FROM=TO gives every second panel the settings file through
+// another mount of the same share (the path's beginning FROM made TO), as a panel on
+// another computer (tests/netfs).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,6 +53,18 @@ struct RunningProcess {
     test::SpawnedProgram program;
 };
 
+// The file through the second mount BRENNIK_SHARING_SECOND_MOUNT names; itself without one.
+fs::path ThroughSecondMount(const fs::path& file) {
+    const char* mounts = std::getenv("BRENNIK_SHARING_SECOND_MOUNT");
+    const std::string text = file.string();
+    const std::string pair = mounts ? mounts : "";
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos || !text.starts_with(pair.substr(0, equals))) {
+        return file;
+    }
+    return fs::path(pair.substr(equals + 1) + text.substr(equals));
+}
+
 // "made N" of a report; -1 without one.
 int MadeIn(const std::string& report) {
     return report.starts_with("made ") ? std::atoi(report.c_str() + 5) : -1;
@@ -59,10 +74,12 @@ class SharedSettings : public ::testing::TestWithParam<SharingCase> {
 protected:
     void SetUp() override { settings.WriteRecords(StartingRecords()); }
 
-    RunningProcess Start(const std::string& label, std::vector<fs::path> arguments) {
+    RunningProcess Start(const std::string& label, std::vector<fs::path> arguments,
+                         bool secondMount = false) {
         const fs::path report = signals.path() / (label + ".report");
+        const fs::path file = platform::NativePath(settings.path());
         arguments.insert(arguments.begin() + 1,
-                         {platform::NativePath(settings.path()), signals.path(), report});
+                         {secondMount ? ThroughSecondMount(file) : file, signals.path(), report});
         return {label, report, test::SpawnedProgram("brennik_sharing_process", arguments)};
     }
 
@@ -87,7 +104,8 @@ TEST_P(SharedSettings, TheFileEndsWithEveryonesLastChangeAndNobodyLostOneOnTheWa
     std::vector<RunningProcess> panels;
     for (int p = 0; p < row.panels; ++p) {
         panels.push_back(Start("panel" + std::to_string(p),
-                               {"panel", std::to_string(p), std::to_string(rounds), widening}));
+                               {"panel", std::to_string(p), std::to_string(rounds), widening},
+                               p % 2 == 1));
     }
     std::vector<std::pair<int, RunningProcess>> editorRuns;
     if (row.inPlaceEditor) {

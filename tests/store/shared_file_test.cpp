@@ -382,7 +382,7 @@ TEST(SharedFile, AFirstStartCreatesNoFileWhileAnotherPanelHoldsTheLock) {
     EXPECT_EQ(LoadSlotsAtStartup(table, buttons, settings.path(), options).kind(),
               ErrorKind::InUse);
     EXPECT_EQ(test::EntryNames(settings.folder().text()),
-              std::vector<std::u16string>{u"設定.txt.lock"});
+              (std::vector<std::u16string>{u"設定.txt.lock", u"設定.txt.saving"}));
 }
 
 // A load (a click's re-read, another panel's start) that finds no file then looks again once

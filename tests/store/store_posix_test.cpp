@@ -328,8 +328,8 @@ TEST(StorePosix, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextStart) {
         [&] { return SwapAndSave(file).ok(); });
     ASSERT_EQ(result, -1) << "the save was not killed";
     EXPECT_EQ(ReadBytes(file), test::NumberedFile());
-    ASSERT_EQ(EntryNames(folder.text()).size(), 3u)
-        << "the file, the killed save's temporary, the panels' lock";
+    ASSERT_EQ(EntryNames(folder.text()).size(), 4u)
+        << "the file, the killed save's temporary, the panels' lock and lock file";
     Module1 table;
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());

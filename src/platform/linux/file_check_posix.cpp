@@ -1,14 +1,18 @@
 // The checks around a save on POSIX systems: a file's identity from stat, and the panels'
-// lock, an flock on a lock file beside the settings file (the settings file itself is
-// replaced by rename at each save, so a lock on it would not outlast the save).
+// lock on a lock file beside the settings file (the settings file itself is replaced by
+// rename at each save, so a lock on it would not outlast the save): an flock, or where the
+// file system hands record locks to its server (NFS, SMB) a record lock of the open file
+// (F_OFD_SETLK) that reaches the other computers; then the lock file of lock_file.h.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/file_check.h"
@@ -83,6 +87,49 @@ bool OutOfReach(int error) {
            error == EROFS;
 }
 
+// File systems whose record locks are the server's, so that they keep panels on other
+// computers out (an flock is the server's on NFS as well, and on SMB only with recent
+// kernels): NFS, SMB 1, 2 and 3.
+bool LocksReachTheServer(int fd) {
+    constexpr long kNfs = 0x6969;
+    constexpr long kSmb = 0x517B;
+    constexpr long kCifs = 0xFF534D42;
+    constexpr long kSmb2 = 0xFE534D42;
+    struct statfs info {};
+    if (::fstatfs(fd, &info) != 0) {
+        return false;
+    }
+    const long type = static_cast<long>(info.f_type);
+    return type == kNfs || type == kSmb || type == kCifs || type == kSmb2;
+}
+
+// One try at the lock: 0 or errno (EWOULDBLOCK while another holds it). A record lock of
+// the open file needs it open for writing.
+int TryLock(int fd, bool recordLock) {
+    if (!recordLock) {
+        return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    }
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) {
+        return 0;
+    }
+    return errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : errno;
+}
+
+// The lock file is a link (O_NOFOLLOW refused it): the user is told to remove it.
+std::optional<Status> LinkInPlace(const std::u16string& path, const std::string& lockName,
+                                  int error) {
+    struct stat info {};
+    if (error != ELOOP || ::lstat(lockName.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return std::nullopt;
+    }
+    const bool dangling = ::stat(lockName.c_str(), &info) != 0;
+    return Status::Failure(dangling ? ErrorKind::DanglingLink : ErrorKind::NotAFile,
+                           ForeignLockFileText(path, TextFromNativePath(lockName), dangling));
+}
+
 // A file system without locks (some FUSE file systems): the save goes on without one.
 bool LocksUnsupported(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL ||
@@ -120,33 +167,40 @@ Result<FileIdentity> ReadableFile::Identity() const {
 }
 
 Result<FileLock> FileLock::Acquire(const std::u16string& path, std::chrono::milliseconds wait) {
-    const int fd = OpenLockFile(LockFileName(path));
+    const auto end = std::chrono::steady_clock::now() + wait;
+    const std::string lockName = LockFileName(path);
+    const int fd = OpenLockFile(lockName);
     if (fd < 0) {
         const int error = errno;
         if (OutOfReach(error)) {
             return FileLock(kNoDescriptor);
         }
+        if (std::optional<Status> link = LinkInPlace(path, lockName, error)) {
+            return *link;
+        }
         return Status::Failure(KindOfErrno(error), CannotLockText(path, DescribeErrno(error)));
     }
     FileLock lock(fd);
+    const bool recordLock = LocksReachTheServer(fd);
     int error = 0;
     const bool settled = RetryFor(wait, kLockPause, [&] {
-        error = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        error = TryLock(fd, recordLock);
         return error != EWOULDBLOCK && error != EINTR;
     });
     if (!settled) {
         return Status::Failure(ErrorKind::InUse, LockedByAnotherPanelText(path));
     }
     if (error == 0) {
-        return lock;
+        return WithLockFile(std::move(lock), path, end);
     }
     if (LocksUnsupported(error)) {
-        return FileLock(kNoDescriptor);
+        return WithLockFile(FileLock(kNoDescriptor), path, end);
     }
     return Status::Failure(KindOfErrno(error), CannotLockText(path, DescribeErrno(error)));
 }
 
-FileLock::FileLock(FileLock&& other) noexcept : handle_(other.handle_) {
+FileLock::FileLock(FileLock&& other) noexcept
+    : handle_(other.handle_), lockFile_(std::move(other.lockFile_)) {
     other.handle_ = kNoDescriptor;
 }
 

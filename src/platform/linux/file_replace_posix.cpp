@@ -3,7 +3,6 @@
 // (rename is atomic within a folder).
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +22,8 @@
 #include "platform/file_replace.h"
 #include "platform/file_texts.h"
 #include "platform/linux/file_identity_posix.h"
+#include "platform/lock_file.h"
+#include "platform/lock_file_io.h"
 #include "platform/native_path.h"
 #include "platform/retry.h"
 #include "platform/system_error_text.h"
@@ -190,11 +192,6 @@ Status FillTemporary(Descriptor& file, const std::u16string& path, const Target&
     return Status::Ok();
 }
 
-bool ProcessEnded(unsigned long process) {
-    return process > 0 && process <= static_cast<unsigned long>(INT_MAX) &&
-           ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
-}
-
 // No write bit for anyone: read-only, whoever runs the panel (root's rights ignore the
 // bits, so they are looked at, not asked for).
 bool IsReadOnly(const struct stat& info) {
@@ -264,24 +261,105 @@ int CreateInPlace(const std::string& temporary, const std::string& name) {
 // before each try that the file is still the one expected. 0 or errno; ESTALE for a file
 // that is no longer the one expected.
 int RenameInPlace(const std::string& temporary, const std::string& name,
-                  const std::optional<FileIdentity>& expected) {
+                  const std::optional<FileIdentity>& expected,
+                  const std::function<int(const std::string&, const std::string&)>& rename) {
     int error = 0;
     RetryFor(kBusyWait, kBusyPause, [&] {
         if (expected && !StillExpected(name, *expected)) {
             error = ESTALE;
         } else {
-            error = ::rename(temporary.c_str(), name.c_str()) == 0 ? 0 : errno;
+            error = rename(temporary, name);
         }
         return error != EBUSY;
     });
     return error;
 }
 
+int PlainRename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int Exchange(const std::string& from, const std::string& to) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0 ? 0
+                                                                                           : errno;
+}
+
+// A new name beside name that nothing has, made by linking name's file to it: the old file
+// stays reachable there once the new one is in its place. errno when it cannot be made.
+int LinkBeside(const std::string& name, std::string& kept) {
+    const std::string computer = ThisComputer();
+    const auto process = static_cast<unsigned long>(::getpid());
+    const auto seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (std::uint64_t attempt = 0; attempt < 100; ++attempt) {
+        kept = name + std::string(kTemporaryMark) +
+               TemporaryNameRest(computer, process, (seed + attempt * 104729u) % 1000000u);
+        if (::link(name.c_str(), kept.c_str()) == 0) {
+            return 0;
+        }
+        if (errno != EEXIST) {
+            return errno;
+        }
+    }
+    return EEXIST;
+}
+
+// Without an exchange of names: the old file linked to kept, its bytes looked at once more
+// there just before the rename (a network file system's identities can be stale), then the
+// rename. kept is left empty where no link can be made (the file itself is looked at, then
+// the plain rename). 0, errno, or ESTALE.
+int RenameKeepingLink(const std::string& temporary, const std::string& name,
+                      const ReplaceCheck& check, std::string& kept) {
+    if (LinkBeside(name, kept) != 0) {
+        // Without links either (Samba through FUSE): the file itself looked at once more.
+        kept.clear();
+        return check.oldAsRead(TextFromNativePath(name))
+                   ? RenameInPlace(temporary, name, *check.expected, PlainRename)
+                   : ESTALE;
+    }
+    const int error = check.oldAsRead(TextFromNativePath(kept))
+                          ? RenameInPlace(temporary, name, *check.expected, PlainRename)
+                          : ESTALE;
+    if (error != 0) {
+        ::unlink(kept.c_str());
+        kept.clear();
+    }
+    return error;
+}
+
+// Puts temporary in the place of name with the old file kept and checked afterwards (see
+// ReplaceCheck::oldAsRead): by exchanging the two names, which leaves no moment in which
+// an editor's rename over the file could be lost, or else with a hard link to the old
+// file made just before the rename; a changed old file goes back in place (ESTALE). Where
+// the file system has neither, the plain rename. 0 or errno.
+int ReplaceKeepingOld(const std::string& temporary, const std::string& name,
+                      const ReplaceCheck& check) {
+    std::string kept = temporary;
+    int error = RenameInPlace(temporary, name, *check.expected, Exchange);
+    if (error != 0 && Unsupported(error)) {
+        error = RenameKeepingLink(temporary, name, check, kept);
+    }
+    if (error != 0 || kept.empty()) {
+        return error;
+    }
+    // By its bytes alone: a FUSE file system (sshfs) numbers a file by its name.
+    if (check.oldAsRead(TextFromNativePath(kept))) {
+        ::unlink(kept.c_str());
+        return 0;
+    }
+    if (::rename(kept.c_str(), name.c_str()) != 0) {
+        ::unlink(kept.c_str());
+    }
+    return ESTALE;
+}
+
 // Puts the filled temporary file in the place of the target as the check asks.
 Status PutInPlace(const std::u16string& path, const std::string& temporary, const Target& target,
                   const ReplaceCheck& check) {
     const int error = check.createOnly ? CreateInPlace(temporary, target.name)
-                                       : RenameInPlace(temporary, target.name, check.expected);
+                      : check.expected && check.oldAsRead
+                          ? ReplaceKeepingOld(temporary, target.name, check)
+                          : RenameInPlace(temporary, target.name, check.expected, PlainRename);
     switch (error) {
         case 0:
             return Status::Ok();
@@ -338,6 +416,7 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
 
 // Read with the plain directory calls: this runs at every start, before the window shows.
 void RemoveStaleTemporaries(const std::u16string& path) {
+    RemoveStaleLockFile(path);
     std::string name = NativePath(path).string();
     char resolved[PATH_MAX];
     if (::realpath(name.c_str(), resolved) != nullptr) {

@@ -1,7 +1,8 @@
 // The checks around a save on Windows: a file's identity (volume, file index, size, time
 // of the last change), and the panels' lock, LockFileEx on a lock file beside the settings
 // file (which is replaced at each save; and on SMB a handle open on it would make the
-// replacement fail). Wine and SMB honour these locks between processes and computers.
+// replacement fail), then the lock file of lock_file.h. Windows' SMB client hands these
+// locks to the server, so they keep computers apart; Wine keeps them among its processes.
 #include <windows.h>
 
 #include <string>
@@ -117,6 +118,7 @@ Result<FileIdentity> ReadableFile::Identity() const {
 }
 
 Result<FileLock> FileLock::Acquire(const std::u16string& path, std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
     HANDLE file = OpenLockFile(ResolvedName(ToWide(path)) + L".lock");
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
@@ -136,10 +138,11 @@ Result<FileLock> FileLock::Acquire(const std::u16string& path, std::chrono::mill
         return Status::Failure(ErrorKind::InUse, LockedByAnotherPanelText(path));
     }
     // Any other failure: a file system without locks, where the save goes on without one.
-    return code == ERROR_SUCCESS ? std::move(lock) : FileLock(kNoHandle);
+    return WithLockFile(code == ERROR_SUCCESS ? std::move(lock) : FileLock(kNoHandle), path, end);
 }
 
-FileLock::FileLock(FileLock&& other) noexcept : handle_(other.handle_) {
+FileLock::FileLock(FileLock&& other) noexcept
+    : handle_(other.handle_), lockFile_(std::move(other.lockFile_)) {
     other.handle_ = kNoHandle;
 }
 

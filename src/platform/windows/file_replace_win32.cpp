@@ -10,6 +10,8 @@
 
 #include "platform/file_replace.h"
 #include "platform/file_texts.h"
+#include "platform/lock_file.h"
+#include "platform/lock_file_io.h"
 #include "platform/retry.h"
 #include "platform/status.h"
 #include "platform/temporary_name.h"
@@ -197,15 +199,16 @@ DWORD MayReplace(const Target& target) {
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-// Puts the temporary file in the place of target; the system's code on failure.
-DWORD PutInPlace(const std::wstring& temporary, const Target& target) {
+// Puts the temporary file in the place of target, the old file kept under the name backup
+// when one is given; the system's code on failure.
+DWORD PutInPlace(const std::wstring& temporary, const Target& target, const wchar_t* backup) {
     if (!target.attributes) {
         return MoveFileExW(temporary.c_str(), target.name.c_str(), MOVEFILE_WRITE_THROUGH) != 0
                    ? ERROR_SUCCESS
                    : GetLastError();
     }
     SetFileAttributesW(temporary.c_str(), *target.attributes & kKeptAttributes);
-    if (ReplaceFileW(target.name.c_str(), temporary.c_str(), nullptr,
+    if (ReplaceFileW(target.name.c_str(), temporary.c_str(), backup,
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0) {
         return ERROR_SUCCESS;
     }
@@ -218,24 +221,13 @@ DWORD PutInPlace(const std::wstring& temporary, const Target& target) {
     return code;
 }
 
-bool ProcessEnded(unsigned long process) {
-    HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
-    if (handle == nullptr) {
-        return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
-    }
-    DWORD exitCode = 0;
-    const bool ended = GetExitCodeProcess(handle, &exitCode) != 0 && exitCode != STILL_ACTIVE;
-    CloseHandle(handle);
-    return ended;
-}
-
 bool IsBusy(DWORD code) {
     return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
 }
 
 // One attempt to put the temporary file in the place of target as the check asks.
-DWORD TryPutInPlace(const std::wstring& temporary, const Target& target,
-                    const ReplaceCheck& check) {
+DWORD TryPutInPlace(const std::wstring& temporary, const Target& target, const ReplaceCheck& check,
+                    const wchar_t* backup) {
     if (check.createOnly) {
         return MoveFileExW(temporary.c_str(), target.name.c_str(), MOVEFILE_WRITE_THROUGH) != 0
                    ? ERROR_SUCCESS
@@ -246,7 +238,32 @@ DWORD TryPutInPlace(const std::wstring& temporary, const Target& target,
             return code;
         }
     }
-    return PutInPlace(temporary, target);
+    return PutInPlace(temporary, target, backup);
+}
+
+// The name the old file is kept under until it is checked: a temporary name of this
+// process beside it, so that a start removes it if the process ended first.
+std::wstring BackupName(const std::wstring& temporary) {
+    return temporary.substr(0, temporary.size() - kTemporaryEnd.size()) + L"0" +
+           Wide(kTemporaryEnd);
+}
+
+// After the new file is in place: the old one, kept at backup, put back when something
+// reached it since it was read (ReplaceCheck::oldAsRead), else removed.
+Status CheckKeptOld(const std::u16string& path, const std::wstring& backup, const Target& target,
+                    const ReplaceCheck& check) {
+    if (GetFileAttributesW(backup.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return Status::Ok();  // not kept (the system replaced without it)
+    }
+    if (check.oldAsRead(FromWide(backup))) {
+        DeleteFileW(backup.c_str());
+        return Status::Ok();
+    }
+    if (MoveFileExW(backup.c_str(), target.name.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+        DeleteFileW(backup.c_str());
+    }
+    return Status::Failure(ErrorKind::Changed, platform::ChangedSinceReadText(path));
 }
 
 // Puts the filled temporary file in place, again while another program holds the file
@@ -255,12 +272,18 @@ Status PutInPlaceWhenFree(const std::u16string& path, const std::wstring& tempor
                           const Target& target, const ReplaceCheck& check) {
     Status refused = Status::Ok();
     DWORD code = ERROR_SUCCESS;
+    const bool keepOld = check.expected && check.oldAsRead && target.attributes;
+    const std::wstring backup = keepOld ? BackupName(temporary) : std::wstring();
     RetryFor(kBusyWait, kBusyPause, [&] {
-        refused = check.expected ? Refusal(path, target, ReplaceCheck{check.expected, false})
+        refused = check.expected ? Refusal(path, target, ReplaceCheck{check.expected, false, {}})
                                  : Status::Ok();
-        code = refused ? TryPutInPlace(temporary, target, check) : ERROR_SUCCESS;
+        code = refused ? TryPutInPlace(temporary, target, check, keepOld ? backup.c_str() : nullptr)
+                       : ERROR_SUCCESS;
         return !IsBusy(code);
     });
+    if (refused && code == ERROR_SUCCESS && keepOld) {
+        return CheckKeptOld(path, backup, target, check);
+    }
     if (!refused || code == ERROR_SUCCESS) {
         return refused;
     }
@@ -339,6 +362,7 @@ Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
 }
 
 void RemoveStaleTemporaries(const std::u16string& path) {
+    RemoveStaleLockFile(path);
     Result<Target> found = FindTarget(path);
     const std::wstring file = found ? found.value().name : ToWide(path);
     const std::wstring folder = FolderOf(file);
