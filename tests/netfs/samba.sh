@@ -64,7 +64,8 @@ cat >"$work/smb.conf" <<CONFIG
   read only = no
   force user = root
 CONFIG
-/usr/sbin/smbd -F --no-process-group -s "$work/smb.conf" </dev/null >"$work/smbd.out" 2>&1 &
+# In a session of its own: smbd signals its whole process group as it ends.
+setsid /usr/sbin/smbd -F --no-process-group -s "$work/smb.conf" </dev/null >"$work/smbd.out" 2>&1 &
 smbd_pid=$!
 for _ in $(seq 50); do
     (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
