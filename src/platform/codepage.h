@@ -21,7 +21,4 @@ std::optional<std::string> ToCp932(std::u16string_view text);
 // The text that bytes in code page 932 stand for; never fails (see kRawByteBase).
 std::u16string FromCp932(std::string_view bytes);
 
-// Whether every character of text can be stored in code page 932.
-bool CanStoreInCp932(std::u16string_view text);
-
 }  // namespace brennik::platform

@@ -8,6 +8,15 @@
 
 namespace brennik::platform {
 
+// What a replacement checks just before it replaces: expected, the identity of the file
+// it is meant to replace (kind Changed, nothing replaced, when the file is another now);
+// createOnly, that no file has the name (kind AlreadyExists when one appeared meanwhile:
+// the new file never replaces it).
+struct ReplaceCheck {
+    std::optional<FileIdentity> expected;
+    bool createOnly = false;
+};
+
 // Replaces the contents of the file at path with bytes, safely: the bytes go to a
 // temporary file beside the file, which is flushed to disk and then renamed over it.
 // A symbolic link is followed: its target is replaced in the target's folder and the
@@ -21,16 +30,7 @@ namespace brennik::platform {
 // kind InUse. On failure the old file keeps its bytes and the temporary file is removed;
 // the message names the file, or the folder when that is what is missing or cannot be
 // written, and the reason.
-Status ReplaceFileContents(const std::u16string& path, std::string_view bytes);
-
-// What a replacement checks just before it replaces: expected, the identity of the file
-// it is meant to replace (kind Changed, nothing replaced, when the file is another now);
-// createOnly, that no file has the name (kind AlreadyExists when one appeared meanwhile:
-// the new file never replaces it).
-struct ReplaceCheck {
-    std::optional<FileIdentity> expected;
-    bool createOnly = false;
-};
+// Before replacing, it makes the checks of check.
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
                            const ReplaceCheck& check);
 

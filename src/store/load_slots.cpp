@@ -4,9 +4,9 @@
 #include "platform/native_path.h"
 #include "platform/user_folders.h"
 #include "store/placed_records.h"
-#include "store/settings_update.h"
-#include "store/slot_file.h"
-#include "store/slot_number.h"
+#include "store/record_bytes.h"
+#include "store/settle.h"
+#include "store/slot_base.h"
 #include "store/slots.h"
 #include "store/store_messages.h"
 
@@ -24,12 +24,6 @@ Status CreateEmptySettingsFile(const std::u16string& path, const StoreOptions& o
             return made;
         }
     }
-    Module1 empty;
-    empty.SettingsPath = path;
-    for (int i = 0; i < kSlotCount; ++i) {
-        empty.SlotId[static_cast<std::size_t>(i)] = SlotNumeral(i);
-    }
-    const Result<std::string> bytes = SlotFileBytes(empty, empty.SlotCaption, empty.SlotPath);
     // Under the panels' lock: another panel's save may be replacing the file just now.
     const Result<platform::FileLock> lock = platform::FileLock::Acquire(path, options.lockWait);
     if (!lock) {
@@ -41,7 +35,7 @@ Status CreateEmptySettingsFile(const std::u16string& path, const StoreOptions& o
     // Never in place of a file that appeared meanwhile (another panel's first start).
     platform::ReplaceCheck createOnly;
     createOnly.createOnly = true;
-    return platform::ReplaceFileContents(path, bytes.value(), createOnly);
+    return platform::ReplaceFileContents(path, EmptyFileText(), createOnly);
 }
 
 // The file's records for a load. A file not found is looked for again once no panel holds
@@ -62,17 +56,9 @@ Result<SettingsRecords> ReadForLoad(const std::u16string& path, int knownRecords
 
 }  // namespace
 
-std::u16string SettingsPathIn(std::u16string_view folder) {
-    std::u16string path(folder);
-    path += platform::PathSeparator();
-    path += u"設定.txt";
-    return path;
-}
-
 Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
                  const StoreOptions& options) {
     table.SettingsPath = settingsPath;
-    table.LastSlot = kSlotCount - 1;
     const Result<SettingsRecords> read =
         ReadForLoad(table.SettingsPath, table.RecordsRead, options);
     if (!read) {

@@ -18,7 +18,6 @@ using SlotTexts = std::array<std::u16string, kSlotCount>;
 // the launcher.
 struct Module1 {
     std::u16string SettingsPath;  // full path of the settings file
-    std::int16_t LastSlot = 0;    // highest slot index, 39 whenever a loop uses it
     SlotTexts SlotId;             // first field of each record: the slot number
     SlotTexts SlotCaption;        // second field: the caption
     SlotTexts SlotPath;           // third field: the path of the slot's target

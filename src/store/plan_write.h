@@ -3,7 +3,8 @@
 #include <array>
 
 #include "store/module1.h"
-#include "store/settings_update.h"
+#include "store/planned_file.h"
+#include "store/settings_read.h"
 
 namespace brennik {
 

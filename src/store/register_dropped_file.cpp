@@ -3,7 +3,9 @@
 #include "platform/app_folder.h"
 #include "store/dropped_caption.h"
 #include "store/plan_write.h"
+#include "store/record_bytes.h"
 #include "store/settings_update.h"
+#include "store/slot_base.h"
 #include "store/slots.h"
 
 namespace brennik {
@@ -14,7 +16,6 @@ namespace brennik {
 // written the slot stays changed and the next save writes it.
 Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t index,
                            const DroppedData& data, const StoreOptions& options) {
-    table.LastSlot = kSlotCount - 1;
     if (index < 0 || index >= kSlotCount || !data.OffersFileList()) {
         return Status::Ok();
     }
@@ -51,11 +52,7 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
         }
         return written.status();
     }
-    table.SlotId = written.value().ids;
-    table.SlotCaption = written.value().captions;
-    table.SlotPath = written.value().paths;
-    table.RecordsRead = kSlotCount;
-    table.FileEncoding = written.value().encoding;
+    TakeWritten(table, written.value());
     table.ChangedInPanel[slot] = false;
     return Status::Ok();
 }

@@ -1,5 +1,6 @@
 #include "store/plan_write.h"
 #include "store/settings_update.h"
+#include "store/slot_base.h"
 #include "store/slots.h"
 
 namespace brennik {
@@ -10,7 +11,6 @@ namespace brennik {
 // the edits of other programs and other panels survive. Record i is written with slot
 // number i. The panel then shows what was written.
 Status SaveSlots(Module1& table, SlotButtons& buttons, const StoreOptions& options) {
-    table.LastSlot = kSlotCount - 1;
     const Result<PlannedFile> written = UpdateSettingsFile(
         table.SettingsPath, table.RecordsRead, options, [&table](const SettingsRecords* found) {
             return found ? PlanWrite(table, *found, table.ChangedInPanel) : PlanShown(table);
@@ -26,11 +26,7 @@ Status SaveSlots(Module1& table, SlotButtons& buttons, const StoreOptions& optio
         table.ShownPath[slot] = file.paths[slot];
         table.ChangedInPanel[slot] = false;
     }
-    table.SlotId = file.ids;
-    table.SlotCaption = file.captions;
-    table.SlotPath = file.paths;
-    table.RecordsRead = kSlotCount;
-    table.FileEncoding = file.encoding;
+    TakeWritten(table, file);
     return Status::Ok();
 }
 

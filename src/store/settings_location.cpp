@@ -6,7 +6,6 @@
 #include "platform/app_folder.h"
 #include "platform/native_path.h"
 #include "platform/user_folders.h"
-#include "store/slots.h"
 
 namespace brennik {
 namespace {
@@ -29,6 +28,13 @@ std::u16string Absolute(const std::u16string& path) {
 }
 
 }  // namespace
+
+std::u16string SettingsPathIn(std::u16string_view folder) {
+    std::u16string path(folder);
+    path += platform::PathSeparator();
+    path += u"設定.txt";
+    return path;
+}
 
 std::u16string LocateSettingsFile(const std::optional<std::u16string>& named,
                                   const ProgramPlaces& places) {

@@ -10,6 +10,9 @@ namespace brennik {
 // panel keeps its slots in the user's settings folder, never beside itself.
 inline constexpr std::u16string_view kInstalledMarkName = u"brennik.installed";
 
+// The settings file's path in folder: folder, separator, "設定.txt".
+std::u16string SettingsPathIn(std::u16string_view folder);
+
 // Where a run keeps its slots. The rule: a file named outright (--settings FILE) is used as
 // it is; otherwise, for a program marked as installed (kInstalledMarkName beside it),
 // "設定.txt" in the user's settings folder; otherwise "設定.txt" beside the program when it

@@ -1,30 +1,13 @@
 #include "store/settings_update.h"
 
-#include <thread>
-
 #include "platform/file_check.h"
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
+#include "store/settle.h"
 #include "store/store_messages.h"
 
 namespace brennik {
 namespace {
-
-bool EndsRecord(std::string_view record) {
-    return record.ends_with('\n') || record.ends_with('\r') || record.ends_with(',');
-}
-
-void Sleep(const SettlePolicy& settle) {
-    if (settle.sleep) {
-        settle.sleep(settle.interval);
-    } else {
-        std::this_thread::sleep_for(settle.interval);
-    }
-}
-
-bool Unsettled(const SettingsRecords& records, int knownRecords) {
-    return !records.steady || records.count < knownRecords;
-}
 
 // Whether the file still holds what found read. Its identity cannot tell an in-place
 // rewrite of the same size within the same second where the file system keeps coarse
@@ -54,32 +37,6 @@ bool ReadAgain(const Status& replaced) {
 }
 
 }  // namespace
-
-std::string PlannedBytes(const PlannedFile& planned) {
-    std::string bytes;
-    for (int k = 0; k < kSlotCount; ++k) {
-        const std::string& record = planned.records[static_cast<std::size_t>(k)];
-        bytes += record;
-        const bool tailGoesOn = k == kSlotCount - 1 && !planned.tail.empty();
-        if (!EndsRecord(record) && !tailGoesOn) {
-            bytes += "\r\n";
-        }
-    }
-    bytes += planned.tail;
-    return FileBytesOf(bytes, planned.encoding);
-}
-
-Result<SettingsRecords> ReadSettled(const std::u16string& path, int knownRecords,
-                                    const SettlePolicy& settle, bool withTail) {
-    Result<SettingsRecords> read = ReadSettingsFile(path, {}, withTail);
-    for (auto waited = std::chrono::milliseconds::zero();
-         read && Unsettled(read.value(), knownRecords) && waited < settle.limit;
-         waited += settle.interval) {
-        Sleep(settle);
-        read = ReadSettingsFile(path, {}, withTail);
-    }
-    return read;
-}
 
 Result<PlannedFile> UpdateSettingsFile(const std::u16string& path, int knownRecords,
                                        const StoreOptions& options, const Plan& plan) {
@@ -124,28 +81,6 @@ Result<PlannedFile> UpdateSettingsFile(const std::u16string& path, int knownReco
             return Status::Failure(ErrorKind::Changed, KeptChangingMessage(path));
         }
     }
-}
-
-Status PlanRecord(PlannedFile& planned, int k, std::u16string_view path,
-                  const std::array<std::u16string_view, 3>& fields) {
-    const Result<std::string> record = RecordBytes(fields, planned.encoding, path);
-    if (!record) {
-        return record.status();
-    }
-    const auto at = static_cast<std::size_t>(k);
-    planned.records[at] = record.value();
-    planned.ids[at] = fields[0];
-    planned.captions[at] = fields[1];
-    planned.paths[at] = fields[2];
-    return Status::Ok();
-}
-
-void KeepRecord(PlannedFile& planned, const SettingsRecords& found, int k) {
-    const auto at = static_cast<std::size_t>(k);
-    planned.records[at] = found.raw[at];
-    planned.ids[at] = found.ids[at];
-    planned.captions[at] = found.captions[at];
-    planned.paths[at] = found.paths[at];
 }
 
 }  // namespace brennik

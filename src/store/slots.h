@@ -24,9 +24,6 @@ Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view setti
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
                           const StoreOptions& options = {});
 
-// The settings file's path in folder: folder, separator, "設定.txt".
-std::u16string SettingsPathIn(std::u16string_view folder);
-
 // Writes 40 records, record i with slot number i: for a slot changed in this panel
 // since the file was last read or written, what it shows; for every other slot what the
 // file holds now, as its bytes where the record already stands in its place; and after

@@ -12,11 +12,12 @@
 
 #include "fuzz_check.h"
 #include "store/placed_records.h"
-#include "store/slot_file.h"
+#include "store/settings_read.h"
 #include "store/slot_number.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_folder.h"
+#include "support/slot_file_io.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // their captions and paths exchanged, every other slot as the file held it.
     brennik::Module1 last;
     last.SettingsPath = path;
-    Check(brennik::ReadSlotFile(last).ok());
+    Check(brennik::test::ReadSlotFile(last).ok());
     const auto other = static_cast<std::int16_t>((index + 1) % brennik::kSlotCount);
     const std::u16string captionOfIndex = buttons.Caption(index);
     const std::u16string pathOfIndex = table.ShownPath[static_cast<std::size_t>(index)];

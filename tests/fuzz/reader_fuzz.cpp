@@ -12,9 +12,10 @@
 #include "platform/codepage.h"
 #include "store/placed_records.h"
 #include "store/plan_write.h"
+#include "store/settings_read.h"
 #include "store/slot_fields.h"
-#include "store/slot_file.h"
 #include "store/slot_number.h"
+#include "support/slot_file_io.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool HasQuote(const std::u16string& text) {
     return text.find(u'"') != std::u16string::npos;
 }
 bool CannotBeStored(const std::u16string& text) {
-    return !brennik::platform::CanStoreInCp932(text);
+    return !brennik::platform::ToCp932(text).has_value();
 }
 bool LongerThanSmallLimit(const std::u16string& text) {
     return text.size() > kSmall.fieldCharacters;
@@ -109,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // that is not settings.
     brennik::Module1 table;
     brennik::TextInput again(bytes);
-    const brennik::Status read = brennik::ReadSlotRecords(again, table);
+    const brennik::Status read = brennik::test::ReadSlotRecords(again, table);
     if (!read) {
         Check(read.kind() == brennik::ErrorKind::NotSettings);
         return 0;
@@ -120,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // read that passes gives the same records.
     brennik::Module1 small;
     brennik::TextInput once_more(bytes);
-    const brennik::Status limited = brennik::ReadSlotRecords(once_more, small, kSmall);
+    const brennik::Status limited = brennik::test::ReadSlotRecords(once_more, small, kSmall);
     if (limited.ok()) {
         Check(small.SlotId == table.SlotId && small.SlotCaption == table.SlotCaption &&
               small.SlotPath == table.SlotPath);
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const brennik::Result<std::string> written =
-        brennik::SlotFileBytes(table, table.SlotCaption, table.SlotPath);
+        brennik::test::SlotFileBytes(table, table.SlotCaption, table.SlotPath);
     // Only a quotation mark inside an unquoted field, or a character of a Unicode file
     // that code page 932 lacks, keeps a table from being written in code page 932.
     const bool unwritable =
@@ -141,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (written.ok()) {
         brennik::Module1 reread;
         brennik::TextInput writtenInput(written.value());
-        Check(brennik::ReadSlotRecords(writtenInput, reread).ok());
+        Check(brennik::test::ReadSlotRecords(writtenInput, reread).ok());
         // The same texts where the written bytes are found in the same encoding (what the
         // reader passes over, text after a closing quote say, may have kept the file from
         // reading as UTF-8).

@@ -22,7 +22,6 @@ class StoredText : public ::testing::TestWithParam<Stored> {};
 
 TEST_P(StoredText, EncodesToWindowsBytesAndReadsBack) {
     const Stored& c = GetParam();
-    EXPECT_TRUE(CanStoreInCp932(c.text));
     EXPECT_EQ(ToCp932(c.text), c.bytes);
     EXPECT_EQ(FromCp932(c.bytes), c.text);
 }
@@ -94,7 +93,6 @@ class RefusedText : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedText, CannotBeStoredAndGetsNoSubstitute) {
     const Refused& c = GetParam();
-    EXPECT_FALSE(CanStoreInCp932(c.text));
     EXPECT_EQ(ToCp932(c.text), std::nullopt);
 }
 

@@ -65,7 +65,7 @@ void DumpAfterLoneLead(std::FILE* out) {
         }
         for (unsigned code = 0x80; code <= 0xFFFF; ++code) {
             const std::u16string c(1, static_cast<char16_t>(code));
-            if (brennik::platform::CanStoreInCp932(c)) {
+            if (brennik::platform::ToCp932(c).has_value()) {
                 PrintWrite(out, std::u16string{static_cast<char16_t>(kRawByteBase + lead), c[0]});
             }
         }

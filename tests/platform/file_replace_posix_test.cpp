@@ -43,7 +43,7 @@ constexpr int kFailedOtherwise = 11;
 int ReplaceInChild(const std::u16string& path, const std::string& bytes,
                    const std::function<bool()>& prepare) {
     return test::ExitCodeInChild(prepare, [&] {
-        const Status status = platform::ReplaceFileContents(path, bytes);
+        const Status status = platform::ReplaceFileContents(path, bytes, {});
         if (status.ok()) {
             return kReplaced;
         }
@@ -219,7 +219,7 @@ TEST(ReplaceFileContentsPosix, TheNewFileKeepsThePermissionsOfTheOld) {
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, "old");
     ::chmod(platform::NativePath(path).c_str(), 0640);
-    ASSERT_TRUE(platform::ReplaceFileContents(path, "new").ok());
+    ASSERT_TRUE(platform::ReplaceFileContents(path, "new", {}).ok());
     struct stat info {};
     ASSERT_EQ(::stat(platform::NativePath(path).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -240,7 +240,8 @@ TEST(ReplaceFileContentsPosix, AWriteBeyondTheFileSizeLimitIsReportedNotFatal) {
             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
         },
         [&] {
-            const Status status = platform::ReplaceFileContents(path, std::string(64 * 1024, 'n'));
+            const Status status =
+                platform::ReplaceFileContents(path, std::string(64 * 1024, 'n'), {});
             return !status.ok() && status.message().find(path) != std::u16string::npos
                        ? kFailedNamingFile
                        : kFailedOtherwise;
@@ -258,7 +259,7 @@ TEST(ReplaceFileContentsPosix, AFileWithoutWriteBitsIsRefusedWhoeverRuns) {
         const std::u16string path = folder.Child(u"設定.txt");
         WriteBytes(path, "old");
         ASSERT_EQ(::chmod(platform::NativePath(path).c_str(), mode), 0);
-        const Status status = platform::ReplaceFileContents(path, "new");
+        const Status status = platform::ReplaceFileContents(path, "new", {});
         EXPECT_EQ(status.kind(), ErrorKind::ReadOnly) << std::oct << mode;
         EXPECT_NE(status.message().find(path), std::u16string::npos);
         EXPECT_EQ(ReadBytes(path), "old");
@@ -305,7 +306,7 @@ TEST(ReplaceFileContentsPosix, ABusyNameIsRetriedForAboutASecond) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         busy.Release();
     });
-    const Status status = platform::ReplaceFileContents(path, "new");
+    const Status status = platform::ReplaceFileContents(path, "new", {});
     release.join();
     EXPECT_TRUE(status.ok()) << platform::NativePath(status.message()).string();
     EXPECT_EQ(ReadBytes(path), "new");
@@ -319,7 +320,7 @@ TEST(ReplaceFileContentsPosix, ANameBusyForLongIsReportedInUse) {
         GTEST_SKIP() << "cannot bind a file over another here (needs root)";
     }
     const std::u16string path = folder.Child(u"設定.txt");
-    const Status status = platform::ReplaceFileContents(path, "new");
+    const Status status = platform::ReplaceFileContents(path, "new", {});
     EXPECT_EQ(status.kind(), ErrorKind::InUse);
     EXPECT_NE(status.message().find(path), std::u16string::npos);
     busy.Release();

@@ -21,7 +21,7 @@ TEST(ReplaceFileContents, CreatesAMissingFileWithExactlyTheBytes) {
     const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     const std::string bytes("\"0\",\"\x82\xA0\",\"\"\r\n\0\xFF", 16);
-    ASSERT_TRUE(platform::ReplaceFileContents(path, bytes).ok());
+    ASSERT_TRUE(platform::ReplaceFileContents(path, bytes, {}).ok());
     EXPECT_EQ(ReadBytes(path), bytes);
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
@@ -30,7 +30,7 @@ TEST(ReplaceFileContents, ReplacesALongerFileAndLeavesNoTemporaryFile) {
     const test::TempFolder folder;
     const std::u16string path = folder.Child(u"設定.txt");
     WriteBytes(path, std::string(10000, 'x'));
-    ASSERT_TRUE(platform::ReplaceFileContents(path, "short\r\n").ok());
+    ASSERT_TRUE(platform::ReplaceFileContents(path, "short\r\n", {}).ok());
     EXPECT_EQ(ReadBytes(path), "short\r\n");
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
@@ -39,7 +39,7 @@ TEST(ReplaceFileContents, FailsInAMissingFolderNamingTheFileAndTheFolder) {
     const test::TempFolder folder;
     const std::u16string missing = folder.Child(u"無い");
     const std::u16string path = missing + platform::PathSeparator() + std::u16string(u"設定.txt");
-    const Status status = platform::ReplaceFileContents(path, "x");
+    const Status status = platform::ReplaceFileContents(path, "x", {});
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.kind(), ErrorKind::NotFound);
     EXPECT_EQ(status.message(), platform::FolderMissingText(path, missing));
@@ -51,7 +51,7 @@ TEST(ReplaceFileContents, AFolderInThePlaceOfTheFileStaysAndNothingIsLeftBehind)
     const std::u16string path = folder.Child(u"設定.txt");
     std::filesystem::create_directory(platform::NativePath(path));
     WriteBytes(path + u"/inside.txt", "kept");
-    const Status status = platform::ReplaceFileContents(path, "x");
+    const Status status = platform::ReplaceFileContents(path, "x", {});
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.kind(), ErrorKind::NotAFile);
     EXPECT_EQ(status.message(),

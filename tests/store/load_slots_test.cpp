@@ -4,6 +4,7 @@
 
 #include "platform/app_folder.h"
 #include "platform/native_path.h"
+#include "store/settings_location.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
@@ -30,7 +31,6 @@ TEST_F(LoadSlotsTest, ComposesTheSettingsPathFromTheFolder) {
     ASSERT_TRUE(Load().ok());
     EXPECT_EQ(table.SettingsPath,
               settings.folder().text() + platform::PathSeparator() + u"設定.txt");
-    EXPECT_EQ(table.LastSlot, 39);
 }
 
 TEST_F(LoadSlotsTest, AFileThePanelWrotePutsRecordIOnButtonI) {

@@ -5,11 +5,13 @@
 
 #include "platform/app_folder.h"
 #include "store/dropped_caption.h"
-#include "store/slot_file.h"
+#include "store/settings_location.h"
+#include "store/settings_read.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
+#include "support/slot_file_io.h"
 
 namespace brennik {
 namespace {
@@ -82,7 +84,7 @@ TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) 
     EXPECT_EQ(table.SlotPath[12], path);
     Module1 read;
     read.SettingsPath = settings.path();
-    ASSERT_TRUE(ReadSlotFile(read).ok());
+    ASSERT_TRUE(test::ReadSlotFile(read).ok());
     EXPECT_EQ(read.SlotCaption[12], u"報告①");
     EXPECT_EQ(read.SlotPath[12], path);
     EXPECT_EQ(read.SlotCaption[13], u"c13");
@@ -94,7 +96,6 @@ TEST_F(RegisterDroppedFileTest, NothingChangesWithoutFiles) {
     ASSERT_TRUE(Drop(3, {}).ok());
     EXPECT_EQ(buttons.Caption(3), u"before");
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());
-    EXPECT_EQ(table.LastSlot, 39);
 }
 
 // Of several records with the slot's number, the one loading shows on the slot (the last)

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/native_path.h"
+#include "store/settings_location.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"

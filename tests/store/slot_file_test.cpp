@@ -1,4 +1,4 @@
-#include "store/slot_file.h"
+#include "store/settings_read.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
+#include "support/slot_file_io.h"
 
 namespace brennik {
 namespace {
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(SlotFile, ReadsTheFortyRecordsInOrder) {
     settings.Write(test::NumberedFile());
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     for (int i = 0; i < kSlotCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const std::string n = std::to_string(i);
@@ -40,7 +41,7 @@ TEST_F(SlotFile, ReadsTheFortyRecordsInOrder) {
 
 TEST_F(SlotFile, ExtraRecordsAreNotRead) {
     settings.Write(test::NumberedFile() + Record("0", "extra", "x") + "junk\r\n");
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotCaption[0], u"c0");
     EXPECT_EQ(table.SlotCaption[39], u"c39");
 }
@@ -48,7 +49,7 @@ TEST_F(SlotFile, ExtraRecordsAreNotRead) {
 TEST_F(SlotFile, MissingRecordsOfAShortFileReadAsEmptyWithTheirPositionAsNumber) {
     settings.Write(Record("7", "a", "b") + "\"8\",\"only caption\"");
     table.SlotCaption[5] = u"old";
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotId[0], u"7");
     EXPECT_EQ(table.SlotId[1], u"8");
     EXPECT_EQ(table.SlotCaption[1], u"only caption");
@@ -60,7 +61,7 @@ TEST_F(SlotFile, MissingRecordsOfAShortFileReadAsEmptyWithTheirPositionAsNumber)
 
 TEST_F(SlotFile, AnEmptyFileReadsAsFortyEmptyRecords) {
     settings.Write("");
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotId[0], u"0");
     EXPECT_EQ(table.SlotId[39], u"39");
     EXPECT_EQ(table.SlotCaption[12], u"");
@@ -69,14 +70,14 @@ TEST_F(SlotFile, AnEmptyFileReadsAsFortyEmptyRecords) {
 TEST_F(SlotFile, JapaneseTextsAreReadFromCodePage932) {
     settings.Write(
         Record("0", "\x95\xF1\x8D\x90\x87\x40\x81\x60", "C:\\\x8F\x91\x97\xDE\\\xFB\xFC.xls"));
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotCaption[0], u"報告①～");
     EXPECT_EQ(table.SlotPath[0], u"C:\\書類\\髙.xls");
 }
 
 TEST_F(SlotFile, AMissingFileIsReportedAndTheTableKeepsItsTexts) {
     table.SlotCaption[3] = u"kept";
-    const Status status = ReadSlotFile(table);
+    const Status status = test::ReadSlotFile(table);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_EQ(status.kind(), ErrorKind::NotFound);
@@ -86,7 +87,7 @@ TEST_F(SlotFile, AMissingFileIsReportedAndTheTableKeepsItsTexts) {
 TEST_F(SlotFile, AFolderInThePlaceOfTheFileIsReported) {
     settings.Block();
     table.SlotCaption[3] = u"kept";
-    EXPECT_EQ(ReadSlotFile(table).kind(), ErrorKind::NotAFile);
+    EXPECT_EQ(test::ReadSlotFile(table).kind(), ErrorKind::NotAFile);
     EXPECT_EQ(table.SlotCaption[3], u"kept");
 }
 
@@ -100,7 +101,7 @@ TEST_F(SlotFile, WritesFortyRecordsByteForByte) {
     paths[0] = u"C:\\書類\\髙.xls";
     captions[1] = u"a,b";
     paths[1] = u" c ";
-    ASSERT_TRUE(WriteSlotFile(table, captions, paths).ok());
+    ASSERT_TRUE(test::WriteSlotFile(table, captions, paths).ok());
     std::string expected =
         Record("0", "\x95\xF1\x8D\x90\x87\x40\x81\x60", "C:\\\x8F\x91\x97\xDE\\\xFB\xFC.xls") +
         Record("1", "a,b", " c ");
@@ -118,10 +119,10 @@ TEST_F(SlotFile, WhatIsWrittenReadsBackUnchanged) {
     SlotTexts paths;
     captions[4] = u"  blanks, comma\r\nline ";
     paths[4] = u"\\\\server\\共有\\①.txt";
-    ASSERT_TRUE(WriteSlotFile(table, captions, paths).ok());
+    ASSERT_TRUE(test::WriteSlotFile(table, captions, paths).ok());
     Module1 read;
     read.SettingsPath = table.SettingsPath;
-    ASSERT_TRUE(ReadSlotFile(read).ok());
+    ASSERT_TRUE(test::ReadSlotFile(read).ok());
     EXPECT_EQ(read.SlotId, table.SlotId);
     EXPECT_EQ(read.SlotCaption, captions);
     EXPECT_EQ(read.SlotPath, paths);
@@ -131,8 +132,8 @@ TEST_F(SlotFile, BytesThatAreNotCodePage932SurviveAReadAndAWrite) {
     const std::string odd =
         Record("0", "\x81\x20\xFF", "\x80\xA0\xFD") + Record("1", "\x82", "a\x85\x40");
     settings.Write(odd + test::NumberedFile().substr(test::NumberedFile().find("\"2\"")));
-    ASSERT_TRUE(ReadSlotFile(table).ok());
-    ASSERT_TRUE(WriteSlotFile(table, table.SlotCaption, table.SlotPath).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::WriteSlotFile(table, table.SlotCaption, table.SlotPath).ok());
     EXPECT_EQ(settings.Bytes().substr(0, odd.size()), odd);
 }
 
@@ -213,7 +214,7 @@ protected:
 
 TEST_P(MarkedFile, IsReadInItsEncoding) {
     WriteMarked(RecordsText());
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotId[0], u"0");
     EXPECT_EQ(table.SlotCaption[0], u"報告①～");
     EXPECT_EQ(table.SlotPath[0], u"C:\\書類\\髙.xls");
@@ -315,7 +316,7 @@ TEST_F(SlotFile, AFieldOfTheLongestWindowsPathIsRead) {
     const std::string longest(32767, 'a');
     settings.Write(Record("0", "c", longest) +
                    Record("1", "\x82\xA0" + std::string(32765, 'b'), ""));
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotPath[0].size(), 32767u);
     EXPECT_EQ(table.SlotCaption[1].size(), 32766u);
 }
@@ -334,7 +335,7 @@ class FileOverTheLimits : public SlotFile, public ::testing::WithParamInterface<
 TEST_P(FileOverTheLimits, IsNotReadAsSettingsAndNothingOverwritesIt) {
     settings.Write(GetParam().bytes);
     table.SlotCaption[3] = u"kept";
-    const Status status = ReadSlotFile(table);
+    const Status status = test::ReadSlotFile(table);
     ASSERT_EQ(status.kind(), ErrorKind::TooLarge);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_EQ(table.SlotCaption[3], u"kept");
@@ -371,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SlotFile, AnyAmountAfterTheFortiethRecordIsNotRead) {
     settings.Write(test::NumberedFile() + std::string(6 << 20, 'x'));
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     EXPECT_EQ(table.SlotPath[39], u"p39");
 }
 
@@ -388,10 +389,10 @@ class UnwritableText : public SlotFile, public ::testing::WithParamInterface<Unw
 
 TEST_P(UnwritableText, IsRefusedAndTheFileKeepsItsBytes) {
     settings.Write(test::NumberedFile());
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     SlotTexts captions = table.SlotCaption;
     captions[9] = GetParam().caption;
-    const Status status = WriteSlotFile(table, captions, table.SlotPath);
+    const Status status = test::WriteSlotFile(table, captions, table.SlotPath);
     ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_NE(status.message().find(GetParam().caption), std::u16string::npos);
@@ -408,10 +409,10 @@ INSTANTIATE_TEST_SUITE_P(SlotFile, UnwritableText,
 
 TEST_F(SlotFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     settings.Write(test::NumberedFile());
-    ASSERT_TRUE(ReadSlotFile(table).ok());
+    ASSERT_TRUE(test::ReadSlotFile(table).ok());
     table.SettingsPath =
         settings.folder().Child(u"無いフォルダー") + platform::PathSeparator() + u"設定.txt";
-    const Status status = WriteSlotFile(table, table.SlotCaption, table.SlotPath);
+    const Status status = test::WriteSlotFile(table, table.SlotCaption, table.SlotPath);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());

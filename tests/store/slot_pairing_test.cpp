@@ -11,6 +11,7 @@
 
 #include "platform/app_folder.h"
 #include "platform/codepage.h"
+#include "store/settings_location.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"

@@ -18,7 +18,8 @@
 #include <ostream>
 
 #include "platform/native_path.h"
-#include "store/slot_file.h"
+#include "store/settings_location.h"
+#include "store/settings_read.h"
 #include "store/slots.h"
 #include "support/child_process.h"
 #include "support/fake_window_parts.h"

@@ -11,7 +11,6 @@
 
 namespace {
 
-using brennik::platform::CanStoreInCp932;
 using brennik::platform::FromCp932;
 using brennik::platform::kRawByteBase;
 using brennik::platform::ToCp932;
@@ -35,7 +34,6 @@ TEST_P(Cp932StorableText, EncodesToTheseBytesAndReadsBack) {
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(*bytes, c.bytes);
     EXPECT_EQ(FromCp932(c.bytes), c.text);
-    EXPECT_TRUE(CanStoreInCp932(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +66,6 @@ class Cp932RefusedText : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(Cp932RefusedText, IsNotStorable) {
     const RefusedCase& c = GetParam();
     EXPECT_EQ(ToCp932(c.text), std::nullopt);
-    EXPECT_FALSE(CanStoreInCp932(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

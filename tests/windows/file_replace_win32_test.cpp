@@ -51,7 +51,7 @@ protected:
 
 TEST_F(SafeReplaceWin32, PutsTheNewBytesInPlaceAndLeavesNoTemporaryFile) {
     const std::string bytes = "\"0\",\"\x90\xDD\x92\xE8\",\"C:\\\x83\x81\x83\x82.txt\"\r\n";
-    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), bytes));
+    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), bytes, {}));
     EXPECT_EQ(ReadFileBytes(file_), bytes);
     EXPECT_EQ(CountEntries(folder_.path()), 1u);
 }
@@ -61,22 +61,22 @@ TEST_F(SafeReplaceWin32, WritesAFileOfSeveralMegabytesWhole) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<char>(i * 7 % 251);
     }
-    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), bytes));
+    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), bytes, {}));
     EXPECT_EQ(ReadFileBytes(file_), bytes);
 }
 
 TEST_F(SafeReplaceWin32, CreatesAMissingFileAndEmptiesWithNoBytes) {
     const fs::path fresh = folder_.path() / u"新しい.txt";
-    ASSERT_TRUE(ReplaceFileContents(fresh.u16string(), "abc"));
+    ASSERT_TRUE(ReplaceFileContents(fresh.u16string(), "abc", {}));
     EXPECT_EQ(ReadFileBytes(fresh), "abc");
-    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), ""));
+    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), "", {}));
     EXPECT_EQ(ReadFileBytes(file_), "");
     EXPECT_EQ(CountEntries(folder_.path()), 2u);
 }
 
 TEST_F(SafeReplaceWin32, MissingFolderNamesTheFileAndTheReason) {
     const fs::path inMissing = folder_.path() / u"無い" / u"設定.txt";
-    const brennik::Status status = ReplaceFileContents(inMissing.u16string(), "abc");
+    const brennik::Status status = ReplaceFileContents(inMissing.u16string(), "abc", {});
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(inMissing.u16string()), std::u16string::npos);
     EXPECT_NE(status.message().find(u"フォルダーが見つかりません"), std::u16string::npos);
@@ -107,7 +107,7 @@ class SafeReplaceWin32Blocked : public SafeReplaceWin32,
 
 TEST_P(SafeReplaceWin32Blocked, KeepsTheOldBytesAndRemovesTheTemporaryFile) {
     HANDLE held = GetParam().block(file_);
-    const brennik::Status status = ReplaceFileContents(file_.u16string(), "new bytes");
+    const brennik::Status status = ReplaceFileContents(file_.u16string(), "new bytes", {});
     if (held != INVALID_HANDLE_VALUE) {
         CloseHandle(held);
     }
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SafeReplaceWin32, AFolderInThePlaceOfTheFileIsLeftAlone) {
     fs::remove(file_);
     fs::create_directories(file_ / u"中身");
-    const brennik::Status status = ReplaceFileContents(file_.u16string(), "new bytes");
+    const brennik::Status status = ReplaceFileContents(file_.u16string(), "new bytes", {});
     ASSERT_FALSE(status.ok());
     EXPECT_TRUE(fs::is_directory(file_ / u"中身"));
     EXPECT_EQ(CountEntries(folder_.path()), 1u);
@@ -153,7 +153,7 @@ TEST_F(SafeReplaceWin32, AFolderInThePlaceOfTheFileIsLeftAlone) {
 
 TEST_F(SafeReplaceWin32, TheNewFileKeepsTheAttributesOfTheOld) {
     SetFileAttributesW(file_.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
-    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), "new bytes"));
+    ASSERT_TRUE(ReplaceFileContents(file_.u16string(), "new bytes", {}));
     EXPECT_EQ(ReadFileBytes(file_), "new bytes");
     EXPECT_NE(GetFileAttributesW(file_.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
     EXPECT_EQ(CountEntries(folder_.path()), 1u);
@@ -185,7 +185,7 @@ TEST_F(SafeReplaceWin32, AFileLetGoWithinASecondIsReplaced) {
         Sleep(300);
         CloseHandle(held);
     });
-    const brennik::Status status = ReplaceFileContents(file_.u16string(), "new bytes");
+    const brennik::Status status = ReplaceFileContents(file_.u16string(), "new bytes", {});
     letGo.join();
     EXPECT_TRUE(status.ok());
     EXPECT_EQ(ReadFileBytes(file_), "new bytes");
@@ -253,7 +253,8 @@ TEST(SafeReplaceWin32FullDisk, AWriteThatRunsOutOfSpaceKeepsTheOldBytes) {
     const std::string old = "\"0\",\"old\",\"\"\r\n";
     WriteFileBytes(file, old);
 
-    const brennik::Status status = ReplaceFileContents(file.u16string(), std::string(1 << 20, 'x'));
+    const brennik::Status status =
+        ReplaceFileContents(file.u16string(), std::string(1 << 20, 'x'), {});
 
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(u"ディスクの空き領域が足りません"), std::u16string::npos);

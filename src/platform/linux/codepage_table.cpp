@@ -160,8 +160,4 @@ std::u16string FromCp932(std::string_view bytes) {
     return text;
 }
 
-bool CanStoreInCp932(std::u16string_view text) {
-    return ToCp932(text).has_value();
-}
-
 }  // namespace brennik::platform

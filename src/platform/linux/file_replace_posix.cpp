@@ -309,10 +309,6 @@ std::string ThisComputer() {
     return TemporaryComputerName(name);
 }
 
-Status ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
-    return ReplaceFileContents(path, bytes, ReplaceCheck{});
-}
-
 Status ReplaceFileContents(const std::u16string& path, std::string_view bytes,
                            const ReplaceCheck& check) {
     Result<Target> found = FindTarget(path);

@@ -231,8 +231,4 @@ std::optional<std::string> ToCp932(std::u16string_view text) {
     return bytes;
 }
 
-bool CanStoreInCp932(std::u16string_view text) {
-    return ToCp932(text).has_value();
-}
-
 }  // namespace brennik::platform

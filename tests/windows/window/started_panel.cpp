@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "store/settings_location.h"
 #include "store/slots.h"
 
 namespace brennik::test {

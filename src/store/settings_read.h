@@ -59,33 +59,4 @@ Result<SettingsRecords> ReadSettings(ByteInput& input, const std::u16string& pat
 Result<SettingsRecords> ReadSettingsFile(const std::u16string& path, const ReadLimits& limits,
                                          bool withTail);
 
-// Puts what a read found into the table: SlotId, SlotCaption, SlotPath, RecordsRead.
-void TakeRecords(Module1& table, const SettingsRecords& records);
-
-// ReadSettingsFile at table.SettingsPath into the table; the table changes only when the
-// read succeeds.
-Status ReadSlotFile(Module1& table, const ReadLimits& limits = {});
-
-// ReadSettings from input into the table; a failure message names table.SettingsPath.
-Status ReadSlotRecords(ByteInput& input, Module1& table, const ReadLimits& limits = {});
-
-// Whether text can stand in a field of the settings file at path in encoding: no
-// quotation mark, at most the longest field, only characters the encoding holds. A
-// failure (kind CannotStore) names the file, the text and why.
-Status CheckStorable(std::u16string_view text, Encoding encoding, std::u16string_view path);
-
-// One record of three quoted fields in reading form, ended by CR LF, or why it cannot be
-// (CheckStorable).
-Result<std::string> RecordBytes(const std::array<std::u16string_view, 3>& fields, Encoding encoding,
-                                std::u16string_view path);
-
-// The bytes of a new settings file in code page 932: 40 records (SlotId(i), captions(i),
-// paths(i)), each ended by CR LF; or why a text cannot stand in it.
-Result<std::string> SlotFileBytes(const Module1& table, const SlotTexts& captions,
-                                  const SlotTexts& paths);
-
-// Writes SlotFileBytes to the settings file, replacing it safely: on failure the previous
-// file stays whole.
-Status WriteSlotFile(const Module1& table, const SlotTexts& captions, const SlotTexts& paths);
-
 }  // namespace brennik

@@ -1,4 +1,4 @@
-#include "store/slot_file.h"
+#include "store/settings_read.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/file_read.h"
-#include "platform/file_replace.h"
 #include "store/settings_input.h"
 #include "store/slot_fields.h"
 #include "store/slot_number.h"
@@ -192,86 +191,6 @@ Result<SettingsRecords> ReadSettingsFile(const std::u16string& path, const ReadL
         read.steady = before && before.value() == after.value();
     }
     return read;
-}
-
-void TakeRecords(Module1& table, const SettingsRecords& records) {
-    table.SlotId = records.ids;
-    table.SlotCaption = records.captions;
-    table.SlotPath = records.paths;
-    table.RecordsRead = records.count;
-    table.FileEncoding = records.encoding;
-}
-
-Status ReadSlotRecords(ByteInput& input, Module1& table, const ReadLimits& limits) {
-    const Result<SettingsRecords> records = ReadSettings(input, table.SettingsPath, limits, false);
-    if (!records) {
-        return records.status();
-    }
-    TakeRecords(table, records.value());
-    return Status::Ok();
-}
-
-Status ReadSlotFile(Module1& table, const ReadLimits& limits) {
-    const Result<SettingsRecords> records = ReadSettingsFile(table.SettingsPath, limits, false);
-    if (!records) {
-        return records.status();
-    }
-    TakeRecords(table, records.value());
-    return Status::Ok();
-}
-
-Status CheckStorable(std::u16string_view text, Encoding encoding, std::u16string_view path) {
-    if (text.find(u'"') != std::u16string_view::npos) {
-        return Status::Failure(ErrorKind::CannotStore, CannotStoreQuoteMessage(path, text));
-    }
-    const ReadLimits limits;
-    if (text.size() > limits.fieldCharacters) {
-        return Status::Failure(ErrorKind::CannotStore,
-                               CannotStoreLengthMessage(path, text, limits.fieldCharacters));
-    }
-    if (const std::optional<std::u16string> character = FirstUnstorable(text, encoding)) {
-        return Status::Failure(
-            ErrorKind::CannotStore,
-            CannotStoreTextMessage(path, text, *character, EncodingName(encoding)));
-    }
-    return Status::Ok();
-}
-
-Result<std::string> RecordBytes(const std::array<std::u16string_view, 3>& fields, Encoding encoding,
-                                std::u16string_view path) {
-    std::string bytes;
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-        if (Status storable = CheckStorable(fields[f], encoding, path); !storable) {
-            return storable;
-        }
-        bytes += f > 0 ? ",\"" : "\"";
-        bytes += EncodeField(fields[f], encoding).value();
-        bytes += '"';
-    }
-    bytes += "\r\n";
-    return bytes;
-}
-
-Result<std::string> SlotFileBytes(const Module1& table, const SlotTexts& captions,
-                                  const SlotTexts& paths) {
-    std::string bytes;
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-        const Result<std::string> record = RecordBytes({table.SlotId[i], captions[i], paths[i]},
-                                                       Encoding::Cp932, table.SettingsPath);
-        if (!record) {
-            return record.status();
-        }
-        bytes += record.value();
-    }
-    return bytes;
-}
-
-Status WriteSlotFile(const Module1& table, const SlotTexts& captions, const SlotTexts& paths) {
-    const Result<std::string> bytes = SlotFileBytes(table, captions, paths);
-    if (!bytes) {
-        return bytes.status();
-    }
-    return platform::ReplaceFileContents(table.SettingsPath, bytes.value());
 }
 
 }  // namespace brennik
