@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "store/settings_encoding.h"
@@ -12,6 +13,16 @@ inline constexpr int kSlotCount = 40;
 
 // Forty texts, one per slot, indices 0 to 39; never resized.
 using SlotTexts = std::array<std::u16string, kSlotCount>;
+
+// A write that found slots changed both in the file and in this panel since the panel read
+// it, waiting for the user's answer: the slots in conflict (decided as a whole), what the
+// file held on them then, and whether the write was a save (else a drop's).
+struct SlotConflict {
+    std::array<bool, kSlotCount> slots{};
+    SlotTexts fileCaption;
+    SlotTexts filePath;
+    bool save = false;
+};
 
 // The slot table: the settings file's records in memory, and what each slot button
 // shows. One object, owned by the window for the whole run and handed to the store and
@@ -34,6 +45,12 @@ struct Module1 {
     // Whether the user changed the slot (a swap, a clear, a drop not yet written) in this
     // panel since the panel last read or wrote the settings file.
     std::array<bool, kSlotCount> ChangedInPanel{};
+    // What the file held on each slot (the caption and path loading shows there) when the
+    // panel last read or wrote it: a save tells from it what changed in the file meanwhile.
+    SlotTexts ReadCaption;
+    SlotTexts ReadPath;
+    // Set while a save or drop waits for the user's answer to a conflict.
+    std::optional<SlotConflict> Conflict;
 };
 
 }  // namespace brennik

@@ -2,18 +2,17 @@
 
 #include "platform/app_folder.h"
 #include "store/dropped_caption.h"
-#include "store/plan_write.h"
 #include "store/record_bytes.h"
-#include "store/settings_update.h"
-#include "store/slot_base.h"
+#include "store/slot_write.h"
 #include "store/slots.h"
 
 namespace brennik {
 
 // The slot takes the caption and the path at once, and the file's record of the slot is
-// written with them; the other slots are written as the file holds them now (PlanWrite),
-// so swaps and clears on them stay pending for the next save. When the file cannot be
-// written the slot stays changed and the next save writes it.
+// written with them (and the panel's changes linked to it); the other slots are written as
+// the file holds them now, so swaps and clears on them stay pending for the next save. When
+// the file cannot be written, or a conflict waits for the user's answer, the slot stays
+// changed and shows the dropped file.
 Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t index,
                            const DroppedData& data, const StoreOptions& options) {
     if (index < 0 || index >= kSlotCount || !data.OffersFileList()) {
@@ -37,24 +36,16 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
     table.ShownPath[slot] = path;
     table.ChangedInPanel[slot] = true;
     buttons.SetCaption(index, table.ShownCaption[slot]);
-    std::array<bool, kSlotCount> dropped{};
+    SlotSet dropped{};
     dropped[slot] = true;
-    const Result<PlannedFile> written = UpdateSettingsFile(
-        table.SettingsPath, table.RecordsRead, options, [&](const SettingsRecords* found) {
-            return found ? PlanWrite(table, *found, dropped) : PlanShown(table);
-        });
-    if (!written) {
-        if (written.status().kind() == ErrorKind::CannotStore) {
-            table.ShownCaption[slot] = shownCaption;
-            table.ShownPath[slot] = shownPath;
-            table.ChangedInPanel[slot] = changed;
-            buttons.SetCaption(index, shownCaption);
-        }
-        return written.status();
+    const Status written = WriteAtOnce(table, dropped, options);
+    if (written.kind() == ErrorKind::CannotStore) {
+        table.ShownCaption[slot] = shownCaption;
+        table.ShownPath[slot] = shownPath;
+        table.ChangedInPanel[slot] = changed;
+        buttons.SetCaption(index, shownCaption);
     }
-    TakeWritten(table, written.value());
-    table.ChangedInPanel[slot] = false;
-    return Status::Ok();
+    return written;
 }
 
 }  // namespace brennik

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/module1.h"
+#include "store/slots.h"
 
 namespace brennik {
 
@@ -36,10 +37,6 @@ struct SlotSides {
     const SlotContent& Panel() const { return PanelChanged() ? shown : base; }
 };
 using SlotSidesTable = std::array<SlotSides, kSlotCount>;
-
-// The user's answer where the panel and the file changed the same slots: write this panel's
-// arrangement of them (上書き), or drop its changes to them and take the file's (読み直す).
-enum class ConflictAnswer { Overwrite, Reread };
 
 // How a write merges the panel's changes with the file's.
 struct SlotMerge {

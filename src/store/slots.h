@@ -27,11 +27,25 @@ Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_v
 // Writes 40 records, record i with slot number i: for a slot changed in this panel
 // since the file was last read or written, what it shows; for every other slot what the
 // file holds now, as its bytes where the record already stands in its place; and after
-// them whatever followed the 40th record. The encoding stays the file's. A file removed
-// meanwhile is written anew with what the panel shows. The buttons then show what was
-// written. On failure nothing changes, the file included, and the changes wait for the
+// them whatever followed the 40th record. Where the file changed slots this panel changed
+// too (and the two differ), nothing is written: the failure has kind Conflict, and
+// table.Conflict names the slots for AnswerConflict. The encoding stays the file's. A file
+// removed meanwhile is written anew with what the panel shows. The buttons then show what
+// was written. On failure nothing changes, the file included, and the changes wait for the
 // next save. Under the panels' lock; see StoreOptions for the waits.
 Status SaveSlots(Module1& table, SlotButtons& buttons, const StoreOptions& options = {});
+
+// The user's answer where a save or drop found that the file and this panel changed the
+// same slots: write this panel's arrangement of them (上書き), or drop its changes to them and
+// show what the file holds (読み直す).
+enum class ConflictAnswer { Overwrite, Reread };
+
+// After a save or drop that failed with kind Conflict (nothing written; table.Conflict names
+// the slots, decided as a whole): applies the answer and makes the write again, which merges
+// as before and may meet a newer conflict. 読み直す after a drop writes nothing: the drop was
+// one of the changes dropped.
+Status AnswerConflict(Module1& table, SlotButtons& buttons, ConflictAnswer answer,
+                      const StoreOptions& options = {});
 
 // Edit-mode gestures on the working arrangement, each slot's caption and path together:
 // the slots source and target exchange what they show; the slot index is emptied. Both
@@ -41,8 +55,9 @@ void ClearSlot(Module1& table, SlotButtons& buttons, std::int16_t index);
 
 // A drop on slot button index (the panel calls it only in edit mode): the first dropped
 // file becomes the slot's caption and path, and its record in the settings file is
-// rewritten at once, the other records kept as the file holds them; changes on other
-// slots wait for the next save.
+// rewritten at once, with the panel's changes linked to it (the swap that moved the record
+// it replaces), the other records kept as the file holds them; changes on other slots wait
+// for the next save. A conflict with the file's changes is told as SaveSlots tells it.
 Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t index,
                            const DroppedData& data, const StoreOptions& options = {});
 

@@ -176,7 +176,8 @@ struct SettleCase {
     std::string found;
     std::string finished;
     int waits;
-    std::string saved;  // after the panel's swap of slots 0 and 1
+    std::string saved;   // after the panel's swap of slots 0 and 1 (and 上書き when asked)
+    bool asked = false;  // the file emptied the slots the swap changed: a conflict
 };
 
 void PrintTo(const SettleCase& row, std::ostream* out) {
@@ -207,8 +208,13 @@ TEST_P(Settle, AFileBeingRewrittenIsGivenItsSecondThenTakenAsItIs) {
     ASSERT_EQ(waits, 0);
     SwapSlots(table, buttons, 0, 1);
     settings.Write(GetParam().found);
-    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    Status saved = SaveSlots(table, buttons, options);
     EXPECT_EQ(waits, GetParam().waits);
+    if (GetParam().asked) {
+        ASSERT_EQ(saved.kind(), ErrorKind::Conflict);
+        saved = AnswerConflict(table, buttons, ConflictAnswer::Overwrite, options);
+    }
+    ASSERT_TRUE(saved.ok());
     EXPECT_EQ(settings.Bytes(), GetParam().saved);
 }
 
@@ -233,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                            bytes += Record(std::to_string(i), "", "");
                        }
                        return bytes;
-                   }()}),
+                   }(),
+                   true}),
     [](const ::testing::TestParamInfo<SettleCase>& row) { return std::string(row.param.name); });
 
 TEST(SharedFile, AClicksReReadWaitsForAFileBeingRewritten) {
