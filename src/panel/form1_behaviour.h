@@ -56,16 +56,18 @@ public:
     // The clipboard pasted on slot button index (Ctrl+V): in edit mode its first file is
     // registered there as a drop would be; in normal mode nothing happens.
     void Command1_Paste(std::int16_t index, const DroppedData& clipboard);
-    // Switches the mode; leaving edit mode saves.
+    // Switches the mode; leaving edit mode saves the slots changed in this panel, or with none
+    // writes nothing and shows what the file holds now.
     void Command2_Click();
-    // Saves, then ends the program; a failed save does not end it.
+    // Saves the slots changed in this panel (none: nothing is written), then ends the program.
+    // A save that fails asks whether to end without saving; the default keeps the panel.
     void Command3_Click();
     // The settings file may have been changed by another program or panel (the window's
     // notice, once the file has settled). In normal mode the slots show what the file holds
     // now, unless the file is still as the panel last read or wrote it; a read that fails
     // shows no message (the next click or save tells it). Edit mode keeps its working
-    // arrangement (leaving it saves, which takes in what changed meanwhile), as does a panel
-    // whose arrangement a failed save left unsaved. While a slot is being opened, the read
+    // arrangement (leaving it saves or reads, either taking in what changed meanwhile), as does a
+    // panel whose arrangement a failed save left unsaved. While a slot is being opened, the read
     // waits until the opening is over. Once ended, nothing.
     void SettingsFileChanged();
 

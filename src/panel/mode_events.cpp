@@ -1,5 +1,6 @@
-// Command2 switches the mode, Command3 saves and ends.
+// Command2 switches the mode, Command3 saves what changed and ends.
 #include "panel/form1_behaviour.h"
+#include "panel/question.h"
 #include "store/slots.h"
 
 namespace brennik::panel {
@@ -20,18 +21,29 @@ void Form1Behaviour::Command2_Click() {
     SetMode(Mode::Normal);
     view_.SetCommand2Caption(std::u16string(kCommand2Normal.caption));
     view_.SetCommand2Background(kCommand2Normal.background);
-    Succeeded(Written(SaveSlots(table_, *this, storeOptions_)));
+    if (HoldsUnsavedChanges()) {
+        Succeeded(Written(SaveSlots(table_, *this, storeOptions_)));
+    } else {
+        // Nothing to write: normal mode shows what the file came to hold meanwhile.
+        SettingsFileChanged();
+    }
 }
 
-// A save that fails does not end the program, so the arrangement is not lost.
+// With nothing to save the program just ends. A save that fails asks whether to end without
+// saving; the default keeps the panel, so that the arrangement is not lost.
 void Form1Behaviour::Command3_Click() {
     const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
-    if (Succeeded(Written(SaveSlots(table_, *this, storeOptions_)))) {
-        EndProgram();
+    if (HoldsUnsavedChanges()) {
+        const Status saved = Written(SaveSlots(table_, *this, storeOptions_));
+        if (!saved &&
+            view_.Ask(CloseWithoutSavingQuestion(saved.message())) != kCloseWithoutSaving) {
+            return;
+        }
     }
+    EndProgram();
 }
 
 }  // namespace brennik::panel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "panel/layout.h"
+#include "panel/question.h"
 
 namespace brennik::panel {
 
@@ -39,6 +40,9 @@ public:
     virtual void EndProgram() = 0;
     // Tells the user what failed (a Japanese message naming the file or target and why).
     virtual void ShowMessage(const std::u16string& message) = 0;
+    // Asks the user question in a modal box over the window and returns the index of the
+    // choice made: question.defaultChoice when the box is closed without one.
+    virtual int Ask(const Question& question) = 0;
 };
 
 }  // namespace brennik::panel

@@ -71,4 +71,18 @@ void FakeView::ShowMessage(const std::u16string& message) {
     }
 }
 
+int FakeView::Ask(const panel::Question& question) {
+    log.push_back("ask");
+    questions.push_back(question);
+    if (whileMessageShows) {
+        whileMessageShows();
+    }
+    if (answers.empty()) {
+        return question.defaultChoice;
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 }  // namespace brennik::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     std::int16_t Check1Value() const override;
     void EndProgram() override;
     void ShowMessage(const std::u16string& message) override;
+    int Ask(const panel::Question& question) override;
 
     SlotTexts command1;
     // Kept apart from the log: they follow the captions, told after each handler.
@@ -42,7 +44,11 @@ public:
     std::int16_t check1 = 0;
     int ends = 0;
     std::vector<std::u16string> messages;
-    // Runs while a message shows, as other events do while a window's message box is up.
+    // The questions asked, and the answers given to them in turn; with none left a question
+    // is answered as a box closed without a choice (its default).
+    std::vector<panel::Question> questions;
+    std::deque<int> answers;
+    // Runs while a message or a question shows, as other events do while a window's box is up.
     std::function<void()> whileMessageShows;
     mutable std::vector<std::string> log;
 };

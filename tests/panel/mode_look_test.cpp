@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/release_target.h"
 #include "panel_rig.h"
 
 namespace brennik::test {
@@ -71,12 +72,13 @@ TEST(Command2Order, EnteringChangesMarkerCaptionFontColour) {
     EXPECT_FALSE(rig.settings.Rewritten());
 }
 
-// Leaving: marker, caption, colour (the font size stays), then the save, which tells
-// the slot buttons what to show and nothing else.
+// Leaving with a swap: marker, caption, colour (the font size stays), then the save, which
+// tells the slot buttons what to show and nothing else.
 TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
     PanelRig rig({});
     rig.behaviour.Form_Load();
     rig.behaviour.Command2_Click();
+    rig.behaviour.SlotDragReleased(0, panel::ReleaseTarget::Slot(1));
     rig.view.log.clear();
     rig.behaviour.Command2_Click();
     const std::vector<std::string> look = {"Label1 \"\"", "Command2 caption \"\"",
@@ -88,11 +90,24 @@ TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
     EXPECT_TRUE(rig.settings.Rewritten());
 }
 
+// Leaving with nothing changed: the look alone, nothing read or written.
+TEST(Command2Order, LeavingWithNothingChangedOnlyChangesTheLook) {
+    PanelRig rig({});
+    rig.behaviour.Form_Load();
+    rig.behaviour.Command2_Click();
+    rig.view.log.clear();
+    rig.behaviour.Command2_Click();
+    EXPECT_EQ(rig.view.log, (std::vector<std::string>{"Label1 \"\"", "Command2 caption \"\"",
+                                                      "Command2 background 0x00E0E0E0"}));
+    EXPECT_FALSE(rig.settings.Rewritten());
+}
+
 // A save that fails on the way out: normal mode already shows, then the message.
 TEST(Command2Order, FailedSaveOnLeavingComesAfterTheLook) {
     PanelRig rig({});
     rig.behaviour.Form_Load();
     rig.behaviour.Command2_Click();
+    rig.behaviour.SlotDragReleased(0, panel::ReleaseTarget::Slot(1));
     rig.settings.Block();
     rig.view.log.clear();
     rig.behaviour.Command2_Click();
@@ -103,10 +118,12 @@ TEST(Command2Order, FailedSaveOnLeavingComesAfterTheLook) {
     EXPECT_FALSE(rig.behaviour.EditMode());
 }
 
-// Command3: the save first, then the end.
+// Command3 with a swap: the save first, then the end.
 TEST(Command3Order, SavesThenEnds) {
     PanelRig rig({});
     rig.behaviour.Form_Load();
+    rig.behaviour.Command2_Click();
+    rig.behaviour.SlotDragReleased(0, panel::ReleaseTarget::Slot(1));
     rig.view.log.clear();
     rig.behaviour.Command3_Click();
     ASSERT_FALSE(rig.view.log.empty());
@@ -114,6 +131,16 @@ TEST(Command3Order, SavesThenEnds) {
     EXPECT_TRUE(std::all_of(rig.view.log.begin(), rig.view.log.end() - 1, IsSlotCaption));
     EXPECT_EQ(rig.settings.Bytes(), SettingsBytes({}));
     EXPECT_TRUE(rig.settings.Rewritten());
+}
+
+// Command3 with nothing changed: the end alone.
+TEST(Command3Order, WithNothingChangedOnlyEnds) {
+    PanelRig rig({});
+    rig.behaviour.Form_Load();
+    rig.view.log.clear();
+    rig.behaviour.Command3_Click();
+    EXPECT_EQ(rig.view.log, std::vector<std::string>{"end"});
+    EXPECT_FALSE(rig.settings.Rewritten());
 }
 
 }  // namespace

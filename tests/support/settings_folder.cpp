@@ -1,5 +1,6 @@
 #include "support/settings_folder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +9,10 @@
 namespace brennik::test {
 
 SettingsFolder::SettingsFolder() : path_(folder_.Child(u"設定.txt")) {}
+
+SettingsFolder::~SettingsFolder() {
+    Remove();
+}
 
 void SettingsFolder::Write(std::string_view bytes) const {
     Remove();
@@ -35,8 +40,37 @@ bool SettingsFolder::Rewritten() const {
            !std::filesystem::equivalent(path, remembered_.path() / "remembered", error);
 }
 
+void SettingsFolder::Backdate() const {
+    const std::filesystem::path path = platform::NativePath(path_);
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+}
+
+std::filesystem::file_time_type SettingsFolder::Time() const {
+    std::error_code error;
+    return std::filesystem::last_write_time(platform::NativePath(path_), error);
+}
+
 std::string SettingsFolder::Bytes() const {
     return ReadBytes(path_);
+}
+
+void SettingsFolder::SetReadOnly(bool readOnly) const {
+    using std::filesystem::perms;
+    constexpr perms kWrite = perms::owner_write | perms::group_write | perms::others_write;
+    std::filesystem::permissions(
+        platform::NativePath(path_), kWrite,
+        readOnly ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add);
+}
+
+std::filesystem::file_time_type SettingsFolder::Time() const {
+    return std::filesystem::last_write_time(platform::NativePath(path_));
+}
+
+void SettingsFolder::Backdate() const {
+    std::filesystem::last_write_time(
+        platform::NativePath(path_),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
 }
 
 void SettingsFolder::Block() const {
@@ -46,6 +80,9 @@ void SettingsFolder::Block() const {
 
 void SettingsFolder::Remove() const {
     std::error_code error;
+    // Windows deletes no read-only file.
+    std::filesystem::permissions(platform::NativePath(path_), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, error);
     std::filesystem::remove_all(platform::NativePath(path_), error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace brennik::test {
 class SettingsFolder {
 public:
     SettingsFolder();
+    // The file goes first, a read-only one too, so that the folder can go.
+    ~SettingsFolder();
+    SettingsFolder(const SettingsFolder&) = delete;
+    SettingsFolder& operator=(const SettingsFolder&) = delete;
 
     const TempFolder& folder() const { return folder_; }
     // The settings file's full path.
@@ -30,8 +35,18 @@ public:
     // is not rewritten).
     void Remember() const;
     bool Rewritten() const;
+    // Sets the settings file's modification time an hour back, so that a write now shows in
+    // it whatever the file system's clock grain; and the time it has.
+    void Backdate() const;
+    std::filesystem::file_time_type Time() const;
     // The settings file's bytes; empty when it cannot be read.
     std::string Bytes() const;
+    // Marks the settings file read-only (its mode, or its attribute on Windows), or writable.
+    void SetReadOnly(bool readOnly) const;
+    // The settings file's time of last change, and a day before now put in its place, so that
+    // a write shows in the time however soon it comes.
+    std::filesystem::file_time_type Time() const;
+    void Backdate() const;
     // Puts a folder in the settings file's place, so that it can be neither read nor written.
     void Block() const;
     // Removes the settings file, or the folder that blocks it.

@@ -1,5 +1,5 @@
 // Edit mode as the Qt window shows it: Command2 in its three states with the marker never
-// showing, and Command3's click saving and ending through the window.
+// showing, and Command3's click saving what changed and ending through the window.
 #include <QLabel>
 #include <QTest>
 
@@ -77,14 +77,13 @@ void Form1EditModeTest::command2States() {
         QCOMPARE(image.pixelColor(x, image.height() / 2), QColor(192, 255, 192));
     }
     QVERIFY(!panel.form.Ended());
-    // Only leaving edit mode saves.
-    const bool saved = clicks >= 2;
-    QCOMPARE(folder_.Rewritten(), saved);
+    // Nothing changed: leaving edit mode writes nothing.
+    QVERIFY(!folder_.Rewritten());
 }
 
 void Form1EditModeTest::command3SavesAndEnds_data() {
     QTest::addColumn<bool>("editMode");
-    QTest::newRow("normal mode rewrites the file") << false;
+    QTest::newRow("normal mode with nothing changed writes nothing") << false;
     QTest::newRow("edit mode saves the working arrangement") << true;
 }
 
@@ -100,6 +99,7 @@ void Form1EditModeTest::command3SavesAndEnds() {
     }
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
     QCOMPARE(QBytes(folder_.Bytes()), QBytes(SettingsBytes(expected)));
+    QCOMPARE(folder_.Rewritten(), editMode);
     QVERIFY(panel.form.Ended());
     QVERIFY(!panel.form.isVisible());
     // Saved without switching the mode first.

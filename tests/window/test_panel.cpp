@@ -12,6 +12,17 @@
 
 namespace brennik::test {
 
+int RecordingMessages::Ask(QWidget& window, const panel::Question& question) {
+    askedOver.push_back(&window);
+    questions.push_back(question);
+    if (answers.empty()) {
+        return question.defaultChoice;
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 TestPanel::TestPanel(const SettingsFolder& folder) : form(table, client, messages, folder.path()) {}
 
 void StartShown(TestPanel& panel) {

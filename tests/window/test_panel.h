@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <Qt>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,20 @@ class QWidget;
 
 namespace brennik::test {
 
-// Keeps every message instead of showing it.
+// Keeps every message and question instead of showing it; each question takes the next of
+// the answers given beforehand, or with none left its default (a box closed unanswered).
 class RecordingMessages final : public MessageSink {
 public:
     void Warn(QWidget& window, const std::u16string& message) override {
         windows.push_back(&window);
         messages.push_back(message);
     }
+    int Ask(QWidget& window, const panel::Question& question) override;
     std::vector<std::u16string> messages;
     std::vector<const QWidget*> windows;  // the window each message was given with
+    std::vector<panel::Question> questions;
+    std::vector<const QWidget*> askedOver;  // the window each question was asked over
+    std::deque<int> answers;
 };
 
 // A panel with its own slot table, recording automation client and message record, on the

@@ -76,6 +76,7 @@ private:
     std::int16_t Check1Value() const override;
     void EndProgram() override;
     void ShowMessage(const std::u16string& message) override;
+    int Ask(const panel::Question& question) override;
 
     void WatchSettingsFile();
 

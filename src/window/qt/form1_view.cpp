@@ -71,4 +71,8 @@ void Form1::ShowMessage(const std::u16string& message) {
     messages_.Warn(*this, message);
 }
 
+int Form1::Ask(const panel::Question& question) {
+    return messages_.Ask(*this, question);
+}
+
 }  // namespace brennik

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "panel/question.h"
+
 class QWidget;
 
 namespace brennik {
 
-// Where the window's messages go: a warning box for the user, a record in tests.
+// Where the window's messages and questions go: a box for the user; in tests a record, with
+// the answers given beforehand.
 class MessageSink {
 public:
     MessageSink() = default;
@@ -17,6 +20,9 @@ public:
     // Tells the user what failed (a Japanese message naming the file or target and why);
     // window is the panel's window, which the message belongs to.
     virtual void Warn(QWidget& window, const std::u16string& message) = 0;
+    // Asks question in a modal box over window; returns the index of the choice made, the
+    // question's default when the box is closed without one.
+    virtual int Ask(QWidget& window, const panel::Question& question) = 0;
 };
 
 }  // namespace brennik
