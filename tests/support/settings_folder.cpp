@@ -63,16 +63,6 @@ void SettingsFolder::SetReadOnly(bool readOnly) const {
         readOnly ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add);
 }
 
-std::filesystem::file_time_type SettingsFolder::Time() const {
-    return std::filesystem::last_write_time(platform::NativePath(path_));
-}
-
-void SettingsFolder::Backdate() const {
-    std::filesystem::last_write_time(
-        platform::NativePath(path_),
-        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
-}
-
 void SettingsFolder::Block() const {
     Remove();
     std::filesystem::create_directories(platform::NativePath(path_));

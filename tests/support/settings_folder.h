@@ -43,10 +43,6 @@ public:
     std::string Bytes() const;
     // Marks the settings file read-only (its mode, or its attribute on Windows), or writable.
     void SetReadOnly(bool readOnly) const;
-    // The settings file's time of last change, and a day before now put in its place, so that
-    // a write shows in the time however soon it comes.
-    std::filesystem::file_time_type Time() const;
-    void Backdate() const;
     // Puts a folder in the settings file's place, so that it can be neither read nor written.
     void Block() const;
     // Removes the settings file, or the folder that blocks it.
