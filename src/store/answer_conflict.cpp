@@ -61,7 +61,7 @@ Status AnswerConflict(Module1& table, SlotButtons& buttons, ConflictAnswer answe
         }
     }
     return conflict.save ? SaveSlots(table, buttons, options)
-                         : WriteAtOnce(table, conflict.slots, options);
+                         : WriteAtOnce(table, buttons, conflict.slots, options);
 }
 
 }  // namespace brennik

@@ -38,7 +38,7 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
     buttons.SetCaption(index, table.ShownCaption[slot]);
     SlotSet dropped{};
     dropped[slot] = true;
-    const Status written = WriteAtOnce(table, dropped, options);
+    const Status written = WriteAtOnce(table, buttons, dropped, options);
     if (written.kind() == ErrorKind::CannotStore) {
         table.ShownCaption[slot] = shownCaption;
         table.ShownPath[slot] = shownPath;

@@ -69,17 +69,24 @@ Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool sa
     return WrittenSlots{written.value(), fromPanel};
 }
 
-Status WriteAtOnce(Module1& table, const SlotSet& writing, const StoreOptions& options) {
+Status WriteAtOnce(Module1& table, SlotButtons& buttons, const SlotSet& writing,
+                   const StoreOptions& options) {
     const Result<WrittenSlots> written = WriteMerged(table, writing, false, options);
     if (!written) {
         return written.status();
     }
+    const PlannedFile& file = written.value().file;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         if (written.value().fromPanel[slot]) {
             table.ChangedInPanel[slot] = false;
         }
+        if (!table.ChangedInPanel[slot]) {
+            table.ShownCaption[slot] = file.captions[slot];
+            table.ShownPath[slot] = file.paths[slot];
+            buttons.SetCaption(static_cast<int>(slot), file.captions[slot]);
+        }
     }
-    TakeWritten(table, written.value().file);
+    TakeWritten(table, file);
     return Status::Ok();
 }
 

@@ -23,7 +23,8 @@ Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool sa
                                  const StoreOptions& options);
 
 // A write made at once, as a drop's: the slots taken from the panel count as saved, its
-// other changes wait for the next save.
-Status WriteAtOnce(Module1& table, const SlotSet& writing, const StoreOptions& options);
+// other changes wait for the next save, and every slot without one shows what was written.
+Status WriteAtOnce(Module1& table, SlotButtons& buttons, const SlotSet& writing,
+                   const StoreOptions& options);
 
 }  // namespace brennik

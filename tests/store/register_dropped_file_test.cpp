@@ -86,7 +86,7 @@ TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) 
     ReadFile();
     ASSERT_TRUE(Drop(12, {path, PathOf(u"other.txt")}).ok());
     EXPECT_EQ(buttons.Caption(12), u"報告①");
-    EXPECT_EQ(buttons.Caption(13), u"before");
+    EXPECT_EQ(buttons.Caption(13), u"c13") << "a slot without a pending change shows the file";
     EXPECT_EQ(table.SlotCaption[12], u"報告①");
     EXPECT_EQ(table.SlotPath[12], path);
     Module1 read;
