@@ -111,6 +111,7 @@ RunReport RunPanel(const SharedPlace& place, int panel, int rounds, const Wideni
         report.failure = Utf8(loaded.message());
         return report;
     }
+    PutMark(LoadedMark(place.signals, panel));
     if (!AwaitMark(GoMark(place.signals), kRunLimit)) {
         report.failure = "the run did not start";
         return report;
