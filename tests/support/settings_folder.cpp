@@ -40,10 +40,14 @@ bool SettingsFolder::Rewritten() const {
            !std::filesystem::equivalent(path, remembered_.path() / "remembered", error);
 }
 
+// A folder put in the file's place may refuse a new time (Wine does): it is never written.
 void SettingsFolder::Backdate() const {
     const std::filesystem::path path = platform::NativePath(path_);
-    std::filesystem::last_write_time(
-        path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+    std::error_code error;
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, error);
+    if (!error) {
+        std::filesystem::last_write_time(path, time - std::chrono::hours(1), error);
+    }
 }
 
 std::filesystem::file_time_type SettingsFolder::Time() const {
