@@ -238,8 +238,10 @@ TEST_P(RandomOverlaps, NoRecordComesOutTwiceAndNoneVanishesUnlessAUserTookItOut)
             ADD_FAILURE() << record << " is held " << times << " times";
         }
     }
+    const double perThousand = 1000.0 * (lost + doubled) / (row.panels * std::max(rounds, 1));
     std::cout << "sharing: overlap: " << row.name << ": " << row.panels << " panels x " << rounds
-              << " rounds, asked " << asked << ", lost " << lost << ", doubled " << doubled << "\n";
+              << " rounds, asked " << asked << ", lost " << lost << ", doubled " << doubled << " ("
+              << perThousand << " per 1,000 rounds)\n";
 }
 
 const RandomCase kRandomCases[] = {
