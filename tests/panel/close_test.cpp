@@ -66,16 +66,6 @@ const Captions kSwapped = {{3, u"議事録"}, {5, u"メモ"}, {7, u"売上"}};
 const SlotRecords kSwappedRecords = With(
     SampleRecords(), {{3, {u"議事録", Doc(u"minutes.txt")}}, {7, {u"売上", Doc(u"sales.txt")}}});
 
-Captions Shown(const FakeView& view) {
-    Captions shown;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (!view.command1[static_cast<std::size_t>(i)].empty()) {
-            shown[i] = view.command1[static_cast<std::size_t>(i)];
-        }
-    }
-    return shown;
-}
-
 struct CloseCase {
     const char* name;
     Step start = Load;
@@ -137,7 +127,7 @@ TEST_P(Closing, WritesOnlyWhatChangedAndAsksWhenTheSaveFails) {
     EXPECT_EQ(rig.behaviour.Ended(), row.ended);
     EXPECT_EQ(rig.view.ends, row.ended ? 1 : 0);
     EXPECT_EQ(rig.behaviour.EditMode(), row.editMode);
-    EXPECT_EQ(Shown(rig.view), row.shown);
+    EXPECT_EQ(rig.view.ShownCaptions(), row.shown);
     EXPECT_EQ(rig.view.messages.size(), row.messages) << "a failed 閉じる tells it in its question";
     EXPECT_TRUE(rig.client.calls().empty());
 }
@@ -306,7 +296,7 @@ TEST(ClosingOrder, ANoticeWhileAskingKeepsTheArrangement) {
     rig.view.answers = {panel::kKeepOpen};
     rig.behaviour.Command3_Click();
     ASSERT_EQ(rig.view.questions.size(), 1U);
-    EXPECT_EQ(Shown(rig.view), kSwapped);
+    EXPECT_EQ(rig.view.ShownCaptions(), kSwapped);
     EXPECT_FALSE(rig.behaviour.Ended());
 }
 

@@ -71,16 +71,6 @@ Captions CaptionsOf(const SlotRecords& records) {
     return captions;
 }
 
-Captions Shown(const FakeView& view) {
-    Captions shown;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (!view.command1[static_cast<std::size_t>(i)].empty()) {
-            shown[i] = view.command1[static_cast<std::size_t>(i)];
-        }
-    }
-    return shown;
-}
-
 struct ConflictCase {
     const char* name;
     std::vector<Step> gestures;  // in edit mode, before the other panel writes
@@ -118,7 +108,7 @@ TEST_P(Conflicts, AreAskedAndTheAnswerHoldsForTheSlotsAsAWhole) {
         EXPECT_EQ(question.defaultChoice, panel::kReread) << "読み直す loses nothing of the file";
     }
     EXPECT_EQ(rig.settings.Bytes(), SettingsBytes(row.written));
-    EXPECT_EQ(Shown(rig.view), CaptionsOf(row.written));
+    EXPECT_EQ(rig.view.ShownCaptions(), CaptionsOf(row.written));
     EXPECT_TRUE(rig.view.messages.empty());
     EXPECT_EQ(rig.behaviour.Ended(), row.ended);
 }

@@ -85,4 +85,14 @@ int FakeView::Ask(const panel::Question& question) {
     return answer;
 }
 
+std::map<int, std::u16string> FakeView::ShownCaptions() const {
+    std::map<int, std::u16string> shown;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (!command1[static_cast<std::size_t>(i)].empty()) {
+            shown[i] = command1[static_cast<std::size_t>(i)];
+        }
+    }
+    return shown;
+}
+
 }  // namespace brennik::test

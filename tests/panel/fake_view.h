@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     void EndProgram() override;
     void ShowMessage(const std::u16string& message) override;
     int Ask(const panel::Question& question) override;
+
+    // The slots that show a caption: index -> caption.
+    std::map<int, std::u16string> ShownCaptions() const;
 
     SlotTexts command1;
     // Kept apart from the log: they follow the captions, told after each handler.

@@ -5,21 +5,13 @@
 #include <string>
 #include <thread>
 
-#include "platform/native_path.h"
 #include "sharing/answering_panel.h"
-#include "sharing/save_window.h"
 #include "sharing/sharing_rounds.h"
 #include "sharing/sharing_runs.h"
+#include "sharing/started_rounds.h"
 
 namespace brennik::sharing {
 namespace {
-
-constexpr std::chrono::milliseconds kRunLimit{60000};
-
-std::string Utf8(const std::u16string& text) {
-    const std::u8string bytes = platform::NativePath(text).u8string();
-    return {bytes.begin(), bytes.end()};
-}
 
 class OverlapRounds {
 public:
@@ -84,22 +76,9 @@ private:
 RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, Answering answering) {
     RunReport report;
     OverlapRounds overlap(place, panel, answering);
-    if (Status loaded = overlap.Load(); !loaded) {
-        report.failure = Utf8(loaded.message());
-        return report;
-    }
-    PutMark(LoadedMark(place.signals, panel));
-    if (!AwaitMark(GoMark(place.signals), kRunLimit)) {
-        report.failure = "the run did not start";
-        return report;
-    }
-    for (int round = 1; round <= rounds; ++round) {
-        if (Status done = overlap.Round(round, report); !done) {
-            report.failure = "round " + std::to_string(round) + ": " + Utf8(done.message());
-            break;
-        }
-        ++report.made;
-    }
+    RunStartedRounds(
+        place, panel, rounds, [&] { return overlap.Load(); },
+        [&](int round) { return overlap.Round(round, report); }, report);
     report.asked = overlap.panel().asked();
     report.added = overlap.panel().added();
     report.discarded = overlap.panel().discarded();

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/native_path.h"
 #include "sharing/answering_panel.h"
 #include "sharing/save_window.h"
 #include "sharing/sharing_rounds.h"
 #include "sharing/sharing_runs.h"
+#include "sharing/started_rounds.h"
 
 namespace brennik::sharing {
 namespace {
@@ -36,11 +36,6 @@ std::optional<int> SlotIn(const std::string& field) {
         return std::nullopt;
     }
     return slot;
-}
-
-std::string Utf8(const std::u16string& text) {
-    const std::u8string bytes = platform::NativePath(text).u8string();
-    return {bytes.begin(), bytes.end()};
 }
 
 // One step; what failed, or nothing.
