@@ -412,6 +412,19 @@ const PairingCase kCases[] = {
      {{2, u"c", u"pc"}, {3, u"d", u"pd"}},
      {Swap(2, 3), OtherSets(2, u"x", u"px"), SaveAsked(kReread)},
      {{2, u"x", u"px"}, {3, u"d", u"pd"}}},
+    // A drop while a swap waits: the slots linked to the swap stay as the panel read them,
+    // though another panel's swap of 1 and 9 reached the file meanwhile, so that the save
+    // still sees that change (and no record comes out twice, whatever the answer).
+    {"a_pending_swap_meets_another_after_a_drop_overwritten",
+     {{1, u"b", u"pb"}, {2, u"c", u"pc"}, {9, u"z", u"pz"}},
+     {Swap(1, 2), OtherSets(1, u"z", u"pz"), OtherSets(9, u"b", u"pb"), Drop(7, u"w/x.txt"),
+      SaveAsked(kOverwrite)},
+     {{1, u"c", u"pc"}, {2, u"b", u"pb"}, {7, u"x", u"w/x.txt"}, {9, u"z", u"pz"}}},
+    {"a_pending_swap_meets_another_after_a_drop_reread",
+     {{1, u"b", u"pb"}, {2, u"c", u"pc"}, {9, u"z", u"pz"}},
+     {Swap(1, 2), OtherSets(1, u"z", u"pz"), OtherSets(9, u"b", u"pb"), Drop(7, u"w/x.txt"),
+      SaveAsked(kReread)},
+     {{1, u"z", u"pz"}, {2, u"c", u"pc"}, {7, u"x", u"w/x.txt"}, {9, u"b", u"pb"}}},
     // This panel drops on a slot another panel's swap changed: the drop's write is asked.
     {"a_drop_against_a_swap_in_the_file_overwritten",
      {{2, u"c", u"pc"}, {3, u"d", u"pd"}},
