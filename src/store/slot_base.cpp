@@ -22,14 +22,15 @@ void TakeRecords(Module1& table, const SettingsRecords& records) {
     table.Conflict.reset();
 }
 
-void TakeWritten(Module1& table, const PlannedFile& planned) {
+void TakeWritten(Module1& table, const PlannedFile& planned,
+                 const std::array<bool, kSlotCount>& pending) {
     table.SlotId = planned.ids;
     table.SlotCaption = planned.captions;
     table.SlotPath = planned.paths;
     table.RecordsRead = kSlotCount;
     table.FileEncoding = planned.encoding;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        if (!table.ChangedInPanel[slot]) {
+        if (!pending[slot]) {
             table.ReadCaption[slot] = planned.captions[slot];
             table.ReadPath[slot] = planned.paths[slot];
         }

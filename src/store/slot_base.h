@@ -12,9 +12,10 @@ namespace brennik {
 // After a read.
 void TakeRecords(Module1& table, const SettingsRecords& records);
 
-// After a save or drop wrote planned: a slot still changed in the panel (a change a drop
-// left for the next save) keeps what it held when the panel read it, so that the save can
-// still tell what the file changed there since.
-void TakeWritten(Module1& table, const PlannedFile& planned);
+// After a save or drop wrote planned: the slots of pending (changes a drop left for the next
+// save, and the slots linked to them) keep what they held when the panel read them, so that
+// the save can still tell what the file changed there since.
+void TakeWritten(Module1& table, const PlannedFile& planned,
+                 const std::array<bool, kSlotCount>& pending = {});
 
 }  // namespace brennik

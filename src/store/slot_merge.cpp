@@ -51,6 +51,7 @@ struct GroupState {
     bool bothChanged = false;
     bool sidesDiffer = false;
     bool written = false;
+    bool panelChanged = false;
 
     bool InConflict() const { return bothChanged && sidesDiffer && written; }
 };
@@ -83,13 +84,19 @@ SlotMerge MergeSlots(const SlotSidesTable& sides, const SlotSet& writing) {
             state.bothChanged || (sides[s].PanelChanged() && sides[s].FileChanged());
         state.sidesDiffer = state.sidesDiffer || sides[s].Panel() != sides[s].file;
         state.written = state.written || (writing[s] && sides[s].PanelChanged());
+        state.panelChanged = state.panelChanged || sides[s].PanelChanged();
     }
     SlotMerge merge;
     for (std::size_t s = 0; s < kSlotCount; ++s) {
-        if (Touched(sides[s]) && states[groups.Leader(s)].InConflict()) {
+        const GroupState& state = states[groups.Leader(s)];
+        if (!Touched(sides[s])) {
+            continue;
+        }
+        if (state.InConflict()) {
             merge.conflict[s] = true;
         } else {
-            merge.fromPanel[s] = states[groups.Leader(s)].written && sides[s].PanelChanged();
+            merge.fromPanel[s] = state.written && sides[s].PanelChanged();
+            merge.pending[s] = !state.written && state.panelChanged;
         }
     }
     return merge;

@@ -45,6 +45,10 @@ struct SlotMerge {
     // Outside the conflict, the slots the write takes from the panel; every other slot is
     // written as the file holds it now.
     SlotSet fromPanel{};
+    // The groups the write does not reach that hold changes of the panel (a drop leaves them
+    // for the save): they must stay as the panel read them, so that the save still sees what
+    // the file changed there.
+    SlotSet pending{};
 
     bool HasConflict() const;
     // Every slot the write takes from the panel once the user has answered.

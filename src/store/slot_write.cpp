@@ -44,6 +44,7 @@ SlotConflict ConflictOf(const SlotSidesTable& sides, const SlotMerge& merge, boo
 Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool save,
                                  const StoreOptions& options) {
     SlotSet fromPanel{};
+    SlotSet pending{};
     std::optional<SlotConflict> conflict;
     const Result<PlannedFile> written =
         UpdateSettingsFile(table.SettingsPath, table.RecordsRead, options,
@@ -51,6 +52,7 @@ Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool sa
                                conflict.reset();
                                if (!found) {
                                    fromPanel.fill(true);
+                                   pending = {};
                                    return PlanShown(table);
                                }
                                const SlotSidesTable sides = SidesOf(table, *found);
@@ -60,13 +62,14 @@ Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool sa
                                    return Status::Failure(ErrorKind::Conflict, ConflictMessage());
                                }
                                fromPanel = merge.fromPanel;
+                               pending = merge.pending;
                                return PlanWrite(table, *found, fromPanel);
                            });
     table.Conflict = conflict;
     if (!written) {
         return written.status();
     }
-    return WrittenSlots{written.value(), fromPanel};
+    return WrittenSlots{written.value(), fromPanel, pending};
 }
 
 Status WriteAtOnce(Module1& table, SlotButtons& buttons, const SlotSet& writing,
@@ -76,17 +79,16 @@ Status WriteAtOnce(Module1& table, SlotButtons& buttons, const SlotSet& writing,
         return written.status();
     }
     const PlannedFile& file = written.value().file;
+    const SlotSet& pending = written.value().pending;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        if (written.value().fromPanel[slot]) {
+        if (!pending[slot]) {
             table.ChangedInPanel[slot] = false;
-        }
-        if (!table.ChangedInPanel[slot]) {
             table.ShownCaption[slot] = file.captions[slot];
             table.ShownPath[slot] = file.paths[slot];
             buttons.SetCaption(static_cast<int>(slot), file.captions[slot]);
         }
     }
-    TakeWritten(table, file);
+    TakeWritten(table, file, pending);
     return Status::Ok();
 }
 

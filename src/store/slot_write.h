@@ -18,12 +18,14 @@ namespace brennik {
 struct WrittenSlots {
     PlannedFile file;
     SlotSet fromPanel{};
+    SlotSet pending{};  // see SlotMerge
 };
 Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool save,
                                  const StoreOptions& options);
 
-// A write made at once, as a drop's: the slots taken from the panel count as saved, its
-// other changes wait for the next save, and every slot without one shows what was written.
+// A write made at once, as a drop's: the slots taken from the panel count as saved; its
+// other changes, and the slots linked to them, wait for the next save as they were; every
+// other slot shows what was written.
 Status WriteAtOnce(Module1& table, SlotButtons& buttons, const SlotSet& writing,
                    const StoreOptions& options);
 

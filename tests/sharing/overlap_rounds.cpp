@@ -5,17 +5,17 @@
 #include <string>
 #include <thread>
 
-#include "sharing/answering_panel.h"
 #include "sharing/sharing_rounds.h"
 #include "sharing/sharing_runs.h"
 #include "sharing/started_rounds.h"
+#include "support/answering_panel.h"
 
 namespace brennik::sharing {
 namespace {
 
 class OverlapRounds {
 public:
-    OverlapRounds(const SharedPlace& place, int panel, Answering answering)
+    OverlapRounds(const SharedPlace& place, int panel, test::Answering answering)
         : panel_(place.settings, answering, static_cast<unsigned>(panel) * 7919u + 1u),
           random_(static_cast<unsigned>(panel) + 24u),
           name_("p" + std::to_string(panel)) {}
@@ -43,7 +43,7 @@ public:
         return saved;
     }
 
-    const AnsweringPanel& panel() const { return panel_; }
+    const test::AnsweringPanel& panel() const { return panel_; }
 
 private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -66,14 +66,14 @@ private:
         return dropped;
     }
 
-    AnsweringPanel panel_;
+    test::AnsweringPanel panel_;
     std::mt19937 random_;
     std::string name_;
 };
 
 }  // namespace
 
-RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, Answering answering) {
+RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, test::Answering answering) {
     RunReport report;
     OverlapRounds overlap(place, panel, answering);
     RunStartedRounds(

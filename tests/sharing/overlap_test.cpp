@@ -19,6 +19,7 @@
 #include "sharing/sharing_rounds.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
+#include "support/record_check.h"
 
 namespace brennik::sharing {
 namespace {
@@ -159,18 +160,8 @@ Reported Parse(const std::string& report) {
     return parsed;
 }
 
-std::string Ascii(const std::u16string& text) {
-    return {text.begin(), text.end()};
-}
-
-// The path that goes with a record's caption in these runs.
-std::u16string PathOf(const std::string& caption) {
-    for (const test::SlotRecord& record : OverlapStartingRecords()) {
-        if (Ascii(record.caption) == caption) {
-            return record.path;
-        }
-    }
-    return SharedFile(caption).path;
+std::u16string Text(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
 }
 
 struct RandomCase {
@@ -199,17 +190,21 @@ TEST_P(RandomOverlaps, NoRecordComesOutTwiceAndNoneVanishesUnlessAUserTookItOut)
                   {"overlap", std::to_string(p), std::to_string(rounds), row.answering}));
     }
     StartWhenLoaded(row.panels);
-    std::set<std::string> expected;
+    std::map<std::u16string, std::u16string> made;
     for (const test::SlotRecord& record : OverlapStartingRecords()) {
-        expected.insert(Ascii(record.caption));
+        made[record.caption] = record.path;
     }
-    std::set<std::string> discarded;
+    std::set<std::u16string> takenOut;
     int asked = 0;
     int doubled = 0;
     for (RunningProcess& panel : panels) {
         const Reported reported = Parse(Finish(panel));
-        expected.insert(reported.added.begin(), reported.added.end());
-        discarded.insert(reported.discarded.begin(), reported.discarded.end());
+        for (const std::string& caption : reported.added) {
+            made[Text(caption)] = SharedFile(caption).path;
+        }
+        for (const std::string& caption : reported.discarded) {
+            takenOut.insert(Text(caption));
+        }
         asked += reported.asked;
         doubled += reported.doubled;
     }
@@ -217,27 +212,12 @@ TEST_P(RandomOverlaps, NoRecordComesOutTwiceAndNoneVanishesUnlessAUserTookItOut)
     Module1 table;
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    std::map<std::string, int> held;
-    for (std::size_t k = 0; k < kSlotCount; ++k) {
-        const std::string caption = Ascii(table.ShownCaption[k]);
-        if (!caption.empty() || !table.ShownPath[k].empty()) {
-            ++held[caption];
-            EXPECT_EQ(table.ShownPath[k], PathOf(caption)) << "slot " << k << " lost its path";
-        }
-    }
-    int lost = 0;
-    for (const std::string& record : expected) {
-        if (!discarded.contains(record) && !held.contains(record)) {
-            ++lost;
-            ADD_FAILURE() << record << " vanished though nobody took it out";
-        }
-    }
-    for (const auto& [record, times] : held) {
-        if (times > 1) {
-            doubled += times - 1;
-            ADD_FAILURE() << record << " is held " << times << " times";
-        }
-    }
+    const test::RecordCheck check = test::CheckRecords(table, made, takenOut);
+    EXPECT_EQ(check.lost, std::vector<std::u16string>{}) << "vanished though nobody took them out";
+    EXPECT_EQ(check.doubled, std::vector<std::u16string>{}) << "held more than once";
+    EXPECT_EQ(check.wrongPath, std::vector<std::u16string>{}) << "held with another path";
+    const auto lost = static_cast<int>(check.lost.size());
+    doubled += static_cast<int>(check.doubled.size());
     const double perThousand = 1000.0 * (lost + doubled) / (row.panels * std::max(rounds, 1));
     std::cout << "sharing: overlap: " << row.name << ": " << row.panels << " panels x " << rounds
               << " rounds, asked " << asked << ", lost " << lost << ", doubled " << doubled << " ("

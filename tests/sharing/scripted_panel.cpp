@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "sharing/answering_panel.h"
 #include "sharing/save_window.h"
 #include "sharing/sharing_rounds.h"
 #include "sharing/sharing_runs.h"
 #include "sharing/started_rounds.h"
+#include "support/answering_panel.h"
 
 namespace brennik::sharing {
 namespace {
@@ -47,7 +47,8 @@ public:
         const std::vector<std::string> f = Fields(step);
         const std::string& what = f[0];
         if (what == "answer" && f.size() == 2 && (f[1] == "overwrite" || f[1] == "reread")) {
-            panel_.SetAnswering(f[1] == "overwrite" ? Answering::Overwrite : Answering::Reread);
+            panel_.SetAnswering(f[1] == "overwrite" ? test::Answering::Overwrite
+                                                    : test::Answering::Reread);
             return std::nullopt;
         }
         if (what == "put" && f.size() == 2) {
@@ -80,7 +81,7 @@ public:
         return "no such step";
     }
 
-    const AnsweringPanel& panel() const { return panel_; }
+    const test::AnsweringPanel& panel() const { return panel_; }
 
 private:
     static std::optional<std::string> Told(const Status& status) {
@@ -91,7 +92,7 @@ private:
     }
 
     const SharedPlace& place_;
-    AnsweringPanel panel_{place_.settings, Answering::Reread, 0u};
+    test::AnsweringPanel panel_{place_.settings, test::Answering::Reread, 0u};
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ std::string Ascii(const std::u16string& text) {
 
 std::optional<RunReport> RunOverlap(const brennik::sharing::SharedPlace& place,
                                     const std::vector<std::u16string>& arguments) {
-    using brennik::sharing::Answering;
+    using brennik::test::Answering;
     const std::optional<int> panel = Number(arguments[4]);
     const std::optional<int> rounds = Number(arguments[5]);
     const std::u16string& answer = arguments[6];

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sharing/answering_panel.h"
+#include "support/answering_panel.h"
 #include "support/settings_file.h"
 
 namespace brennik::sharing {
@@ -32,7 +32,7 @@ struct RunReport {
     std::string failure;  // UTF-8; empty when nothing failed
     // Panels whose edits overlap: the records found twice in the file after one of its
     // writes, the questions it answered, and the records its user put in or took out (see
-    // AnsweringPanel).
+    // test::AnsweringPanel).
     int doubled = 0;
     int asked = 0;
     std::vector<test::SlotRecord> added;
@@ -55,7 +55,7 @@ RunReport RunScript(const SharedPlace& place, const std::vector<std::string>& st
 // in three), one or two random edits (swaps, clears, drops) on the first kOverlapSlots slots,
 // which every panel of the run works on, and a save, answering each conflict as told. After
 // each write it counts the records the file holds twice.
-RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, Answering answering);
+RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, test::Answering answering);
 
 // An editor changes its slot in every moment a panel holds open, until "stop" is up: the
 // in-place one truncates the file and writes it again, as Notepad does; the other writes a

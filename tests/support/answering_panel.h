@@ -10,13 +10,13 @@
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 
-namespace brennik::sharing {
+namespace brennik::test {
 
-// How a panel of a sharing run answers the question of a conflict: always 上書き, always
+// How a panel of a test answers the question of a conflict: always 上書き, always
 // 読み直す, or either at random.
 enum class Answering { Overwrite, Reread, Either };
 
-// A panel of a sharing run working through the store as Form1Behaviour does: each save or
+// A panel working through the store as Form1Behaviour does: each save or
 // drop that meets a conflict is answered and written again until it no longer meets one.
 // It keeps what the run's checks need: the questions asked, the records its user put into
 // the file (drops written) and those its user took out of it (cleared, dropped over, or
@@ -30,20 +30,20 @@ public:
     Status Load();
     void Swap(int one, int other);
     void Clear(int slot);
-    Status Drop(int slot, const test::SlotRecord& record);
+    Status Drop(int slot, const SlotRecord& record);
     Status Save();
 
     // The records the settings file holds more than once now.
     int DoubledInFile() const;
-    const test::SlotRecord& Shows(int slot) const;
+    const SlotRecord& Shows(int slot) const;
 
     int asked() const { return asked_; }
-    const std::vector<test::SlotRecord>& added() const { return added_; }
-    const std::vector<test::SlotRecord>& discarded() const { return discarded_; }
+    const std::vector<SlotRecord>& added() const { return added_; }
+    const std::vector<SlotRecord>& discarded() const { return discarded_; }
 
 private:
     Status Answered(Status written);
-    void TakeOut(const test::SlotRecord& record);
+    void TakeOut(const SlotRecord& record);
     // 上書き gives up what the file holds on the slots in conflict and this panel's
     // arrangement of them does not.
     void NoteOverwritten();
@@ -52,15 +52,15 @@ private:
     Answering answering_;
     std::mt19937 random_;
     Module1 table_;
-    test::FakeButtons buttons_;
+    FakeButtons buttons_;
     StoreOptions options_;
-    mutable test::SlotRecord shown_;
+    mutable SlotRecord shown_;
     int asked_ = 0;
-    std::vector<test::SlotRecord> added_;
-    std::vector<test::SlotRecord> discarded_;
+    std::vector<SlotRecord> added_;
+    std::vector<SlotRecord> discarded_;
 };
 
 // The records a file holds more than once (empty slots aside).
 int DoubledRecords(const Module1& table);
 
-}  // namespace brennik::sharing
+}  // namespace brennik::test

@@ -1,4 +1,4 @@
-#include "sharing/answering_panel.h"
+#include "support/answering_panel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,29 +6,29 @@
 
 #include "store/slots.h"
 
-namespace brennik::sharing {
+namespace brennik::test {
 namespace {
 
-// As in panel_rounds.cpp: the panels save without pause, and the run measures what is lost,
-// not how long a lock is waited for.
+// Panels of a sharing run save without pause, and the run measures what is lost, not how
+// long a lock is waited for (see tests/sharing/panel_rounds.cpp).
 constexpr std::chrono::milliseconds kLockWait{30000};
 
-bool Same(const test::SlotRecord& one, const test::SlotRecord& other) {
+bool Same(const SlotRecord& one, const SlotRecord& other) {
     return one.caption == other.caption && one.path == other.path;
 }
 
-bool Empty(const test::SlotRecord& record) {
+bool Empty(const SlotRecord& record) {
     return record.caption.empty() && record.path.empty();
 }
 
 // The slot as this panel would write it: what it shows when the user changed it, else what
 // the file held when the panel read it.
-test::SlotRecord Arranged(const Module1& table, std::size_t slot) {
+SlotRecord Arranged(const Module1& table, std::size_t slot) {
     const bool changed =
         table.ChangedInPanel[slot] && (table.ShownCaption[slot] != table.ReadCaption[slot] ||
                                        table.ShownPath[slot] != table.ReadPath[slot]);
-    return changed ? test::SlotRecord{table.ShownCaption[slot], table.ShownPath[slot]}
-                   : test::SlotRecord{table.ReadCaption[slot], table.ReadPath[slot]};
+    return changed ? SlotRecord{table.ShownCaption[slot], table.ShownPath[slot]}
+                   : SlotRecord{table.ReadCaption[slot], table.ReadPath[slot]};
 }
 
 }  // namespace
@@ -51,9 +51,9 @@ void AnsweringPanel::Clear(int slot) {
     ClearSlot(table_, buttons_, static_cast<std::int16_t>(slot));
 }
 
-Status AnsweringPanel::Drop(int slot, const test::SlotRecord& record) {
-    const test::SlotRecord replaced = Shows(slot);
-    const test::FakeDrop drop(true, {record.path});
+Status AnsweringPanel::Drop(int slot, const SlotRecord& record) {
+    const SlotRecord replaced = Shows(slot);
+    const FakeDrop drop(true, {record.path});
     const Status written = Answered(
         RegisterDroppedFile(table_, buttons_, static_cast<std::int16_t>(slot), drop, options_));
     if (written) {
@@ -70,7 +70,7 @@ Status AnsweringPanel::Save() {
     return Answered(SaveSlots(table_, buttons_, options_));
 }
 
-const test::SlotRecord& AnsweringPanel::Shows(int slot) const {
+const SlotRecord& AnsweringPanel::Shows(int slot) const {
     const auto at = static_cast<std::size_t>(slot);
     shown_ = {table_.ShownCaption[at], table_.ShownPath[at]};
     return shown_;
@@ -78,7 +78,7 @@ const test::SlotRecord& AnsweringPanel::Shows(int slot) const {
 
 int AnsweringPanel::DoubledInFile() const {
     Module1 reader;
-    test::FakeButtons buttons;
+    FakeButtons buttons;
     if (!LoadSlots(reader, buttons, settings_, options_).ok()) {
         return 0;
     }
@@ -100,7 +100,7 @@ Status AnsweringPanel::Answered(Status written) {
     return written;
 }
 
-void AnsweringPanel::TakeOut(const test::SlotRecord& record) {
+void AnsweringPanel::TakeOut(const SlotRecord& record) {
     if (!Empty(record)) {
         discarded_.push_back(record);
     }
@@ -108,14 +108,14 @@ void AnsweringPanel::TakeOut(const test::SlotRecord& record) {
 
 void AnsweringPanel::NoteOverwritten() {
     const SlotConflict& conflict = *table_.Conflict;
-    std::vector<test::SlotRecord> arranged;
+    std::vector<SlotRecord> arranged;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         if (conflict.slots[slot]) {
             arranged.push_back(Arranged(table_, slot));
         }
     }
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        const test::SlotRecord file{conflict.fileCaption[slot], conflict.filePath[slot]};
+        const SlotRecord file{conflict.fileCaption[slot], conflict.filePath[slot]};
         if (conflict.slots[slot] && std::ranges::none_of(arranged, [&](const auto& record) {
                 return Same(record, file);
             })) {
@@ -127,7 +127,7 @@ void AnsweringPanel::NoteOverwritten() {
 int DoubledRecords(const Module1& table) {
     int doubled = 0;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        const test::SlotRecord record{table.ShownCaption[slot], table.ShownPath[slot]};
+        const SlotRecord record{table.ShownCaption[slot], table.ShownPath[slot]};
         for (std::size_t earlier = 0; !Empty(record) && earlier < slot; ++earlier) {
             if (Same(record, {table.ShownCaption[earlier], table.ShownPath[earlier]})) {
                 ++doubled;
@@ -138,4 +138,4 @@ int DoubledRecords(const Module1& table) {
     return doubled;
 }
 
-}  // namespace brennik::sharing
+}  // namespace brennik::test
