@@ -37,8 +37,10 @@ void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) 
     if (view_.Command1Caption(index).empty()) {
         return;
     }
-    // An unreadable settings file opens nothing.
-    if (!Succeeded(ReadSettings())) {
+    // An unreadable settings file opens nothing, nor a slot that the file read again no
+    // longer names (it shows empty now).
+    if (!Succeeded(ReadSettings()) ||
+        table_.ShownCaption[static_cast<std::size_t>(index)].empty()) {
         return;
     }
     HoldingRereads([&] { OpenSlot(index); });

@@ -1,3 +1,4 @@
+#include "store/slot_base.h"
 #include "store/slot_write.h"
 #include "store/slots.h"
 
@@ -13,17 +14,17 @@ void Overwrite(Module1& table, const SlotConflict& conflict) {
             continue;
         }
         const SlotContent shown{table.ShownCaption[slot], table.ShownPath[slot]};
-        const SlotContent read{table.ReadCaption[slot], table.ReadPath[slot]};
+        const SlotContent read{table.SlotCaption[slot], table.SlotPath[slot]};
         // A slot of the group that the panel left as it read it: its arrangement is that.
         const bool changed = table.ChangedInPanel[slot] && shown != read;
         if (!changed) {
             table.ShownCaption[slot] = read.caption;
             table.ShownPath[slot] = read.path;
         }
-        table.ReadCaption[slot] = conflict.fileCaption[slot];
-        table.ReadPath[slot] = conflict.filePath[slot];
-        table.ChangedInPanel[slot] = table.ShownCaption[slot] != table.ReadCaption[slot] ||
-                                     table.ShownPath[slot] != table.ReadPath[slot];
+        table.SlotCaption[slot] = conflict.fileCaption[slot];
+        table.SlotPath[slot] = conflict.filePath[slot];
+        table.ChangedInPanel[slot] = table.ShownCaption[slot] != table.SlotCaption[slot] ||
+                                     table.ShownPath[slot] != table.SlotPath[slot];
     }
 }
 
@@ -33,10 +34,10 @@ void Reread(Module1& table, SlotButtons& buttons, const SlotConflict& conflict) 
         if (!conflict.slots[slot]) {
             continue;
         }
-        table.ShownCaption[slot] = table.ReadCaption[slot] = conflict.fileCaption[slot];
-        table.ShownPath[slot] = table.ReadPath[slot] = conflict.filePath[slot];
+        table.ShownCaption[slot] = table.SlotCaption[slot] = conflict.fileCaption[slot];
+        table.ShownPath[slot] = table.SlotPath[slot] = conflict.filePath[slot];
         table.ChangedInPanel[slot] = false;
-        buttons.SetCaption(static_cast<int>(slot), table.ShownCaption[slot]);
+        ShowCaption(table, buttons, static_cast<int>(slot));
     }
 }
 
@@ -51,13 +52,14 @@ Status AnswerConflict(Module1& table, SlotButtons& buttons, ConflictAnswer answe
     table.Conflict.reset();
     if (answer == ConflictAnswer::Reread) {
         Reread(table, buttons, conflict);
-        // A drop's write had nothing else to write: the panel's other changes wait.
-        return conflict.save ? SaveSlots(table, buttons, options) : Status::Ok();
+        // A save goes on with the changes left, and shows the file even with none; a drop's
+        // write had nothing else to write: the panel's other changes wait.
+        return conflict.save ? SaveMerged(table, buttons, options) : Status::Ok();
     }
     Overwrite(table, conflict);
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         if (conflict.slots[slot]) {
-            buttons.SetCaption(static_cast<int>(slot), table.ShownCaption[slot]);
+            ShowCaption(table, buttons, static_cast<int>(slot));
         }
     }
     return conflict.save ? SaveSlots(table, buttons, options)

@@ -1,3 +1,4 @@
+#include "store/slot_base.h"
 #include "store/slots.h"
 
 namespace brennik {
@@ -17,8 +18,8 @@ void SwapSlots(Module1& table, SlotButtons& buttons, std::int16_t source, std::i
     const auto to = static_cast<std::size_t>(target);
     std::swap(table.ShownCaption[from], table.ShownCaption[to]);
     std::swap(table.ShownPath[from], table.ShownPath[to]);
-    buttons.SetCaption(target, table.ShownCaption[to]);
-    buttons.SetCaption(source, table.ShownCaption[from]);
+    ShowCaption(table, buttons, target);
+    ShowCaption(table, buttons, source);
     table.ChangedInPanel[from] = true;
     table.ChangedInPanel[to] = true;
 }

@@ -3,7 +3,6 @@
 #include "platform/file_replace.h"
 #include "platform/native_path.h"
 #include "platform/user_folders.h"
-#include "store/placed_records.h"
 #include "store/record_bytes.h"
 #include "store/settle.h"
 #include "store/slot_base.h"
@@ -64,20 +63,8 @@ Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view setti
     if (!read) {
         return read.status();
     }
-    TakeRecords(table, read.value());
-    // Each slot shows the caption and path of the record that names it (of several, the
-    // last in the file); a slot that no record names keeps what it shows.
-    const PlacedRecords placed = PlaceRecords(table.SlotId, table.RecordsRead);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (const std::optional<int> record = placed[s]) {
-            const auto r = static_cast<std::size_t>(*record);
-            table.ShownCaption[s] = table.SlotCaption[r];
-            table.ShownPath[s] = table.SlotPath[r];
-            buttons.SetCaption(slot, table.ShownCaption[s]);
-        }
-    }
-    table.ChangedInPanel.fill(false);
+    TakeFile(table, read.value());
+    ShowFile(table, buttons);
     return Status::Ok();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,16 +23,25 @@ struct SlotConflict {
     bool save = false;
 };
 
+constexpr std::array<int, kSlotCount> FilledWith(int value) {
+    std::array<int, kSlotCount> values{};
+    values.fill(value);
+    return values;
+}
+
 // The slot table: the settings file's records in memory, and what each slot button
 // shows. One object, owned by the window for the whole run and handed to the store and
 // the launcher.
 struct Module1 {
     std::u16string SettingsPath;  // full path of the settings file
-    SlotTexts SlotId;             // first field of each record: the slot number
-    SlotTexts SlotCaption;        // second field: the caption
-    SlotTexts SlotPath;           // third field: the path of the slot's target
-    // How many of the 40 records the file held when the panel last read or wrote it; the
-    // others read as empty records numbered by their position.
+    // What the settings file held for each slot when the panel last read or wrote it: the
+    // caption and path of the record that showed on the slot (empty when no record named
+    // it), and which record that was, counted from 0 in file order (-1 for none). A save
+    // tells from them what changed in the file meanwhile.
+    SlotTexts SlotCaption;
+    SlotTexts SlotPath;
+    std::array<int, kSlotCount> SlotRecord = FilledWith(-1);
+    // How many records (at most 40) the file held then.
     int RecordsRead = 0;
     // The encoding the file was in when the panel last read or wrote it.
     Encoding FileEncoding = Encoding::Cp932;
@@ -45,10 +53,6 @@ struct Module1 {
     // Whether the user changed the slot (a swap, a clear, a drop not yet written) in this
     // panel since the panel last read or wrote the settings file.
     std::array<bool, kSlotCount> ChangedInPanel{};
-    // What the file held on each slot (the caption and path loading shows there) when the
-    // panel last read or wrote it: a save tells from it what changed in the file meanwhile.
-    SlotTexts ReadCaption;
-    SlotTexts ReadPath;
     // Set while a save or drop waits for the user's answer to a conflict.
     std::optional<SlotConflict> Conflict;
 };

@@ -1,23 +1,11 @@
 #include "store/placed_records.h"
 
-#include "store/slot_number.h"
-
 namespace brennik {
 
-PlacedRecords PlaceRecords(const SlotTexts& ids, int count) {
+PlacedRecords PlaceRecords(const std::vector<FileRecord>& records) {
     PlacedRecords placed;
-    const int held = count < kSlotCount ? count : kSlotCount;
-    for (int record = 0; record < held; ++record) {
-        if (const std::optional<int> slot = SlotIndexOf(ids[static_cast<std::size_t>(record)])) {
-            placed[static_cast<std::size_t>(*slot)] = record;
-        }
-    }
-    // The records a short file lacks stand in only where no record of the file lies.
-    for (int record = held; record < kSlotCount; ++record) {
-        if (const std::optional<int> slot = SlotIndexOf(ids[static_cast<std::size_t>(record)]);
-            slot && !placed[static_cast<std::size_t>(*slot)]) {
-            placed[static_cast<std::size_t>(*slot)] = record;
-        }
+    for (std::size_t record = 0; record < records.size(); ++record) {
+        placed[static_cast<std::size_t>(records[record].slot)] = static_cast<int>(record);
     }
     return placed;
 }

@@ -3,16 +3,18 @@
 #include "platform/app_folder.h"
 #include "store/dropped_caption.h"
 #include "store/record_bytes.h"
+#include "store/slot_base.h"
 #include "store/slot_write.h"
 #include "store/slots.h"
 
 namespace brennik {
 
 // The slot takes the caption and the path at once, and the file's record of the slot is
-// written with them (and the panel's changes linked to it); the other slots are written as
-// the file holds them now, so swaps and clears on them stay pending for the next save. When
-// the file cannot be written, or a conflict waits for the user's answer, the slot stays
-// changed and shows the dropped file.
+// written with them (and the panel's changes linked to it); no other record changes
+// (PlanWrite), so swaps and clears on other slots stay pending for the next save, and the
+// slots not changed in this panel show what the file holds now. When the file cannot be
+// written, or a conflict waits for the user's answer, the slot stays changed and shows the
+// dropped file.
 Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t index,
                            const DroppedData& data, const StoreOptions& options) {
     if (index < 0 || index >= kSlotCount || !data.OffersFileList()) {
@@ -35,7 +37,7 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
     table.ShownCaption[slot] = DroppedFileCaption(path, platform::PathSeparator());
     table.ShownPath[slot] = path;
     table.ChangedInPanel[slot] = true;
-    buttons.SetCaption(index, table.ShownCaption[slot]);
+    ShowCaption(table, buttons, index);
     SlotSet dropped{};
     dropped[slot] = true;
     const Status written = WriteAtOnce(table, buttons, dropped, options);
@@ -43,7 +45,7 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
         table.ShownCaption[slot] = shownCaption;
         table.ShownPath[slot] = shownPath;
         table.ChangedInPanel[slot] = changed;
-        buttons.SetCaption(index, shownCaption);
+        ShowCaption(table, buttons, index);
     }
     return written;
 }

@@ -17,10 +17,7 @@ bool StillAsRead(const std::u16string& path, const SettingsRecords& found) {
     if (!now) {
         return false;
     }
-    const SettingsRecords& records = now.value();
-    return records.encoding == found.encoding && records.count == found.count &&
-           records.raw == found.raw && records.tail == found.tail && records.ids == found.ids &&
-           records.captions == found.captions && records.paths == found.paths;
+    return now.value().encoding == found.encoding && now.value().text == found.text;
 }
 
 Status RefusedAtOnce(const std::u16string& path) {
@@ -55,7 +52,7 @@ Result<PlannedFile> UpdateSettingsFile(const std::u16string& path, int knownReco
             return found.status();
         }
         Result<PlannedFile> planned = plan(found ? &found.value() : nullptr);
-        if (!planned) {
+        if (!planned || !planned.value().changes) {
             return planned;
         }
         if (options.beforeReplace) {

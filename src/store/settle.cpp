@@ -14,7 +14,7 @@ void Sleep(const SettlePolicy& settle) {
 }
 
 bool Unsettled(const SettingsRecords& records, int knownRecords) {
-    return !records.steady || records.count < knownRecords;
+    return !records.steady || records.count() < knownRecords;
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ namespace {
 
 // Each slot as the panel last read it, as the file holds it now, and as the panel shows it.
 SlotSidesTable SidesOf(const Module1& table, const SettingsRecords& found) {
-    const PlacedRecords placed = PlaceRecords(found.ids, found.count);
+    const PlacedRecords placed = PlaceRecords(found.records);
     SlotSidesTable sides;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         SlotSides& side = sides[slot];
-        side.base = {table.ReadCaption[slot], table.ReadPath[slot]};
+        side.base = {table.SlotCaption[slot], table.SlotPath[slot]};
         if (const std::optional<int> record = placed[slot]) {
-            const auto r = static_cast<std::size_t>(*record);
-            side.file = {found.captions[r], found.paths[r]};
+            const FileRecord& held = found.records[static_cast<std::size_t>(*record)];
+            side.file = {held.caption, held.path};
         }
         side.shown = {table.ShownCaption[slot], table.ShownPath[slot]};
         side.changed = table.ChangedInPanel[slot];
@@ -78,17 +78,12 @@ Status WriteAtOnce(Module1& table, SlotButtons& buttons, const SlotSet& writing,
     if (!written) {
         return written.status();
     }
-    const PlannedFile& file = written.value().file;
     const SlotSet& pending = written.value().pending;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        if (!pending[slot]) {
-            table.ChangedInPanel[slot] = false;
-            table.ShownCaption[slot] = file.captions[slot];
-            table.ShownPath[slot] = file.paths[slot];
-            buttons.SetCaption(static_cast<int>(slot), file.captions[slot]);
-        }
+        table.ChangedInPanel[slot] = table.ChangedInPanel[slot] && pending[slot];
     }
-    TakeWritten(table, file, pending);
+    TakeWritten(table, written.value().file, pending);
+    ShowUnchanged(table, buttons);
     return Status::Ok();
 }
 

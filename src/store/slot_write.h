@@ -23,6 +23,10 @@ struct WrittenSlots {
 Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool save,
                                  const StoreOptions& options);
 
+// SaveSlots without its shortcut: the file is read, merged and shown even when nothing
+// changed in the panel (then nothing is written).
+Status SaveMerged(Module1& table, SlotButtons& buttons, const StoreOptions& options);
+
 // A write made at once, as a drop's: the slots taken from the panel count as saved; its
 // other changes, and the slots linked to them, wait for the next save as they were; every
 // other slot shows what was written.

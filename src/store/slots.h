@@ -12,9 +12,10 @@
 namespace brennik {
 
 // Reads the settings file at settingsPath (kept in SettingsPath) and puts on each slot
-// button the caption of the record its slot number names, with that record's path; a slot
-// that no record names keeps what it shows. A file that another program is rewriting is
-// given a moment to settle (options.settle). Afterwards no slot counts as changed.
+// button the caption of the record its slot number names (of several, the last), with
+// that record's path; a slot that no record names is empty. A file that another program
+// is rewriting is given a moment to settle (options.settle). Afterwards no slot counts as
+// changed.
 Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
                  const StoreOptions& options = {});
 
@@ -24,15 +25,17 @@ Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view setti
 Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
                           const StoreOptions& options = {});
 
-// Writes 40 records, record i with slot number i: for a slot changed in this panel
-// since the file was last read or written, what it shows; for every other slot what the
-// file holds now, as its bytes where the record already stands in its place; and after
-// them whatever followed the 40th record. Where the file changed slots this panel changed
-// too (and the two differ), nothing is written: the failure has kind Conflict, and
-// table.Conflict names the slots for AnswerConflict. The encoding stays the file's. A file
-// removed meanwhile is written anew with what the panel shows. The buttons then show what
-// was written. On failure nothing changes, the file included, and the changes wait for the
-// next save. Under the panels' lock; see StoreOptions for the waits.
+// Writes the slots changed in this panel since the file was last read or written, each
+// whose caption or path the file holds otherwise: its record anew in the place of the
+// record that shows on the slot (a slot that no record names after the nearest lower
+// slot's record); every other byte of the file stays where it is, so other slots keep what
+// the file holds now. Where the file changed slots this panel changed too (and the two
+// differ), nothing is written: the failure has kind Conflict, and table.Conflict names the
+// slots for AnswerConflict. The encoding stays the file's. Nothing changed, nothing is
+// written (the file keeps its bytes and its time). A file removed meanwhile is written anew
+// with what the panel shows. The buttons then show what the file holds. On failure nothing
+// changes, the file included, and the changes wait for the next save. Under the panels'
+// lock; see StoreOptions for the waits.
 Status SaveSlots(Module1& table, SlotButtons& buttons, const StoreOptions& options = {});
 
 // The user's answer where a save or drop found that the file and this panel changed the
@@ -55,9 +58,10 @@ void ClearSlot(Module1& table, SlotButtons& buttons, std::int16_t index);
 
 // A drop on slot button index (the panel calls it only in edit mode): the first dropped
 // file becomes the slot's caption and path, and its record in the settings file is
-// rewritten at once, with the panel's changes linked to it (the swap that moved the record
-// it replaces), the other records kept as the file holds them; changes on other slots wait
-// for the next save. A conflict with the file's changes is told as SaveSlots tells it.
+// rewritten at once (unless the file holds the same), with the panel's changes linked to
+// it (the swap that moved the record it replaces), every other byte kept; changes on other
+// slots wait for the next save, and the slots not linked to them show what the file holds.
+// A conflict with the file's changes is told as SaveSlots tells it.
 Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t index,
                            const DroppedData& data, const StoreOptions& options = {});
 

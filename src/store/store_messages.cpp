@@ -36,8 +36,8 @@ std::u16string NotSettingsMessage(std::u16string_view path, std::size_t fieldCha
 
 std::u16string NotSettingsContentMessage(std::u16string_view path) {
     return FormatText(
-        u"設定ファイル「%1」は、設定として読み込めません。\n文字でないデータ（制御文字）があるか、"
-        u"番号・表示名・パスの記録が一つもありません。このファイルは保存やファイルの登録で"
+        u"設定ファイル「%1」は、設定として読み込めません。\n文字でないデータ（NUL）があるか、"
+        u"番号・表示名・パスの記録の行が一つもありません。このファイルは保存やファイルの登録で"
         u"上書きしません。",
         {path});
 }
@@ -51,10 +51,10 @@ std::u16string CannotStoreTextMessage(std::u16string_view path, std::u16string_v
         {path, text, character, encodingName});
 }
 
-std::u16string CannotStoreQuoteMessage(std::u16string_view path, std::u16string_view text) {
+std::u16string CannotStoreLineEndMessage(std::u16string_view path, std::u16string_view text) {
     return FormatText(
-        u"設定ファイル「%1」に書き込めません。\n「%2」には、設定ファイルに書けない引用符（\"）"
-        u"があります。",
+        u"設定ファイル「%1」に書き込めません。\n「%2」には、設定ファイルの一行に書けない改行か"
+        u" NUL 文字があります。",
         {path, text});
 }
 
@@ -63,6 +63,13 @@ std::u16string CannotStoreLengthMessage(std::u16string_view path, std::u16string
     return FormatText(
         u"設定ファイル「%1」に書き込めません。\n「%2」は %3 文字を超えていて、書けません。",
         {path, text, Decimal(fieldCharacters)});
+}
+
+std::u16string CannotStoreBeyondMessage(std::u16string_view path) {
+    return FormatText(
+        u"設定ファイル「%1」に書き込めません。\nファイルの記録が 40 件に達していて、書き足す記録が"
+        u"読まれなくなります。同じ番号の記録を一つにしてから、もう一度保存してください。",
+        {path});
 }
 
 std::u16string CannotCreateMessage(std::u16string_view failure) {

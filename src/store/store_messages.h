@@ -16,8 +16,8 @@ std::u16string CannotReadMessage(std::u16string_view path, std::u16string_view r
 std::u16string NotSettingsMessage(std::u16string_view path, std::size_t fieldCharacters,
                                   std::size_t recordBytes);
 
-// The file at path holds control characters no text holds, or no record of a slot
-// number, caption and path.
+// The file at path holds NUL bytes, which no text holds, or no line that is a record of
+// a slot number, caption and path.
 std::u16string NotSettingsContentMessage(std::u16string_view path);
 
 // A text meant for the settings file at path (a caption, a path, a dropped file's path)
@@ -26,12 +26,17 @@ std::u16string CannotStoreTextMessage(std::u16string_view path, std::u16string_v
                                       std::u16string_view character,
                                       std::u16string_view encodingName);
 
-// A text meant for the settings file at path holds a quotation mark.
-std::u16string CannotStoreQuoteMessage(std::u16string_view path, std::u16string_view text);
+// A text meant for the settings file at path holds a line end or a NUL, which no record
+// of the file can hold.
+std::u16string CannotStoreLineEndMessage(std::u16string_view path, std::u16string_view text);
 
 // A text meant for the settings file at path is longer than fieldCharacters.
 std::u16string CannotStoreLengthMessage(std::u16string_view path, std::u16string_view text,
                                         std::size_t fieldCharacters);
+
+// A record that a save would add to the settings file at path would not be read, or would
+// hide another: the file holds 40 records already, some slot named twice.
+std::u16string CannotStoreBeyondMessage(std::u16string_view path);
 
 // The missing settings file could not be created; failure is the writer's message.
 std::u16string CannotCreateMessage(std::u16string_view failure);

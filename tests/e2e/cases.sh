@@ -189,16 +189,17 @@ case_unstorable_dropped_name_refused() {
     await_panel_end
 }
 
-# 閉じる in normal mode saves (the file is written again, with the same records) and ends.
-case_close_button_saves_in_normal_mode() {
+# 閉じる in normal mode with nothing changed ends and writes nothing: the file keeps its
+# bytes and its time.
+case_close_button_with_nothing_changed_writes_nothing() {
     touch -d '2001-02-03 04:05:06' "$SETTINGS"
     local before
     before=$(stat -c %Y "$SETTINGS")
     start_panel
     click_close_button
     await_panel_end
-    assert_settings "$ORIGINAL" "saving an unchanged arrangement keeps the records"
-    [ "$(stat -c %Y "$SETTINGS")" -gt "$before" ] || fail "閉じる did not write the settings file"
+    assert_settings "$ORIGINAL" "閉じる with nothing changed keeps the records"
+    [ "$(stat -c %Y "$SETTINGS")" -eq "$before" ] || fail "閉じる with nothing changed wrote the file"
     assert_nothing_opened
 }
 

@@ -67,7 +67,10 @@ TEST_P(ClickTarget, OpensThePathThatCameWithTheCaption) {
     rig.behaviour.SlotDragReleased(row.slot, panel::ReleaseTarget::Slot(row.slot));
 
     EXPECT_EQ(rig.view.command1[static_cast<std::size_t>(row.slot)], row.shows);
-    EXPECT_EQ(rig.client.calls(), std::vector<RecordedCall>{Start(u"Notepad.exe", row.opens)});
+    const std::vector<RecordedCall> opened =
+        row.opens.empty() ? std::vector<RecordedCall>{}
+                          : std::vector<RecordedCall>{Start(u"Notepad.exe", row.opens)};
+    EXPECT_EQ(rig.client.calls(), opened);
     EXPECT_TRUE(rig.view.messages.empty());
 }
 
@@ -98,13 +101,13 @@ const ClickCase kClicks[] = {
      39,
      u"最後",
      Doc(u"last.txt")},
-    // No record names slot 5 any more: its caption stays, and so does its path.
+    // No record names slot 5 any more: the slot is empty now, and nothing opens.
     {"NoRecordPlacesTheSlotAnyMore",
      {{5, "5", u"メモ", Doc(u"memo.txt")}},
      std::vector<Placed>{{5, "41", u"他", Doc(u"other.txt")}},
      5,
-     u"メモ",
-     Doc(u"memo.txt")},
+     u"",
+     u""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Panel, ClickTarget, ::testing::ValuesIn(kClicks),

@@ -8,6 +8,7 @@
 
 #include "panel/release_target.h"
 #include "panel_rig.h"
+#include "support/sample_records.h"
 
 namespace brennik::test {
 namespace {
@@ -75,10 +76,10 @@ TEST(Command2Order, EnteringChangesMarkerCaptionFontColour) {
 // Leaving with a swap: marker, caption, colour (the font size stays), then the save, which
 // tells the slot buttons what to show and nothing else.
 TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
-    PanelRig rig({});
+    PanelRig rig(SampleRecords());
     rig.behaviour.Form_Load();
     rig.behaviour.Command2_Click();
-    rig.behaviour.SlotDragReleased(0, panel::ReleaseTarget::Slot(1));
+    rig.behaviour.SlotDragReleased(3, panel::ReleaseTarget::DiscardArea());
     rig.view.log.clear();
     rig.behaviour.Command2_Click();
     const std::vector<std::string> look = {"Label1 \"\"", "Command2 caption \"\"",
@@ -86,7 +87,7 @@ TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
     ASSERT_GT(rig.view.log.size(), look.size());
     EXPECT_EQ(std::vector<std::string>(rig.view.log.begin(), rig.view.log.begin() + 3), look);
     EXPECT_TRUE(std::all_of(rig.view.log.begin() + 3, rig.view.log.end(), IsSlotCaption));
-    EXPECT_EQ(rig.settings.Bytes(), SettingsBytes({}));
+    EXPECT_EQ(rig.settings.Bytes(), SettingsBytes(With(SampleRecords(), {{3, {}}})));
     EXPECT_TRUE(rig.settings.Rewritten());
 }
 
@@ -104,10 +105,10 @@ TEST(Command2Order, LeavingWithNothingChangedOnlyChangesTheLook) {
 
 // A save that fails on the way out: normal mode already shows, then the message.
 TEST(Command2Order, FailedSaveOnLeavingComesAfterTheLook) {
-    PanelRig rig({});
+    PanelRig rig(SampleRecords());
     rig.behaviour.Form_Load();
     rig.behaviour.Command2_Click();
-    rig.behaviour.SlotDragReleased(0, panel::ReleaseTarget::Slot(1));
+    rig.behaviour.SlotDragReleased(3, panel::ReleaseTarget::DiscardArea());
     rig.settings.Block();
     rig.view.log.clear();
     rig.behaviour.Command2_Click();
@@ -120,16 +121,16 @@ TEST(Command2Order, FailedSaveOnLeavingComesAfterTheLook) {
 
 // Command3 with a swap: the save first, then the end.
 TEST(Command3Order, SavesThenEnds) {
-    PanelRig rig({});
+    PanelRig rig(SampleRecords());
     rig.behaviour.Form_Load();
     rig.behaviour.Command2_Click();
-    rig.behaviour.SlotDragReleased(0, panel::ReleaseTarget::Slot(1));
+    rig.behaviour.SlotDragReleased(3, panel::ReleaseTarget::DiscardArea());
     rig.view.log.clear();
     rig.behaviour.Command3_Click();
     ASSERT_FALSE(rig.view.log.empty());
     EXPECT_EQ(rig.view.log.back(), "end");
     EXPECT_TRUE(std::all_of(rig.view.log.begin(), rig.view.log.end() - 1, IsSlotCaption));
-    EXPECT_EQ(rig.settings.Bytes(), SettingsBytes({}));
+    EXPECT_EQ(rig.settings.Bytes(), SettingsBytes(With(SampleRecords(), {{3, {}}})));
     EXPECT_TRUE(rig.settings.Rewritten());
 }
 

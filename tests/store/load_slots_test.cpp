@@ -54,7 +54,7 @@ TEST_F(LoadSlotsTest, TheSlotNumberChoosesTheButtonAndThePathStaysAtItsPosition)
     EXPECT_EQ(table.ShownPath[7], u"C:\\seven.txt");
 }
 
-TEST_F(LoadSlotsTest, TheLaterOfTwoRecordsWithOneNumberWinsAndUnnamedButtonsKeepTheirCaption) {
+TEST_F(LoadSlotsTest, TheLaterOfTwoRecordsWithOneNumberWinsAndUnnamedButtonsAreEmpty) {
     std::string bytes;
     for (int i = 0; i < kSlotCount; ++i) {
         bytes += Record(i == 5 ? "3" : std::to_string(i), "c" + std::to_string(i), "");
@@ -62,7 +62,8 @@ TEST_F(LoadSlotsTest, TheLaterOfTwoRecordsWithOneNumberWinsAndUnnamedButtonsKeep
     settings.Write(bytes);
     ASSERT_TRUE(Load().ok());
     EXPECT_EQ(buttons.Caption(3), u"c5");
-    EXPECT_EQ(buttons.Caption(5), u"before");
+    EXPECT_EQ(buttons.Caption(5), u"");
+    EXPECT_EQ(table.SlotRecord[3], 5);
 }
 
 TEST_F(LoadSlotsTest, AnEmptyCaptionEmptiesItsButton) {
@@ -77,11 +78,12 @@ TEST_F(LoadSlotsTest, RecordsWithUnusableSlotNumbersAreSkippedAndTheRestPlaced) 
                    Record("8.5", "eight", "") + Record("1e1", "f", "") +
                    Record("6.5", "six and a half", ""));
     ASSERT_TRUE(Load().ok());
-    EXPECT_EQ(buttons.Caption(0), u"before");
-    EXPECT_EQ(buttons.Caption(1), u"before");
+    // The lines that are no record name no slot: those slots are empty.
+    EXPECT_EQ(buttons.Caption(0), u"");
+    EXPECT_EQ(buttons.Caption(1), u"");
     EXPECT_EQ(buttons.Caption(6), u"six and a half");  // rounds to 6
     EXPECT_EQ(buttons.Caption(8), u"eight");
-    // Records the short file does not hold read as empty, numbered by their position.
+    EXPECT_EQ(table.RecordsRead, 3);
     EXPECT_EQ(buttons.Caption(9), u"");
     EXPECT_EQ(buttons.Caption(39), u"");
 }

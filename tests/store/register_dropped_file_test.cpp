@@ -6,12 +6,10 @@
 #include "platform/app_folder.h"
 #include "store/dropped_caption.h"
 #include "store/settings_location.h"
-#include "store/settings_read.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
-#include "support/slot_file_io.h"
 
 namespace brennik {
 namespace {
@@ -86,12 +84,12 @@ TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) 
     ReadFile();
     ASSERT_TRUE(Drop(12, {path, PathOf(u"other.txt")}).ok());
     EXPECT_EQ(buttons.Caption(12), u"報告①");
-    EXPECT_EQ(buttons.Caption(13), u"c13") << "a slot without a pending change shows the file";
+    EXPECT_EQ(buttons.Caption(13), u"c13") << "the other slots show what the file holds";
     EXPECT_EQ(table.SlotCaption[12], u"報告①");
     EXPECT_EQ(table.SlotPath[12], path);
     Module1 read;
-    read.SettingsPath = settings.path();
-    ASSERT_TRUE(test::ReadSlotFile(read).ok());
+    test::FakeButtons shown;
+    ASSERT_TRUE(LoadSlots(read, shown, settings.path()).ok());
     EXPECT_EQ(read.SlotCaption[12], u"報告①");
     EXPECT_EQ(read.SlotPath[12], path);
     EXPECT_EQ(read.SlotCaption[13], u"c13");
@@ -106,8 +104,8 @@ TEST_F(RegisterDroppedFileTest, NothingChangesWithoutFiles) {
 }
 
 // Of several records with the slot's number, the one loading shows on the slot (the last)
-// is the slot's; the drop writes the slot's record in its place, and the other positions
-// as a save would: the records that stand in another slot's place are made anew there.
+// is the slot's; the drop writes the slot's record in its place and leaves every other
+// byte, the earlier twins included.
 TEST_F(RegisterDroppedFileTest, TheSlotsRecordIsTheOneTheSlotShowsAndGoesInItsPlace) {
     std::string bytes = Record("12", "first", "x") + Record("12", "second", "y");
     for (int i = 2; i < kSlotCount; ++i) {
@@ -116,17 +114,17 @@ TEST_F(RegisterDroppedFileTest, TheSlotsRecordIsTheOneTheSlotShowsAndGoesInItsPl
     settings.Write(bytes);
     ReadFile();
     ASSERT_TRUE(Drop(12, {PathOf(u"new.txt")}).ok());
-    std::string expected = Record("0", "", "") + Record("1", "", "");
-    for (int i = 2; i < kSlotCount; ++i) {
-        expected +=
-            i == 12 ? Record("12", "new", test::AsciiBytes(PathOf(u"new.txt")))
-                    : Record(std::to_string(i), "c" + std::to_string(i), "p" + std::to_string(i));
-    }
+    std::string expected = bytes;
+    const std::string twelve = Record("12", "c12", "p12");
+    expected.replace(expected.find(twelve), twelve.size(),
+                     Record("12", "new", test::AsciiBytes(PathOf(u"new.txt"))));
     EXPECT_EQ(settings.Bytes(), expected);
     EXPECT_FALSE(table.ChangedInPanel[12]);
 }
 
-TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheSlotsRecordIsWrittenInItsPlace) {
+// A slot that no record names gets its record after the nearest lower slot's, or before
+// the first record when no lower slot has one.
+TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheSlotsRecordIsAddedInItsPlace) {
     std::string bytes = " 07 ,a,b\r\n";
     for (int i = 1; i < kSlotCount; ++i) {
         bytes += Record(i == 5 ? "x" : std::to_string(i + 100), "c", "");
@@ -134,16 +132,14 @@ TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheSlotsRecordIsWritte
     settings.Write(bytes + "junk after the last record\r\n");
     ASSERT_TRUE(Drop(5, {PathOf(u"memo.txt")}).ok());
     EXPECT_EQ(buttons.Caption(5), u"memo");
-    std::string expected;
-    for (int i = 0; i < kSlotCount; ++i) {
-        const std::string n = std::to_string(i);
-        expected += i == 5   ? Record(n, "memo", test::AsciiBytes(PathOf(u"memo.txt")))
-                    : i == 7 ? Record(n, "a", "b")  // blanks before a field are not read
-                             : Record(n, "", "");
-    }
-    // What follows the 40th record stays.
-    EXPECT_EQ(settings.Bytes(), expected + "junk after the last record\r\n");
+    const std::string five = Record("5", "memo", test::AsciiBytes(PathOf(u"memo.txt")));
+    EXPECT_EQ(settings.Bytes(), five + bytes + "junk after the last record\r\n");
     EXPECT_FALSE(table.ChangedInPanel[5]);
+    ASSERT_TRUE(Drop(9, {PathOf(u"nine.txt")}).ok());
+    const std::string nine = Record("9", "nine", test::AsciiBytes(PathOf(u"nine.txt")));
+    EXPECT_EQ(settings.Bytes(), five + " 07 ,a,b\r\n" + nine +
+                                    bytes.substr(bytes.find("\r\n") + 2) +
+                                    "junk after the last record\r\n");
 }
 
 // A record in its own place is kept as the file holds it: " 6.5 " rounds to 6.
@@ -205,9 +201,24 @@ TEST_P(UnstorableDrop, IsReportedAndChangesNeitherButtonNorFile) {
 INSTANTIATE_TEST_SUITE_P(
     RegisterDroppedFile, UnstorableDrop,
     ::testing::Values(Unstorable{"e_acute", u"café.txt"}, Unstorable{"emoji", u"\U0001F600.txt"},
-                      Unstorable{"quotation_mark", u"say \"hi\".txt"},
+                      Unstorable{"line_end", u"two\nlines.txt"},
                       Unstorable{"longer_than_a_field", std::u16string(32760, u'a') + u".txt"}),
     [](const ::testing::TestParamInfo<Unstorable>& row) { return std::string(row.param.name); });
+
+// A quotation mark (possible in a Linux file name) is written doubled.
+TEST_F(RegisterDroppedFileTest, APathWithAQuotationMarkIsStoredDoubled) {
+    const std::u16string path = PathOf(u"say \"hi\".txt");
+    ReadFile();
+    ASSERT_TRUE(Drop(9, {path}).ok());
+    EXPECT_EQ(buttons.Caption(9), u"say \"hi\"");
+    const std::string expected =
+        Record("9", "say \"\"hi\"\"", test::AsciiBytes(PathOf(u"say \"\"hi\"\".txt")));
+    EXPECT_NE(settings.Bytes().find(expected), std::string::npos);
+    Module1 read;
+    test::FakeButtons shown;
+    ASSERT_TRUE(LoadSlots(read, shown, settings.path()).ok());
+    EXPECT_EQ(read.ShownPath[9], path);
+}
 
 // A missing file alone is written anew (tests/store/shared_file_test.cpp); a missing folder
 // cannot be.

@@ -77,27 +77,27 @@ TEST_F(SaveSlotsTest, AClearedSlotIsSavedWithoutAPathAndEmptyRecordsKeepTheirOwn
     EXPECT_EQ(SavedRecord(30), Record("30", "", "second empty"));
 }
 
-// A slot whose record lost its slot number finds it again by the caption it shows,
-// compared exactly: the same length and characters, case included, nothing trimmed.
-TEST_F(SaveSlotsTest, ARecordWithoutANumberIsFoundOnlyByExactlyTheCaption) {
+// A record whose slot number another program spoiled is no record any more: its line
+// stays as it is, and its slot is empty; a save after a swap elsewhere leaves both.
+TEST_F(SaveSlotsTest, ARecordWithoutANumberStaysItsLineAndNamesNoSlot) {
     settings.Write(test::NumberedFile());
     Load();
-    std::string bytes = Record("x", "c0", "found") + Record("x", "C1", "") +
-                        Record("x", "c2 ", "") + Record("x", " c3", "") +
-                        Record("x",
-                               "\x82\x83"
-                               "4",
-                               "");  // a full-width c
-    settings.Write(bytes + test::NumberedFile().substr(test::NumberedFile().find("\"5\"")));
+    const std::string spoiled = Record("x", "c0", "found") + Record("x", "C1", "") + FromRecord2();
+    settings.Write(spoiled);
+    Load();
+    EXPECT_EQ(buttons.Caption(0), u"");
+    EXPECT_EQ(buttons.Caption(1), u"");
+    SwapSlots(table, buttons, 5, 6);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(SavedRecord(0), Record("0", "c0", "found"));
-    for (int i = 1; i < 5; ++i) {
-        EXPECT_EQ(SavedRecord(i), Record(std::to_string(i), "", "")) << i;
-    }
-    EXPECT_EQ(SavedRecord(5), Record("5", "c5", "p5"));
+    std::string expected = spoiled;
+    const std::string five = Record("5", "c5", "p5") + Record("6", "c6", "p6");
+    expected.replace(expected.find(five), five.size(),
+                     Record("5", "c6", "p6") + Record("6", "c5", "p5"));
+    EXPECT_EQ(settings.Bytes(), expected);
 }
 
-TEST_F(SaveSlotsTest, EachRecordIsSavedAtThePositionOfItsSlotNumber) {
+// The records keep the file's order: a save rewrites the changed ones where they stand.
+TEST_F(SaveSlotsTest, TheRecordsKeepTheFilesOrder) {
     std::string bytes;
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string n = std::to_string(39 - i);
@@ -105,12 +105,17 @@ TEST_F(SaveSlotsTest, EachRecordIsSavedAtThePositionOfItsSlotNumber) {
     }
     settings.Write(bytes);
     Load();
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(settings.Bytes(), test::NumberedFile());
-    EXPECT_EQ(SavedRecord(0), Record("0", "c0", "p0"));
-    EXPECT_EQ(SavedRecord(39), Record("39", "c39", "p39"));
     EXPECT_EQ(buttons.Caption(0), u"c0");
     EXPECT_EQ(buttons.Caption(39), u"c39");
+    SwapSlots(table, buttons, 0, 39);
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    const std::string first = Record("39", "c39", "p39");
+    const std::string last = Record("0", "c0", "p0");
+    const std::string middle =
+        bytes.substr(first.size(), bytes.size() - first.size() - last.size());
+    EXPECT_EQ(settings.Bytes(), Record("39", "c0", "p0") + middle + Record("0", "c39", "p39"));
+    EXPECT_EQ(buttons.Caption(0), u"c39");
+    EXPECT_EQ(buttons.Caption(39), u"c0");
 }
 
 // What follows the 40th record is another program's: it stays, after the 40 the panel

@@ -75,9 +75,11 @@ TEST(SharedFile, ARemovedFileIsWrittenAnewInTheEncodingItWasIn) {
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
     settings.Remove();
+    SwapSlots(table, buttons, 1, 2);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    EXPECT_EQ(settings.Bytes(),
-              "\xEF\xBB\xBF" + Record("0", "caf\xC3\xA9", "/a") + NumberedFrom(1));
+    EXPECT_EQ(settings.Bytes(), "\xEF\xBB\xBF" + Record("0", "caf\xC3\xA9", "/a") +
+                                    Record("1", "c2", "p2") + Record("2", "c1", "p1") +
+                                    NumberedFrom(3));
 }
 
 TEST(SharedFile, AUtf8FileWithoutAMarkShowsItsCaptions) {
@@ -118,6 +120,8 @@ TEST_P(NotSettings, IsRefusedAndNeverOverwritten) {
     EXPECT_EQ(loaded.kind(), ErrorKind::NotSettings);
     EXPECT_NE(loaded.message().find(settings.path()), std::u16string::npos);
     EXPECT_EQ(buttons.Caption(0), u"shown");
+    EXPECT_TRUE(SaveSlots(table, buttons).ok()) << "nothing changed, nothing to save";
+    SwapSlots(table, buttons, 0, 1);
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::NotSettings);
     EXPECT_EQ(settings.Bytes(), GetParam().bytes);
 }
@@ -129,19 +133,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignCase{"a_document", "Dear colleagues,\nthe meeting is moved.\n"}),
     [](const ::testing::TestParamInfo<ForeignCase>& row) { return std::string(row.param.name); });
 
-// An empty file, or 40 records of nothing but line ends, is 40 empty slots; a save writes
-// them as the panel does.
+// An empty file, or one of blank lines, is settings that name no slot; a drop adds its
+// record at the top.
 TEST(SharedFile, AnEmptyFileIsStillSettings) {
-    for (const std::string& empty : {std::string(), std::string(130, '\r') + "\"0\",\"a\""}) {
+    for (const std::string& empty : {std::string(), std::string(130, '\r')}) {
         test::SettingsFolder settings;
         settings.Write(empty);
         Module1 table;
         test::FakeButtons buttons(u"shown");
         ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
         EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
-        ASSERT_TRUE(SaveSlots(table, buttons).ok());
-        EXPECT_TRUE(settings.Bytes().starts_with(test::FileOf({}, {})));
+        ASSERT_TRUE(RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"a.txt"})).ok());
+        EXPECT_EQ(settings.Bytes(),
+                  Record("3", "a", "a.txt", empty.empty() ? "\r\n" : "\r") + empty);
     }
+}
+
+// Blank lines before the first record hide nothing.
+TEST(SharedFile, BlankLinesBeforeTheFirstRecordHideNothing) {
+    test::SettingsFolder settings;
+    settings.Write(std::string(130, '\r') + "\"0\",\"a\"");
+    Module1 table;
+    test::FakeButtons buttons;
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    EXPECT_EQ(buttons.Caption(0), u"a");
 }
 
 TEST(SharedFile, AFileRemovedWhileThePanelRunsIsWrittenAnewWithWhatItShows) {
@@ -229,17 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettleCase{"empty_then_written", "", kEdited, 1, SwappedIn(kEdited)},
         SettleCase{"cut_short_then_written", NumberedUpTo(3), kEdited, 1, SwappedIn(kEdited)},
         // A file that stays short for the whole second is what the other program meant.
-        SettleCase{"stays_short", NumberedUpTo(37), "", 10,
-                   SwappedIn(NumberedUpTo(37)) + Record("37", "", "") + Record("38", "", "") +
-                       Record("39", "", "")},
-        SettleCase{"stays_empty", "", "", 10,
-                   [] {
-                       std::string bytes = Record("0", "c1", "p1") + Record("1", "c0", "p0");
-                       for (int i = 2; i < kSlotCount; ++i) {
-                           bytes += Record(std::to_string(i), "", "");
-                       }
-                       return bytes;
-                   }(),
+        SettleCase{"stays_short", NumberedUpTo(37), "", 10, SwappedIn(NumberedUpTo(37))},
+        SettleCase{"stays_empty", "", "", 10, Record("0", "c1", "p1") + Record("1", "c0", "p0"),
                    true}),
     [](const ::testing::TestParamInfo<SettleCase>& row) { return std::string(row.param.name); });
 
@@ -383,9 +389,9 @@ TEST_F(SwappedPanel, AFileThatAppearsWhileASaveWritesItAnewIsMergedNotReplaced) 
     EXPECT_EQ(settings.Bytes(), SwappedIn(kEdited));
 }
 
-// A last record without a line end gets CR LF; one whose quotation mark never closes is
-// written anew, so that the line end does not join its path.
-TEST(SharedFile, ALastRecordWithoutALineEndGetsOneOutsideItsFields) {
+// A last record without a line end stays without one; rewritten, it takes its own place
+// and no line end either. One whose quotation mark never closes reads to the end.
+TEST(SharedFile, ALastRecordWithoutALineEndStaysSo) {
     for (const std::string last : {"\"39\",\"c39\",\"p39\"", "\"39\",\"c39\",\"p39"}) {
         SCOPED_TRACE(last);
         test::SettingsFolder settings;
@@ -393,25 +399,30 @@ TEST(SharedFile, ALastRecordWithoutALineEndGetsOneOutsideItsFields) {
         Module1 table;
         test::FakeButtons buttons;
         ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+        EXPECT_EQ(table.ShownPath[39], u"p39");
+        SwapSlots(table, buttons, 0, 1);
         ASSERT_TRUE(SaveSlots(table, buttons).ok());
-        EXPECT_EQ(settings.Bytes(), NumberedFile());
+        EXPECT_EQ(settings.Bytes(), SwappedIn(NumberedUpTo(39) + last));
+        SwapSlots(table, buttons, 38, 39);
+        ASSERT_TRUE(SaveSlots(table, buttons).ok());
+        EXPECT_EQ(settings.Bytes(), SwappedIn(NumberedUpTo(38)) + Record("38", "c39", "p39") +
+                                        Record("39", "c38", "p38", ""));
     }
 }
 
-// In a short file too, and when the field that never closes holds its line end: the records
-// made after it stay records of their own.
-TEST(SharedFile, ARecordWhoseQuotationMarkNeverClosesIsWrittenAnewBeforeTheRest) {
+// A quotation mark that never closes ends with its line; a record for the next slot goes on
+// a line of its own after it, with the file's own line end.
+TEST(SharedFile, ARecordWhoseQuotationMarkNeverClosesEndsWithItsLine) {
     test::SettingsFolder settings;
     settings.Write(NumberedUpTo(20) + "\"20\",\"c20\",\"p20\n");
     Module1 table;
     test::FakeButtons buttons;
     ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    EXPECT_EQ(table.ShownPath[20], u"p20");
+    SwapSlots(table, buttons, 20, 21);
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
-    std::string expected = NumberedUpTo(20) + "\"20\",\"c20\",\"p20\n\"\r\n";
-    for (int i = 21; i < kSlotCount; ++i) {
-        expected += Record(std::to_string(i), "", "");
-    }
-    EXPECT_EQ(settings.Bytes(), expected);
+    EXPECT_EQ(settings.Bytes(),
+              NumberedUpTo(20) + Record("20", "", "", "\n") + Record("21", "c20", "p20", "\n"));
 }
 
 }  // namespace

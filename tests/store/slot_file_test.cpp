@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <ostream>
 
 #include "platform/app_folder.h"
 #include "platform/codepage.h"
 #include "platform/native_path.h"
+#include "store/record_bytes.h"
 #include "store/slot_number.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
-#include "support/slot_file_io.h"
 
 namespace brennik {
 namespace {
@@ -23,118 +25,139 @@ class SlotFile : public ::testing::Test {
 protected:
     SlotFile() { table.SettingsPath = settings.path(); }
 
+    Result<SettingsRecords> Read(const ReadLimits& limits = {}) const {
+        return ReadSettingsFile(settings.path(), limits, false);
+    }
+    void Load() { ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok()); }
+
     test::SettingsFolder settings;
     Module1 table;
+    test::FakeButtons buttons;
 };
+
+std::u16string Numeral(int i) {
+    const std::string n = std::to_string(i);
+    return std::u16string(n.begin(), n.end());
+}
 
 TEST_F(SlotFile, ReadsTheFortyRecordsInOrder) {
     settings.Write(test::NumberedFile());
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
+    const Result<SettingsRecords> read = Read();
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.value().count(), kSlotCount);
     for (int i = 0; i < kSlotCount; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        const std::string n = std::to_string(i);
-        EXPECT_EQ(table.SlotId[slot], std::u16string(n.begin(), n.end()));
-        EXPECT_EQ(table.SlotCaption[slot], u"c" + std::u16string(n.begin(), n.end()));
-        EXPECT_EQ(table.SlotPath[slot], u"p" + std::u16string(n.begin(), n.end()));
+        const FileRecord& record = read.value().records[static_cast<std::size_t>(i)];
+        EXPECT_EQ(record.slot, i);
+        EXPECT_EQ(record.caption, u"c" + Numeral(i));
+        EXPECT_EQ(record.path, u"p" + Numeral(i));
     }
 }
 
-TEST_F(SlotFile, ExtraRecordsAreNotRead) {
+// Only the first 40 records count: what follows is kept, and names no slot.
+TEST_F(SlotFile, RecordsAfterTheFortiethAreNotRead) {
     settings.Write(test::NumberedFile() + Record("0", "extra", "x") + "junk\r\n");
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
-    EXPECT_EQ(table.SlotCaption[0], u"c0");
-    EXPECT_EQ(table.SlotCaption[39], u"c39");
+    Load();
+    EXPECT_EQ(buttons.Caption(0), u"c0");
+    EXPECT_EQ(buttons.Caption(39), u"c39");
 }
 
-TEST_F(SlotFile, MissingRecordsOfAShortFileReadAsEmptyWithTheirPositionAsNumber) {
+// A short file names only the slots of its records; a record of fewer than three fields
+// has empty ones.
+TEST_F(SlotFile, ASlotThatNoRecordOfAShortFileNamesIsEmpty) {
     settings.Write(Record("7", "a", "b") + "\"8\",\"only caption\"");
-    table.SlotCaption[5] = u"old";
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
-    EXPECT_EQ(table.SlotId[0], u"7");
-    EXPECT_EQ(table.SlotId[1], u"8");
-    EXPECT_EQ(table.SlotCaption[1], u"only caption");
-    EXPECT_EQ(table.SlotPath[1], u"");
-    EXPECT_EQ(table.SlotId[5], u"5");
-    EXPECT_EQ(table.SlotCaption[5], u"");
-    EXPECT_EQ(table.SlotId[39], u"39");
+    buttons.SetCaption(5, u"old");
+    Load();
+    EXPECT_EQ(buttons.Caption(7), u"a");
+    EXPECT_EQ(buttons.Caption(8), u"only caption");
+    EXPECT_EQ(table.ShownPath[8], u"");
+    EXPECT_EQ(buttons.Caption(5), u"");
+    EXPECT_EQ(table.SlotRecord[8], 1);
+    EXPECT_EQ(table.SlotRecord[5], -1);
+    EXPECT_EQ(table.RecordsRead, 2);
 }
 
-TEST_F(SlotFile, AnEmptyFileReadsAsFortyEmptyRecords) {
-    settings.Write("");
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
-    EXPECT_EQ(table.SlotId[0], u"0");
-    EXPECT_EQ(table.SlotId[39], u"39");
-    EXPECT_EQ(table.SlotCaption[12], u"");
+TEST_F(SlotFile, AnEmptyFileOrOneOfBlankLinesNamesNoSlot) {
+    for (const std::string& empty : {std::string(), std::string(" \r\n\t\n\r\n")}) {
+        settings.Write(empty);
+        buttons.SetCaption(12, u"old");
+        Load();
+        EXPECT_EQ(table.RecordsRead, 0);
+        EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
+    }
 }
 
 TEST_F(SlotFile, JapaneseTextsAreReadFromCodePage932) {
     settings.Write(
         Record("0", "\x95\xF1\x8D\x90\x87\x40\x81\x60", "C:\\\x8F\x91\x97\xDE\\\xFB\xFC.xls"));
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
-    EXPECT_EQ(table.SlotCaption[0], u"報告①～");
-    EXPECT_EQ(table.SlotPath[0], u"C:\\書類\\髙.xls");
+    Load();
+    EXPECT_EQ(buttons.Caption(0), u"報告①～");
+    EXPECT_EQ(table.ShownPath[0], u"C:\\書類\\髙.xls");
 }
 
-TEST_F(SlotFile, AMissingFileIsReportedAndTheTableKeepsItsTexts) {
-    table.SlotCaption[3] = u"kept";
-    const Status status = test::ReadSlotFile(table);
-    ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
-    EXPECT_EQ(status.kind(), ErrorKind::NotFound);
-    EXPECT_EQ(table.SlotCaption[3], u"kept");
+TEST_F(SlotFile, AMissingFileIsReported) {
+    const Result<SettingsRecords> read = Read();
+    ASSERT_FALSE(read.ok());
+    EXPECT_NE(read.status().message().find(settings.path()), std::u16string::npos);
+    EXPECT_EQ(read.status().kind(), ErrorKind::NotFound);
 }
 
 TEST_F(SlotFile, AFolderInThePlaceOfTheFileIsReported) {
     settings.Block();
-    table.SlotCaption[3] = u"kept";
-    EXPECT_EQ(test::ReadSlotFile(table).kind(), ErrorKind::NotAFile);
-    EXPECT_EQ(table.SlotCaption[3], u"kept");
+    EXPECT_EQ(Read().status().kind(), ErrorKind::NotAFile);
 }
 
-TEST_F(SlotFile, WritesFortyRecordsByteForByte) {
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-        table.SlotId[i] = SlotNumeral(static_cast<int>(i));
-    }
-    SlotTexts captions;
-    SlotTexts paths;
-    captions[0] = u"報告①～";
-    paths[0] = u"C:\\書類\\髙.xls";
-    captions[1] = u"a,b";
-    paths[1] = u" c ";
-    ASSERT_TRUE(test::WriteSlotFile(table, captions, paths).ok());
-    std::string expected =
-        Record("0", "\x95\xF1\x8D\x90\x87\x40\x81\x60", "C:\\\x8F\x91\x97\xDE\\\xFB\xFC.xls") +
-        Record("1", "a,b", " c ");
-    for (int i = 2; i < kSlotCount; ++i) {
-        expected += Record(std::to_string(i), "", "");
-    }
-    EXPECT_EQ(settings.Bytes(), expected);
+// A record is written as three quoted fields in the file's encoding, a quotation mark in
+// a field doubled, and reads back as it was.
+struct WrittenCase {
+    const char* name;
+    std::array<std::u16string, 3> fields;
+    std::string text;
+};
+
+void PrintTo(const WrittenCase& row, std::ostream* out) {
+    *out << row.name;
 }
 
-TEST_F(SlotFile, WhatIsWrittenReadsBackUnchanged) {
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-        table.SlotId[i] = u" 0" + SlotNumeral(static_cast<int>(i)) + u".0";
-    }
-    SlotTexts captions;
-    SlotTexts paths;
-    captions[4] = u"  blanks, comma\r\nline ";
-    paths[4] = u"\\\\server\\共有\\①.txt";
-    ASSERT_TRUE(test::WriteSlotFile(table, captions, paths).ok());
-    Module1 read;
-    read.SettingsPath = table.SettingsPath;
-    ASSERT_TRUE(test::ReadSlotFile(read).ok());
-    EXPECT_EQ(read.SlotId, table.SlotId);
-    EXPECT_EQ(read.SlotCaption, captions);
-    EXPECT_EQ(read.SlotPath, paths);
+class WrittenRecord : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenRecord, IsThreeQuotedFieldsAndReadsBack) {
+    const WrittenCase& row = GetParam();
+    const Result<std::string> text =
+        RecordText({row.fields[0], row.fields[1], row.fields[2]}, Encoding::Cp932, u"f");
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(text.value(), row.text);
+    const SettingsRecords read = RecordsOfText(text.value() + "\r\n", Encoding::Cp932);
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read.records[0].caption, row.fields[1]);
+    EXPECT_EQ(read.records[0].path, row.fields[2]);
 }
 
-TEST_F(SlotFile, BytesThatAreNotCodePage932SurviveAReadAndAWrite) {
-    const std::string odd =
-        Record("0", "\x81\x20\xFF", "\x80\xA0\xFD") + Record("1", "\x82", "a\x85\x40");
-    settings.Write(odd + test::NumberedFile().substr(test::NumberedFile().find("\"2\"")));
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
-    ASSERT_TRUE(test::WriteSlotFile(table, table.SlotCaption, table.SlotPath).ok());
-    EXPECT_EQ(settings.Bytes().substr(0, odd.size()), odd);
+INSTANTIATE_TEST_SUITE_P(
+    SlotFile, WrittenRecord,
+    ::testing::Values(
+        WrittenCase{
+            "japanese",
+            {u"0", u"報告①～", u"C:\\書類\\髙.xls"},
+            "\"0\",\"\x95\xF1\x8D\x90\x87\x40\x81\x60\",\"C:\\\x8F\x91\x97\xDE\\\xFB\xFC.xls\""},
+        WrittenCase{"comma_and_blanks", {u"1", u"a,b", u" c "}, "\"1\",\"a,b\",\" c \""},
+        WrittenCase{"empty", {u"2", u"", u""}, "\"2\",\"\",\"\""},
+        WrittenCase{"quotation_marks_doubled",
+                    {u"3", u"Say \"hi\"", u"/home/u/\"q\".txt"},
+                    "\"3\",\"Say \"\"hi\"\"\",\"/home/u/\"\"q\"\".txt\""},
+        WrittenCase{"a_share",
+                    {u"4", u"  blanks, comma ", u"\\\\server\\共有\\①.txt"},
+                    "\"4\",\"  blanks, comma \",\"\\\\server\\\x8B\xA4\x97\x4C\\\x87\x40.txt\""}),
+    [](const ::testing::TestParamInfo<WrittenCase>& row) { return std::string(row.param.name); });
+
+TEST_F(SlotFile, BytesThatAreNotCodePage932SurviveAReadAndASwap) {
+    const std::string odd0 = Record("0", "\x81\x20\xFF", "\x80\xA0\xFD");
+    const std::string odd1 = Record("1", "\x82", "a\x85\x40");
+    settings.Write(odd0 + odd1 + test::NumberedFile().substr(test::NumberedFile().find("\"2\"")));
+    Load();
+    SwapSlots(table, buttons, 0, 1);
+    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(settings.Bytes().substr(0, odd0.size() + odd1.size()),
+              Record("0", "\x82", "a\x85\x40") + Record("1", "\x81\x20\xFF", "\x80\xA0\xFD"));
 }
 
 // The panel's own file in another encoding with its byte-order mark, as editors on
@@ -214,8 +237,8 @@ protected:
 
 TEST_P(MarkedFile, IsReadInItsEncoding) {
     WriteMarked(RecordsText());
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
-    EXPECT_EQ(table.SlotId[0], u"0");
+    Load();
+    EXPECT_EQ(table.SlotRecord[0], 0);
     EXPECT_EQ(table.SlotCaption[0], u"報告①～");
     EXPECT_EQ(table.SlotPath[0], u"C:\\書類\\髙.xls");
     EXPECT_EQ(table.SlotCaption[1], u"c1");
@@ -225,7 +248,7 @@ TEST_P(MarkedFile, IsReadInItsEncoding) {
 TEST_P(MarkedFile, IsSavedBackInItsEncodingWithItsMark) {
     WriteMarked(RecordsText());
     const std::string before = settings.Bytes();
-    test::FakeButtons buttons;
+
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
     ASSERT_TRUE(SaveSlots(table, buttons).ok());
     EXPECT_EQ(settings.Bytes(), before);
@@ -240,7 +263,7 @@ TEST_P(MarkedFile, IsSavedBackInItsEncodingWithItsMark) {
 // A character code page 932 lacks is stored in the file's own encoding.
 TEST_P(MarkedFile, ACharacterCodePage932LacksMovesWithItsSlot) {
     WriteMarked(RecordsText(u"café"));
-    test::FakeButtons buttons;
+
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
     EXPECT_EQ(buttons.Caption(5), u"café");
     SwapSlots(table, buttons, 5, 6);
@@ -282,7 +305,7 @@ TEST_P(MalformedSequence, ReadsAsAReplacementCharacterThatNoSaveWrites) {
     const std::string bytes = GetParam().mark + GetParam().encode(text.substr(0, marker)) +
                               GetParam().caption + GetParam().encode(text.substr(marker + 2));
     settings.Write(bytes);
-    test::FakeButtons buttons;
+
     ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
     EXPECT_EQ(buttons.Caption(5), u"a\uFFFDb");
     EXPECT_EQ(buttons.Caption(6), u"c6");
@@ -316,7 +339,7 @@ TEST_F(SlotFile, AFieldOfTheLongestWindowsPathIsRead) {
     const std::string longest(32767, 'a');
     settings.Write(Record("0", "c", longest) +
                    Record("1", "\x82\xA0" + std::string(32765, 'b'), ""));
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
+    Load();
     EXPECT_EQ(table.SlotPath[0].size(), 32767u);
     EXPECT_EQ(table.SlotCaption[1].size(), 32766u);
 }
@@ -334,14 +357,14 @@ class FileOverTheLimits : public SlotFile, public ::testing::WithParamInterface<
 
 TEST_P(FileOverTheLimits, IsNotReadAsSettingsAndNothingOverwritesIt) {
     settings.Write(GetParam().bytes);
-    table.SlotCaption[3] = u"kept";
-    const Status status = test::ReadSlotFile(table);
+    const Status status = Read().status();
     ASSERT_EQ(status.kind(), ErrorKind::TooLarge);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
-    EXPECT_EQ(table.SlotCaption[3], u"kept");
-    test::FakeButtons buttons(u"shown");
+    buttons.captions.fill(u"shown");
     EXPECT_EQ(LoadSlots(table, buttons, table.SettingsPath).kind(), ErrorKind::TooLarge);
     EXPECT_EQ(buttons.Caption(0), u"shown");
+    EXPECT_TRUE(SaveSlots(table, buttons).ok()) << "nothing changed, nothing to save";
+    SwapSlots(table, buttons, 1, 2);
     EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::TooLarge);
     const Status dropped =
         RegisterDroppedFile(table, buttons, 0, test::FakeDrop(true, {u"new.txt"}));
@@ -372,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SlotFile, AnyAmountAfterTheFortiethRecordIsNotRead) {
     settings.Write(test::NumberedFile() + std::string(6 << 20, 'x'));
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
+    Load();
     EXPECT_EQ(table.SlotPath[39], u"p39");
 }
 
@@ -389,30 +412,30 @@ class UnwritableText : public SlotFile, public ::testing::WithParamInterface<Unw
 
 TEST_P(UnwritableText, IsRefusedAndTheFileKeepsItsBytes) {
     settings.Write(test::NumberedFile());
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
-    SlotTexts captions = table.SlotCaption;
-    captions[9] = GetParam().caption;
-    const Status status = test::WriteSlotFile(table, captions, table.SlotPath);
+    Load();
+    table.ShownCaption[9] = GetParam().caption;
+    table.ChangedInPanel[9] = true;
+    const Status status = SaveSlots(table, buttons);
     ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_NE(status.message().find(GetParam().caption), std::u16string::npos);
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(SlotFile, UnwritableText,
-                         ::testing::Values(Unwritable{"e_acute", u"café"},
-                                           Unwritable{"emoji", u"\U0001F600"},
-                                           Unwritable{"quotation_mark", u"a\"b"}),
-                         [](const ::testing::TestParamInfo<Unwritable>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SlotFile, UnwritableText,
+    ::testing::Values(Unwritable{"e_acute", u"café"}, Unwritable{"emoji", u"\U0001F600"},
+                      Unwritable{"line_end", u"a\r\nb"}, Unwritable{"lone_lf", u"a\nb"},
+                      Unwritable{"nul", std::u16string(u"a\0b", 3)}),
+    [](const ::testing::TestParamInfo<Unwritable>& row) { return std::string(row.param.name); });
 
 TEST_F(SlotFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     settings.Write(test::NumberedFile());
-    ASSERT_TRUE(test::ReadSlotFile(table).ok());
+    Load();
+    SwapSlots(table, buttons, 0, 1);
     table.SettingsPath =
         settings.folder().Child(u"無いフォルダー") + platform::PathSeparator() + u"設定.txt";
-    const Status status = test::WriteSlotFile(table, table.SlotCaption, table.SlotPath);
+    const Status status = SaveSlots(table, buttons);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());

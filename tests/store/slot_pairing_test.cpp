@@ -135,7 +135,8 @@ struct PairingCase {
     std::vector<Step> steps;
     std::vector<Rec> after;
     std::vector<RawLine> rawAfter = {};
-    std::string tail = {};  // after the 40th record, before and after
+    std::string tail = {};       // after the 40th record, before and after
+    std::vector<int> gone = {};  // lines of the file before that it no longer holds
 };
 
 void PrintTo(const PairingCase& row, std::ostream* out) {
@@ -269,6 +270,9 @@ std::string ExpectedBytes(const PairingCase& row) {
     for (const RawLine& raw : row.rawAfter) {
         lines.at(static_cast<std::size_t>(raw.line)) = raw.bytes;
     }
+    for (auto line = row.gone.rbegin(); line != row.gone.rend(); ++line) {
+        lines.erase(lines.begin() + *line);
+    }
     return Joined(lines) + row.tail;
 }
 
@@ -355,13 +359,15 @@ const PairingCase kCases[] = {
     // Another program's edits survive; the user's changes win for their own slots only.
     {"another_programs_rename_and_addition_survive",
      {{0, u"経費", u"w/経費.pdf"}, {3, u"週報", u"w/週報.odt"}},
-     {OtherSets(0, u"経費 2026", u"w/経費 2026.pdf"), OtherSets(2, u"新規", u"w/新規.txt"), Save()},
+     {OtherSets(0, u"経費 2026", u"w/経費 2026.pdf"), OtherSets(2, u"新規", u"w/新規.txt"),
+      Swap(3, 4), Save()},
      {{0, u"経費 2026", u"w/経費 2026.pdf"},
       {2, u"新規", u"w/新規.txt"},
-      {3, u"週報", u"w/週報.odt"}}},
+      {4, u"週報", u"w/週報.odt"}}},
     {"another_panels_saved_swap_survives_a_save_without_change",
      {{3, u"週報", u"w/週報.odt"}, {7, u"Budget", u"w/Budget.ods"}},
-     {OtherSets(3, u"Budget", u"w/Budget.ods"), OtherSets(7, u"週報", u"w/週報.odt"), Save()},
+     {OtherSets(3, u"Budget", u"w/Budget.ods"), OtherSets(7, u"週報", u"w/週報.odt"), Save(),
+      Load()},
      {{3, u"Budget", u"w/Budget.ods"}, {7, u"週報", u"w/週報.odt"}}},
     // Where another program changed a slot the panel changed too, the user is asked; the
     // answer holds for the slots linked to it, and the others merge.
@@ -444,40 +450,51 @@ const PairingCase kCases[] = {
      {{5, u"e", u"pe"}},
      {OtherSets(5, u"e2", u"pe2"), Load(), Swap(5, 6), Save()},
      {{6, u"e2", u"pe2"}}},
-    // A slot that no record names any more: its caption finds a record that lost its
-    // number; a record another program deleted stays deleted.
-    {"a_record_whose_number_was_spoiled_comes_back_by_its_caption",
+    // A record whose number another program spoiled is no record: its line stays as it is
+    // and names no slot; a record another program deleted stays deleted.
+    {"a_record_whose_number_was_spoiled_stays_its_line",
      {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}},
-     {OtherNumbers(5, "5x"), Save()},
-     {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}}},
+     {OtherNumbers(5, "5x"), Swap(6, 7), Save()},
+     {{7, u"x", u"px"}},
+     {{5, RecordBytes("5x", u"資料", u"w/資料.pdf"), u""}}},
     {"a_deleted_record_stays_deleted_and_the_others_keep_theirs",
      {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}, {39, u"最後", u"w/最後.png"}},
-     {OtherRemoves(5), Save()},
-     {{6, u"x", u"px"}, {39, u"最後", u"w/最後.png"}}},
-    // Twins whose numbers another program spoiled keep their own paths.
+     {OtherRemoves(5), Swap(6, 8), Save()},
+     {{8, u"x", u"px"}, {39, u"最後", u"w/最後.png"}},
+     {},
+     {},
+     {5}},
+    // Twins whose numbers another program spoiled stay as they are; a save changes them not.
     {"a_placed_twin_beside_a_renumbered_twin",
      {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}},
-     {OtherNumbers(1, "1x"), Save()},
-     {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}}},
+     {OtherNumbers(1, "1x"), Save(), Load()},
+     {{0, u"見積書", u"w/見積書.xlsx"}},
+     {{1, RecordBytes("1x", u"見積書", u"w/見積書.pdf"), u""}}},
     {"two_renumbered_twins",
      {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}},
-     {OtherNumbers(0, "x"), OtherNumbers(1, "y"), Save()},
-     {{0, u"見積書", u"w/見積書.xlsx"}, {1, u"見積書", u"w/見積書.pdf"}}},
+     {OtherNumbers(0, "x"), OtherNumbers(1, "y"), Save(), Load()},
+     {},
+     {{0, RecordBytes("x", u"見積書", u"w/見積書.xlsx"), u""},
+      {1, RecordBytes("y", u"見積書", u"w/見積書.pdf"), u""}}},
     {"an_empty_renumbered_slot_gains_no_path",
      {{4, u"", u"/w/x"}, {5, u"c5", u"p5"}},
-     {OtherNumbers(4, "4x"), Save()},
-     {{5, u"c5", u"p5"}}},
+     {OtherNumbers(4, "4x"), Load(), Swap(4, 6), Save()},
+     {{5, u"c5", u"p5"}},
+     {{4, RecordBytes("4x", u"", u"/w/x"), u""}}},
+    // A drop on a slot that no record names adds its record after the lower slot's.
     {"a_drop_on_a_renumbered_slot",
      {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}},
-     {OtherNumbers(5, "5x"), DropAsked(5, u"w/新.txt", kOverwrite),
-      FileHolds({{5, u"新", u"w/新.txt"}, {6, u"x", u"px"}}), Save()},
-     {{5, u"新", u"w/新.txt"}, {6, u"x", u"px"}}},
-    // Of two records with one number the later one shows on the slot, and is what the slot
-    // keeps: the earlier one, in the slot's own place, is not kept there.
-    {"the_later_of_two_records_of_a_number_is_kept",
+     {OtherNumbers(5, "5x"), DropAsked(5, u"w/新.txt", kOverwrite), Save()},
+     {{6, u"x", u"px"}},
+     {{5, RecordBytes("5", u"新", u"w/新.txt") + RecordBytes("5x", u"資料", u"w/資料.pdf"),
+       u"新"}}},
+    // Of two records with one number the later one shows on the slot, and is the one a
+    // save rewrites; the earlier one stays.
+    {"the_later_of_two_records_of_a_number_is_rewritten",
      {{3, u"a", u"pa"}, {20, u"b", u"pb"}},
-     {OtherNumbers(20, "3"), Save()},
-     {{3, u"b", u"pb"}}},
+     {OtherNumbers(20, "3"), Load(), Swap(3, 4), Save()},
+     {{4, u"b", u"pb"}},
+     {{3, RecordBytes("3", u"a", u"pa"), u""}, {20, RecordBytes("3", u"", u""), u""}}},
     // What the panel did not change stays as the file held it, byte for byte.
     {"another_programs_odd_records_survive_a_swap_elsewhere",
      {{0, u"a", u"pa"}, {1, u"b", u"pb"}},
@@ -487,7 +504,7 @@ const PairingCase kCases[] = {
       Swap(0, 1), Save()},
      {{0, u"b", u"pb"}, {1, u"a", u"pa"}},
      {{2, "\"2\",\"\x8E\xD0\x92\xB7\x82\xCC\"\"\x8E\x8A\"\",\"/home/u/\"\"q\"\".txt\"\r\n",
-       u"社長の"},
+       u"社長の\"至\","},
       {3, "\"3\",\"a\x80\",\"b\xFF\"\r\n", u"a\uF780"},
       {4, " \"4\" , \"c4\" ,\"p4\"\n", u"c4"}}},
     {"what_follows_the_fortieth_record_stays",

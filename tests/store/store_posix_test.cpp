@@ -111,6 +111,34 @@ TEST(StorePosix, ASaveIntoAFolderThatCannotBeWrittenNamesTheFolderAndKeepsTheFil
     EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
 }
 
+// A file and folder the user may only read: a save with nothing changed writes nothing and
+// succeeds, so 閉じる can end; a swap is refused and the file kept.
+TEST(StorePosix, AReadOnlyFileIsSavedWithNothingChangedAndRefusesAChange) {
+    const test::TempFolder folder;
+    const std::u16string file = SettingsPathIn(folder.text());
+    WriteBytes(file, test::NumberedFile());
+    ::chmod(platform::NativePath(file).c_str(), 0444);
+    ::chmod(folder.path().c_str(), 0555);
+    const int result = CheckInChild(
+        [] { return BecomeNobody(); },
+        [&] {
+            Module1 table;
+            test::FakeButtons buttons;
+            if (!LoadSlots(table, buttons, file).ok() || !SaveSlots(table, buttons).ok()) {
+                return false;
+            }
+            SwapSlots(table, buttons, 0, 1);
+            return !SaveSlots(table, buttons).ok();
+        });
+    ::chmod(folder.path().c_str(), 0755);
+    if (result == kCannotPrepare) {
+        GTEST_SKIP() << "cannot become an unprivileged user here";
+    }
+    EXPECT_EQ(result, kAsExpected);
+    EXPECT_EQ(ReadBytes(file), test::NumberedFile());
+    EXPECT_EQ(EntryNames(folder.text()), std::vector<std::u16string>{u"設定.txt"});
+}
+
 // Something that is not a regular file under the settings file's name.
 struct NotAFile {
     const char* name;
@@ -153,6 +181,10 @@ TEST_P(NotARegularFile, IsRefusedAtOnceByEveryOperationAndStaysAsItWas) {
         test::FakeButtons buttons(u"shown");
         const Status startup = LoadSlotsAtStartup(table, buttons, file);
         const Status load = LoadSlots(table, buttons, file);
+        if (!SaveSlots(table, buttons).ok()) {
+            return false;  // nothing changed: nothing to save, and nothing looked at
+        }
+        SwapSlots(table, buttons, 1, 2);
         const Status save = SaveSlots(table, buttons);
         const Status drop =
             RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"new.txt"}));

@@ -25,10 +25,10 @@ bool Empty(const SlotRecord& record) {
 // the file held when the panel read it.
 SlotRecord Arranged(const Module1& table, std::size_t slot) {
     const bool changed =
-        table.ChangedInPanel[slot] && (table.ShownCaption[slot] != table.ReadCaption[slot] ||
-                                       table.ShownPath[slot] != table.ReadPath[slot]);
+        table.ChangedInPanel[slot] && (table.ShownCaption[slot] != table.SlotCaption[slot] ||
+                                       table.ShownPath[slot] != table.SlotPath[slot]);
     return changed ? SlotRecord{table.ShownCaption[slot], table.ShownPath[slot]}
-                   : SlotRecord{table.ReadCaption[slot], table.ReadPath[slot]};
+                   : SlotRecord{table.SlotCaption[slot], table.SlotPath[slot]};
 }
 
 }  // namespace

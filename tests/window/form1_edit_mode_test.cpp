@@ -77,7 +77,7 @@ void Form1EditModeTest::command2States() {
         QCOMPARE(image.pixelColor(x, image.height() / 2), QColor(192, 255, 192));
     }
     QVERIFY(!panel.form.Ended());
-    // Nothing changed: leaving edit mode writes nothing.
+    // Nothing changed: neither entering nor leaving edit mode writes the file.
     QVERIFY(!folder_.Rewritten());
 }
 
