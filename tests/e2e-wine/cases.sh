@@ -467,6 +467,59 @@ case_close_button_saves_and_ends() {
     assert_settings "$E2E_DIR/swapped.txt" "閉じる saves records 7 and 39 exchanged"
 }
 
+# 閉じる with nothing changed ends without writing: the file keeps its bytes and its time.
+case_close_button_writes_nothing_unchanged() {
+    touch -d '2001-02-03 04:05:06' "$SETTINGS"
+    local before
+    before=$(stat -c %Y "$SETTINGS")
+    start_panel
+    click_close_button
+    await_panel_end
+    assert_settings "$ORIGINAL" "閉じる with nothing changed keeps the records"
+    [ "$(stat -c %Y "$SETTINGS")" -eq "$before" ] || fail "閉じる wrote the unchanged settings file"
+}
+
+# assert_close_question: the box BOX_WID asks whether to close without saving, with はい and
+# いいえ (Japanese whatever Wine's language), いいえ the default.
+assert_close_question() {
+    local message
+    message=$(shown message)
+    [[ $message == *"保存できませんでした。保存せずに閉じますか？" ]] ||
+        fail "the question does not ask to close without saving; it says: $message"
+    [ "$(shown buttons)" = "はい|いいえ" ] || fail "the question's buttons are: $(shown buttons)"
+    [ "$(shown default)" = "いいえ" ] || fail "the question's default is: $(shown default)"
+}
+
+# A read-only settings file: 閉じる after a swap asks whether to close without saving. いいえ
+# (Return, the default) and Esc keep the panel and its arrangement; はい (Tab to it, Space) ends
+# it. The file keeps its records.
+case_read_only_file_asks_before_closing() {
+    chmod 444 "$SETTINGS"
+    start_panel
+    click_mode_button
+    drag_slot_to_slot 7 39
+    swap_slots 7 39
+    local key
+    for key in Return Escape; do
+        click_close_button
+        wait_until "$E2E_TIMEOUT" "the question of the panel" find_message_box
+        assert_close_question
+        [ "$key" = Escape ] || screenshot read-only-file-question
+        focus_window "$BOX_WID"
+        xdotool key "$key"
+        wait_until "$E2E_TIMEOUT" "the question to close" message_box_gone
+        assert_panel_stays 0.3
+        assert_captions "the arrangement kept after $key"
+    done
+    click_close_button
+    wait_until "$E2E_TIMEOUT" "the question of the panel" find_message_box
+    focus_window "$BOX_WID"
+    xdotool key --delay 20 Tab space
+    await_panel_end
+    chmod 644 "$SETTINGS"
+    assert_settings "$ORIGINAL" "closing without saving must leave the file whole"
+}
+
 # Closing from the frame after an unsaved swap ends the panel and saves nothing.
 case_frame_close_saves_nothing() {
     start_panel

@@ -74,7 +74,7 @@ case_release_on_other_slot_opens_it() {
     await_panel_end
 }
 
-# A swap in edit mode reaches the file when edit mode is left; 閉じる saves it again unchanged.
+# A swap in edit mode reaches the file when edit mode is left; 閉じる then has nothing to save.
 case_swap_saved_on_leaving_edit_mode() {
     start_panel
     click_mode_button
@@ -90,7 +90,7 @@ case_swap_saved_on_leaving_edit_mode() {
     assert_panel_stays 0.3
     click_close_button
     await_panel_end
-    assert_settings "$E2E_DIR/swapped.txt" "閉じる saves the arrangement shown"
+    assert_settings "$E2E_DIR/swapped.txt" "閉じる keeps the arrangement saved"
     assert_nothing_opened
 }
 
@@ -189,9 +189,9 @@ case_unstorable_dropped_name_refused() {
     await_panel_end
 }
 
-# 閉じる in normal mode with nothing changed ends and writes nothing: the file keeps its
-# bytes and its time.
-case_close_button_with_nothing_changed_writes_nothing() {
+# 閉じる in normal mode with nothing changed ends without writing: the file keeps its bytes and
+# its time.
+case_close_button_writes_nothing_unchanged() {
     touch -d '2001-02-03 04:05:06' "$SETTINGS"
     local before
     before=$(stat -c %Y "$SETTINGS")
@@ -199,7 +199,7 @@ case_close_button_with_nothing_changed_writes_nothing() {
     click_close_button
     await_panel_end
     assert_settings "$ORIGINAL" "閉じる with nothing changed keeps the records"
-    [ "$(stat -c %Y "$SETTINGS")" -eq "$before" ] || fail "閉じる with nothing changed wrote the file"
+    [ "$(stat -c %Y "$SETTINGS")" -eq "$before" ] || fail "閉じる wrote the unchanged settings file"
     assert_nothing_opened
 }
 
@@ -380,25 +380,35 @@ case_other_programs_edit_survives_close() {
     assert_nothing_opened
 }
 
-# A settings file that cannot be written: 閉じる says so in a message box and the panel stays,
-# so nothing is lost; closing from the frame still ends it. The file keeps its records.
-case_unwritable_file_keeps_panel_open() {
+# A settings file that cannot be written: 閉じる asks whether to close without saving, over the
+# panel's window. いいえ (Return, the default) and a box closed from its frame keep the panel;
+# はい (Tab to it, Space) ends it. The file keeps its records.
+case_unwritable_file_asks_before_closing() {
     chmod 444 "$SETTINGS"
     chmod 555 "$E2E_DIR/app"
     start_panel unprivileged
     click_mode_button
     drag_slot_to_slot 3 7
     click_close_button
-    wait_until "$E2E_TIMEOUT" "a message box of the panel" find_message_box
-    screenshot unwritable-file-message
+    wait_until "$E2E_TIMEOUT" "the question of the panel" find_message_box
+    assert_box_belongs_to_panel
+    screenshot unwritable-file-question
+    xdotool windowfocus --sync "$BOX_WID"
+    xdotool key Return
+    wait_until "$E2E_TIMEOUT" "the question to close" message_box_gone
     assert_panel_stays 0.3
+    click_close_button
+    wait_until "$E2E_TIMEOUT" "the question of the panel" find_message_box
     close_window "$BOX_WID"
-    wait_until "$E2E_TIMEOUT" "the message box to close" message_box_gone
+    wait_until "$E2E_TIMEOUT" "the question to close" message_box_gone
     assert_panel_stays 0.3
-    close_from_frame
+    click_close_button
+    wait_until "$E2E_TIMEOUT" "the question of the panel" find_message_box
+    xdotool windowfocus --sync "$BOX_WID"
+    xdotool key --delay 20 Tab space
     await_panel_end
     chmod 755 "$E2E_DIR/app"
-    assert_settings "$ORIGINAL" "a failed save must leave the file whole"
+    assert_settings "$ORIGINAL" "closing without saving must leave the file whole"
 }
 
 # Executable targets are started as programs, with no arguments and without xdg-open: by the

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <functional>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,28 +17,14 @@
 namespace brennik::test {
 namespace {
 
-using Step = std::function<void(PanelRig&)>;
-
 void Load(PanelRig& rig) {
     rig.behaviour.Form_Load();
-}
-void Command2(PanelRig& rig) {
-    rig.behaviour.Command2_Click();
-}
-void Command3(PanelRig& rig) {
-    rig.behaviour.Command3_Click();
-}
-void Swap3And7(PanelRig& rig) {
-    rig.behaviour.SlotDragReleased(3, panel::ReleaseTarget::Slot(7));
 }
 void ReadOnly(PanelRig& rig) {
     rig.settings.SetReadOnly(true);
 }
 void Writable(PanelRig& rig) {
     rig.settings.SetReadOnly(false);
-}
-void Block(PanelRig& rig) {
-    rig.settings.Block();
 }
 // Binary content is no settings file: it is refused, and never overwritten.
 void Refuse(PanelRig& rig) {
@@ -57,9 +41,6 @@ SlotRecords Changed() {
 void Rewrite(PanelRig& rig) {
     rig.settings.WriteUnsaved(Changed());
 }
-
-// Slot index -> caption, for the slots that show one.
-using Captions = std::map<int, std::u16string>;
 
 const Captions kSample = {{3, u"売上"}, {5, u"メモ"}, {7, u"議事録"}};
 const Captions kSwapped = {{3, u"議事録"}, {5, u"メモ"}, {7, u"売上"}};
@@ -127,7 +108,7 @@ TEST_P(Closing, WritesOnlyWhatChangedAndAsksWhenTheSaveFails) {
     EXPECT_EQ(rig.behaviour.Ended(), row.ended);
     EXPECT_EQ(rig.view.ends, row.ended ? 1 : 0);
     EXPECT_EQ(rig.behaviour.EditMode(), row.editMode);
-    EXPECT_EQ(rig.view.ShownCaptions(), row.shown);
+    EXPECT_EQ(CaptionsShown(rig.view), row.shown);
     EXPECT_EQ(rig.view.messages.size(), row.messages) << "a failed 閉じる tells it in its question";
     EXPECT_TRUE(rig.client.calls().empty());
 }
@@ -296,7 +277,7 @@ TEST(ClosingOrder, ANoticeWhileAskingKeepsTheArrangement) {
     rig.view.answers = {panel::kKeepOpen};
     rig.behaviour.Command3_Click();
     ASSERT_EQ(rig.view.questions.size(), 1U);
-    EXPECT_EQ(rig.view.ShownCaptions(), kSwapped);
+    EXPECT_EQ(CaptionsShown(rig.view), kSwapped);
     EXPECT_FALSE(rig.behaviour.Ended());
 }
 

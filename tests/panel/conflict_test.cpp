@@ -19,8 +19,6 @@
 namespace brennik::test {
 namespace {
 
-using Step = std::function<void(PanelRig&)>;
-
 Step Swap(int source, int target) {
     return [=](PanelRig& rig) {
         rig.behaviour.SlotDragReleased(
@@ -40,12 +38,6 @@ Step Drop(int slot, std::u16string name) {
                                            FakeDrop(true, {Doc(name)}));
     };
 }
-void Command2(PanelRig& rig) {
-    rig.behaviour.Command2_Click();
-}
-void Command3(PanelRig& rig) {
-    rig.behaviour.Command3_Click();
-}
 
 const SlotRecord kSales{u"売上", Doc(u"sales.txt")};
 const SlotRecord kMemo{u"メモ", Doc(u"memo.txt")};
@@ -57,9 +49,6 @@ const SlotRecord kOther{u"other", Doc(u"other.doc")};
 SlotRecords Slots357(const SlotRecord& three, const SlotRecord& five, const SlotRecord& seven) {
     return With(SlotRecords{}, {{3, three}, {5, five}, {7, seven}});
 }
-
-// Slot index -> caption, for the slots that show one.
-using Captions = std::map<int, std::u16string>;
 
 Captions CaptionsOf(const SlotRecords& records) {
     Captions captions;
@@ -108,7 +97,7 @@ TEST_P(Conflicts, AreAskedAndTheAnswerHoldsForTheSlotsAsAWhole) {
         EXPECT_EQ(question.defaultChoice, panel::kReread) << "読み直す loses nothing of the file";
     }
     EXPECT_EQ(rig.settings.Bytes(), SettingsBytes(row.written));
-    EXPECT_EQ(rig.view.ShownCaptions(), CaptionsOf(row.written));
+    EXPECT_EQ(CaptionsShown(rig.view), CaptionsOf(row.written));
     EXPECT_TRUE(rig.view.messages.empty());
     EXPECT_EQ(rig.behaviour.Ended(), row.ended);
 }

@@ -77,22 +77,7 @@ int FakeView::Ask(const panel::Question& question) {
     if (whileMessageShows) {
         whileMessageShows();
     }
-    if (answers.empty()) {
-        return question.defaultChoice;
-    }
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
-std::map<int, std::u16string> FakeView::ShownCaptions() const {
-    std::map<int, std::u16string> shown;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (!command1[static_cast<std::size_t>(i)].empty()) {
-            shown[i] = command1[static_cast<std::size_t>(i)];
-        }
-    }
-    return shown;
+    return answers.Next(question.defaultChoice);
 }
 
 }  // namespace brennik::test

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "panel/layout.h"
 #include "panel/view.h"
 #include "store/module1.h"
+#include "support/given_answers.h"
 
 namespace brennik::test {
 
@@ -32,9 +31,6 @@ public:
     void ShowMessage(const std::u16string& message) override;
     int Ask(const panel::Question& question) override;
 
-    // The slots that show a caption: index -> caption.
-    std::map<int, std::u16string> ShownCaptions() const;
-
     SlotTexts command1;
     // Kept apart from the log: they follow the captions, told after each handler.
     SlotTexts descriptions;
@@ -51,7 +47,7 @@ public:
     // The questions asked, and the answers given to them in turn; with none left a question
     // is answered as a box closed without a choice (its default).
     std::vector<panel::Question> questions;
-    std::deque<int> answers;
+    GivenAnswers answers;
     // Runs while a message or a question shows, as other events do while a window's box is up.
     std::function<void()> whileMessageShows;
     mutable std::vector<std::string> log;

@@ -19,20 +19,6 @@
 namespace brennik::test {
 namespace {
 
-using Step = std::function<void(PanelRig&)>;
-
-void Command2(PanelRig& rig) {
-    rig.behaviour.Command2_Click();
-}
-void Command3(PanelRig& rig) {
-    rig.behaviour.Command3_Click();
-}
-void Swap3And7(PanelRig& rig) {
-    rig.behaviour.SlotDragReleased(3, panel::ReleaseTarget::Slot(7));
-}
-void Block(PanelRig& rig) {
-    rig.settings.Block();
-}
 void Notice(PanelRig& rig) {
     rig.behaviour.SettingsFileChanged();
 }

@@ -66,9 +66,6 @@ RecordedCall Notepad(const std::u16string& path) {
     return Start(u"Notepad.exe", path);
 }
 
-// Slot index -> caption, for the slots that show one.
-using Captions = std::map<int, std::u16string>;
-
 const Captions kSampleCaptions = {{3, u"売上"}, {5, u"メモ"}, {7, u"議事録"}};
 
 // The file another program writes while the panel runs (FileChange::Rewritten).
@@ -98,16 +95,6 @@ void PrintTo(const GestureCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-Captions Shown(const FakeView& view) {
-    Captions shown;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (!view.command1[static_cast<std::size_t>(i)].empty()) {
-            shown[i] = view.command1[static_cast<std::size_t>(i)];
-        }
-    }
-    return shown;
-}
-
 class Gestures : public ::testing::TestWithParam<GestureCase> {};
 
 TEST_P(Gestures, ChangeCaptionsFileAndLauncherAsTheModeSays) {
@@ -121,7 +108,7 @@ TEST_P(Gestures, ChangeCaptionsFileAndLauncherAsTheModeSays) {
     if (!row.failing.empty()) {
         rig.client.FailName(row.failing);
     }
-    ASSERT_EQ(Shown(rig.view), kSampleCaptions);
+    ASSERT_EQ(CaptionsShown(rig.view), kSampleCaptions);
     if (row.change == FileChange::Rewritten) {
         rig.settings.WriteRecords(Changed());
         rig.settings.Remember();
@@ -134,7 +121,7 @@ TEST_P(Gestures, ChangeCaptionsFileAndLauncherAsTheModeSays) {
         gesture(rig.behaviour);
     }
 
-    EXPECT_EQ(Shown(rig.view), row.after);
+    EXPECT_EQ(CaptionsShown(rig.view), row.after);
     EXPECT_EQ(rig.settings.Bytes(), row.file ? SettingsBytes(*row.file) : before);
     EXPECT_EQ(rig.settings.Rewritten(), row.file.has_value());
     EXPECT_EQ(rig.client.calls(), row.calls);

@@ -7,4 +7,30 @@ PanelRig::PanelRig(const SlotRecords& records) : behaviour(table, client, view, 
     settings.Remember();
 }
 
+void Command2(PanelRig& rig) {
+    rig.behaviour.Command2_Click();
+}
+
+void Command3(PanelRig& rig) {
+    rig.behaviour.Command3_Click();
+}
+
+void Swap3And7(PanelRig& rig) {
+    rig.behaviour.SlotDragReleased(3, panel::ReleaseTarget::Slot(7));
+}
+
+void Block(PanelRig& rig) {
+    rig.settings.Block();
+}
+
+Captions CaptionsShown(const FakeView& view) {
+    Captions shown;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (!view.command1[static_cast<std::size_t>(i)].empty()) {
+            shown[i] = view.command1[static_cast<std::size_t>(i)];
+        }
+    }
+    return shown;
+}
+
 }  // namespace brennik::test

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "fake_view.h"
 #include "panel/form1_behaviour.h"
 #include "store/module1.h"
@@ -21,5 +25,18 @@ struct PanelRig {
     FakeView view;
     panel::Form1Behaviour behaviour;
 };
+
+// A step of a table's row, made on the rig, and the steps the tables share: a click on the
+// mode button, a click on 閉じる, slot 3 dragged onto slot 7, a folder put in the settings
+// file's place.
+using Step = std::function<void(PanelRig&)>;
+void Command2(PanelRig& rig);
+void Command3(PanelRig& rig);
+void Swap3And7(PanelRig& rig);
+void Block(PanelRig& rig);
+
+// Slot index -> caption, for the slots that show one on the view.
+using Captions = std::map<int, std::u16string>;
+Captions CaptionsShown(const FakeView& view);
 
 }  // namespace brennik::test

@@ -40,20 +40,6 @@ bool SettingsFolder::Rewritten() const {
            !std::filesystem::equivalent(path, remembered_.path() / "remembered", error);
 }
 
-// A folder put in the file's place may refuse a new time (Wine does): it is never written.
-void SettingsFolder::Backdate() const {
-    const std::filesystem::path path = platform::NativePath(path_);
-    std::error_code error;
-    const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, error);
-    if (!error) {
-        std::filesystem::last_write_time(path, time - std::chrono::hours(1), error);
-    }
-}
-
-std::filesystem::file_time_type SettingsFolder::Time() const {
-    std::error_code error;
-    return std::filesystem::last_write_time(platform::NativePath(path_), error);
-}
 
 std::string SettingsFolder::Bytes() const {
     return ReadBytes(path_);
@@ -65,6 +51,22 @@ void SettingsFolder::SetReadOnly(bool readOnly) const {
     std::filesystem::permissions(
         platform::NativePath(path_), kWrite,
         readOnly ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add);
+}
+
+std::filesystem::file_time_type SettingsFolder::Time() const {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(platform::NativePath(path_), error);
+    return error ? std::filesystem::file_time_type{} : time;
+}
+
+// A folder in the file's place keeps its time (Windows opens none to set it).
+void SettingsFolder::Backdate() const {
+    std::error_code error;
+    const std::filesystem::path path = platform::NativePath(path_);
+    if (std::filesystem::is_regular_file(path, error)) {
+        std::filesystem::last_write_time(
+            path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    }
 }
 
 void SettingsFolder::Block() const {

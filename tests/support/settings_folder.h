@@ -35,14 +35,14 @@ public:
     // is not rewritten).
     void Remember() const;
     bool Rewritten() const;
-    // Sets the settings file's modification time an hour back, so that a write now shows in
-    // it whatever the file system's clock grain; and the time it has.
-    void Backdate() const;
-    std::filesystem::file_time_type Time() const;
     // The settings file's bytes; empty when it cannot be read.
     std::string Bytes() const;
     // Marks the settings file read-only (its mode, or its attribute on Windows), or writable.
     void SetReadOnly(bool readOnly) const;
+    // The settings file's time of last change (none when there is no file), and a day before
+    // now put in its place, so that a write shows in the time however soon it comes.
+    std::filesystem::file_time_type Time() const;
+    void Backdate() const;
     // Puts a folder in the settings file's place, so that it can be neither read nor written.
     void Block() const;
     // Removes the settings file, or the folder that blocks it.

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <deque>
 #include <functional>
 
 #include "panel/question.h"
@@ -209,7 +210,7 @@ void Form1QuestionTest::command3Asks() {
     const std::vector<std::u16string> swapped = Captions(panel.form);
     folder_.SetReadOnly(true);
     const std::string before = folder_.Bytes();
-    panel.messages.answers.assign(answers.begin(), answers.end());
+    panel.messages.answers = std::deque<int>(answers.begin(), answers.end());
     QTest::mouseClick(panel.form.Command3(), Qt::LeftButton);
     QCOMPARE(panel.messages.questions.size(), std::size_t{1});
     const Question& asked = panel.messages.questions.front();

@@ -15,12 +15,7 @@ namespace brennik::test {
 int RecordingMessages::Ask(QWidget& window, const panel::Question& question) {
     askedOver.push_back(&window);
     questions.push_back(question);
-    if (answers.empty()) {
-        return question.defaultChoice;
-    }
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return answers.Next(question.defaultChoice);
 }
 
 TestPanel::TestPanel(const SettingsFolder& folder) : form(table, client, messages, folder.path()) {}

@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QPoint>
 #include <Qt>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "store/module1.h"
+#include "support/given_answers.h"
 #include "support/recording_automation.h"
 #include "support/settings_folder.h"
 #include "window/qt/form1.h"
@@ -31,7 +31,7 @@ public:
     std::vector<const QWidget*> windows;  // the window each message was given with
     std::vector<panel::Question> questions;
     std::vector<const QWidget*> askedOver;  // the window each question was asked over
-    std::deque<int> answers;
+    GivenAnswers answers;
 };
 
 // A panel with its own slot table, recording automation client and message record, on the

@@ -1,5 +1,5 @@
 // The program's resource script, linked into this test program: its version record, its
-// icon and its manifest, read back through the Win32 functions that Explorer and the
+// icon and its manifests, read back through the Win32 functions that Explorer and the
 // loader use.
 #include <windows.h>
 
@@ -92,9 +92,10 @@ TEST(ProgramResource, IconGroupHoldsA32AndA16Image) {
     }
 }
 
-std::string OwnManifest() {
+std::string OwnManifest(WORD id = 1) {
     HMODULE self = GetModuleHandleW(nullptr);
-    HRSRC manifest = FindResourceW(self, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    HRSRC manifest =
+        FindResourceW(self, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(24));  // RT_MANIFEST
     if (manifest == nullptr) {
         return {};
     }
@@ -110,6 +111,33 @@ TEST(ProgramResource, ManifestAsksForPerMonitorDpiAndNotForCommonControls6) {
     EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
     EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
     EXPECT_EQ(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
+}
+
+// The questions' manifest (resource 2, which the loader leaves alone in a program) asks for
+// the common controls of version 6, and an activation context can be made from it and entered.
+TEST(ProgramResource, QuestionsManifestGivesCommonControls6) {
+    const std::string manifest = OwnManifest(2);
+    ASSERT_FALSE(manifest.empty());
+    EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+              std::string::npos);
+    wchar_t module[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    ACTCTXW request{};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
+    request.lpSource = module;
+    request.hModule = GetModuleHandleW(nullptr);
+    request.lpResourceName = MAKEINTRESOURCEW(2);
+    const HANDLE context = CreateActCtxW(&request);
+    ASSERT_NE(context, INVALID_HANDLE_VALUE) << GetLastError();
+    ULONG_PTR cookie = 0;
+    EXPECT_TRUE(ActivateActCtx(context, &cookie));
+    const HMODULE controls = LoadLibraryW(L"comctl32.dll");
+    EXPECT_NE(controls, nullptr);
+    EXPECT_NE(GetProcAddress(controls, "TaskDialogIndirect"), nullptr);
+    FreeLibrary(controls);
+    DeactivateActCtx(0, cookie);
+    ReleaseActCtx(context);
 }
 
 // The loader read the manifest: the process draws at each monitor's own DPI.

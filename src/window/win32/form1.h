@@ -88,6 +88,7 @@ public:
     std::int16_t Check1Value() const override;
     void EndProgram() override;
     void ShowMessage(const std::u16string& message) override;
+    int Ask(const panel::Question& question) override;
 
 private:
     static constexpr std::size_t kControlCount = kSlotCount + 4;

@@ -88,4 +88,8 @@ void Form1::ShowMessage(const std::u16string& message) {
     messages_.Warn(window_, message);
 }
 
+int Form1::Ask(const panel::Question& question) {
+    return messages_.Ask(window_, question);
+}
+
 }  // namespace brennik::win32

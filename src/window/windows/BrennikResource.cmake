@@ -41,7 +41,8 @@ function(brennik_add_windows_resource target xpm32 xpm16)
     brennik_add_icon(${folder}/brennik.ico ${xpm32} ${xpm16})
     target_sources(${target} PRIVATE ${BRENNIK_RESOURCE_DIR}/brennik.rc ${folder}/brennik.ico)
     set_property(SOURCE ${BRENNIK_RESOURCE_DIR}/brennik.rc APPEND PROPERTY
-        OBJECT_DEPENDS ${folder}/brennik.ico ${BRENNIK_RESOURCE_DIR}/brennik.manifest)
+        OBJECT_DEPENDS ${folder}/brennik.ico ${BRENNIK_RESOURCE_DIR}/brennik.manifest
+        ${BRENNIK_RESOURCE_DIR}/common_controls.manifest)
     # windres and rc find "brennik.ico" and the version's header on the include path.
     target_include_directories(${target} PRIVATE ${folder} ${PROJECT_BINARY_DIR}/generated)
 endfunction()

@@ -7,11 +7,15 @@
 //   close: CAPTION         Command3
 //   stay open: 0|1         Check1's state
 //   message: TEXT          the text of each message box (line breaks written as "\n")
+//   buttons: A|B           its push buttons' labels, left to right
+//   default: LABEL         the label of its default button
 // Ends with 1 when there is no panel window.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,7 +36,8 @@ std::wstring ClassOf(HWND window) {
 
 std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -83,9 +88,44 @@ std::wstring OneLine(std::wstring text) {
     return line;
 }
 
+// A message box shows its text in the static control with the identifier 0xFFFF; a task dialog
+// (the panel's questions) in the child with the longest text.
+std::wstring MessageOf(HWND box) {
+    if (HWND text = GetDlgItem(box, 0xFFFF); text != nullptr) {
+        return TextOf(text);
+    }
+    std::wstring longest;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (std::wstring text = TextOf(child); text.size() > longest.size()) {
+            longest = text;
+        }
+    }
+    return longest.empty() ? L"<no text>" : longest;
+}
+
+// The labels of the box's visible push buttons, left to right, separated by "|".
+std::wstring ButtonsOf(HWND box) {
+    std::vector<std::pair<LONG, std::wstring>> buttons;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) == L"Button" && IsWindowVisible(child)) {
+            RECT rect = {};
+            GetWindowRect(child, &rect);
+            buttons.emplace_back(rect.left, TextOf(child));
+        }
+    }
+    std::sort(buttons.begin(), buttons.end());
+    std::wstring labels;
+    for (const auto& [left, label] : buttons) {
+        labels += (labels.empty() ? L"" : L"|") + label;
+    }
+    return labels;
+}
+
 std::string Utf8(const std::wstring& text) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
                         nullptr, nullptr);
@@ -102,12 +142,17 @@ std::wstring Describe(const Found& found) {
     out += L"close: " + TextAt(found.panel, 400, 264) + L"\n";
     HWND check = ChildAt(found.panel, 280, 264);
     out += L"stay open: " +
-           (check != nullptr ? std::to_wstring(SendMessageW(check, BM_GETCHECK, 0, 0)) : L"<missing>") +
+           (check != nullptr ? std::to_wstring(SendMessageW(check, BM_GETCHECK, 0, 0))
+                             : L"<missing>") +
            L"\n";
     for (HWND box : found.boxes) {
-        // A message box shows its text in the static control with the identifier 0xFFFF.
-        HWND text = GetDlgItem(box, 0xFFFF);
-        out += L"message: " + OneLine(text != nullptr ? TextOf(text) : L"<no text>") + L"\n";
+        out += L"message: " + OneLine(MessageOf(box)) + L"\n";
+        out += L"buttons: " + ButtonsOf(box) + L"\n";
+        const LRESULT byDefault = SendMessageW(box, DM_GETDEFID, 0, 0);
+        out += L"default: " +
+               (HIWORD(byDefault) == DC_HASDEFID ? TextOf(GetDlgItem(box, LOWORD(byDefault)))
+                                                 : L"<none>") +
+               L"\n";
     }
     return out;
 }

@@ -12,22 +12,12 @@
 namespace {
 
 using brennik::test::CentreOf;
+using brennik::test::ClassOf;
 using brennik::test::ClientRectOf;
 using brennik::test::OfferedData;
 using brennik::test::SlotRecords;
 using brennik::test::StartedPanel;
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[64] = {};
-    GetWindowTextW(window, text, 64);
-    return text;
-}
+using brennik::test::TextOf;
 
 DWORD StyleOf(HWND window) {
     return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));

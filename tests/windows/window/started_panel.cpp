@@ -12,6 +12,12 @@ void RecordedMessages::Warn(HWND /*window*/, const std::u16string& message) {
     messages.push_back(message);
 }
 
+int RecordedMessages::Ask(HWND window, const panel::Question& question) {
+    askedOver.push_back(window);
+    questions.push_back(question);
+    return answers.Next(question.defaultChoice);
+}
+
 void RecordedTexts::SetName(HWND control, std::u16string_view name) {
     names[control] = name;
 }
@@ -37,6 +43,11 @@ StartedPanel::~StartedPanel() {
 
 std::string StartedPanel::FileBytes() const {
     return ReadBytes(settingsPath_);
+}
+
+void StartedPanel::SetReadOnly(bool readOnly) const {
+    const std::wstring path(settingsPath_.begin(), settingsPath_.end());
+    SetFileAttributesW(path.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
 }
 
 void StartedPanel::Pump() {
@@ -87,6 +98,19 @@ void StartedPanel::Drag(POINT press, POINT release) {
 int ExpectedDpi() {
     const char* dpi = std::getenv("BRENNIK_TEST_DPI");
     return dpi != nullptr ? std::atoi(dpi) : 96;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
 }
 
 RECT ClientRectOf(HWND control) {

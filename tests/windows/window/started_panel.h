@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/module1.h"
+#include "support/given_answers.h"
 #include "support/recording_automation.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
@@ -18,11 +19,17 @@
 
 namespace brennik::test {
 
-// The messages the window shows, recorded instead of shown.
+// The messages the window shows and the questions it asks, recorded instead of shown; each
+// question takes the next of the answers given beforehand, or with none left its default (a
+// box closed unanswered).
 class RecordedMessages final : public win32::MessageSink {
 public:
     void Warn(HWND window, const std::u16string& message) override;
+    int Ask(HWND window, const panel::Question& question) override;
     std::vector<std::u16string> messages;
+    std::vector<panel::Question> questions;
+    std::vector<HWND> askedOver;  // the window each question was asked over
+    GivenAnswers answers;
 };
 
 // What the window tells screen readers, recorded: the last name and description each
@@ -48,9 +55,14 @@ public:
     win32::Form1& form() { return *form_; }
     RecordingAutomationClient& client() { return client_; }
     const std::vector<std::u16string>& messages() const { return messages_.messages; }
+    const std::vector<panel::Question>& questions() const { return messages_.questions; }
+    const std::vector<HWND>& askedOver() const { return messages_.askedOver; }
+    GivenAnswers& answers() { return messages_.answers; }
     const RecordedTexts& accessible() const { return accessible_; }
     // The settings file as it is now.
     std::string FileBytes() const;
+    // Marks the settings file read-only, or writable.
+    void SetReadOnly(bool readOnly) const;
 
     // Handles every message waiting in the thread's queue, the panel's keys first.
     void Pump();
@@ -76,6 +88,10 @@ private:
 
 // The DPI the tests expect the window at: BRENNIK_TEST_DPI, or 96.
 int ExpectedDpi();
+
+// A window's text and its class's name.
+std::wstring TextOf(HWND window);
+std::wstring ClassOf(HWND window);
 
 // A control's rectangle in its window's client coordinates.
 RECT ClientRectOf(HWND control);
