@@ -35,6 +35,7 @@ public:
     std::int16_t Check1Value() const override { return 0; }
     void EndProgram() override {}
     void ShowMessage(const std::u16string&) override {}
+    int Ask(const brennik::panel::Question& question) override { return question.defaultChoice; }
 
     brennik::SlotTexts captions;
 };

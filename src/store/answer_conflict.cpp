@@ -10,7 +10,7 @@ namespace {
 // them once more.
 void Overwrite(Module1& table, const SlotConflict& conflict) {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        if (!conflict.slots[slot]) {
+        if (!conflict.inConflict[slot]) {
             continue;
         }
         const SlotContent shown{table.ShownCaption[slot], table.ShownPath[slot]};
@@ -31,7 +31,7 @@ void Overwrite(Module1& table, const SlotConflict& conflict) {
 // 読み直す: the slots in conflict show what the file held and count as unchanged.
 void Reread(Module1& table, SlotButtons& buttons, const SlotConflict& conflict) {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        if (!conflict.slots[slot]) {
+        if (!conflict.inConflict[slot]) {
             continue;
         }
         table.ShownCaption[slot] = table.SlotCaption[slot] = conflict.fileCaption[slot];
@@ -58,12 +58,12 @@ Status AnswerConflict(Module1& table, SlotButtons& buttons, ConflictAnswer answe
     }
     Overwrite(table, conflict);
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        if (conflict.slots[slot]) {
+        if (conflict.inConflict[slot]) {
             ShowCaption(table, buttons, static_cast<int>(slot));
         }
     }
     return conflict.save ? SaveSlots(table, buttons, options)
-                         : WriteAtOnce(table, buttons, conflict.slots, options);
+                         : WriteAtOnce(table, buttons, conflict.inConflict, options);
 }
 
 }  // namespace brennik

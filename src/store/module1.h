@@ -17,7 +17,7 @@ using SlotTexts = std::array<std::u16string, kSlotCount>;
 // it, waiting for the user's answer: the slots in conflict (decided as a whole), what the
 // file held on them then, and whether the write was a save (else a drop's).
 struct SlotConflict {
-    std::array<bool, kSlotCount> slots{};
+    std::array<bool, kSlotCount> inConflict{};
     SlotTexts fileCaption;
     SlotTexts filePath;
     bool save = false;

@@ -31,7 +31,7 @@ SlotSidesTable SidesOf(const Module1& table, const SettingsRecords& found) {
 SlotConflict ConflictOf(const SlotSidesTable& sides, const SlotMerge& merge, bool save) {
     SlotConflict conflict;
     conflict.save = save;
-    conflict.slots = merge.conflict;
+    conflict.inConflict = merge.conflict;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         conflict.fileCaption[slot] = sides[slot].file.caption;
         conflict.filePath[slot] = sides[slot].file.path;

@@ -110,13 +110,13 @@ void AnsweringPanel::NoteOverwritten() {
     const SlotConflict& conflict = *table_.Conflict;
     std::vector<SlotRecord> arranged;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        if (conflict.slots[slot]) {
+        if (conflict.inConflict[slot]) {
             arranged.push_back(Arranged(table_, slot));
         }
     }
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         const SlotRecord file{conflict.fileCaption[slot], conflict.filePath[slot]};
-        if (conflict.slots[slot] && std::ranges::none_of(arranged, [&](const auto& record) {
+        if (conflict.inConflict[slot] && std::ranges::none_of(arranged, [&](const auto& record) {
                 return Same(record, file);
             })) {
             TakeOut(file);
