@@ -222,6 +222,11 @@ const MergeCase kCases[] = {
      "bacd"},
     {"a_drop_in_conflict_writes_no_pending_change", "abcd", "xbcd", "ybdc", "x-xx", "x---", "x---",
      "ybcd", "xbcd"},
+    // Both sides put one record in different places (the same file dropped twice, or a
+    // record another panel took out brought back by two answers of 上書き): it would be there
+    // twice.
+    {"one_file_dropped_on_two_slots", "abc_", "azc_", "abcz", "---x", "---x", "-x-x", "abcz",
+     "azc_"},
     // Nothing to ask: the two sides changed different slots, or alike.
     {"swaps_of_different_slots", "abcd", "bacd", "abdc", "--xx", "", "----", "badc", "badc"},
     {"clear_beside_a_swap", "abcd", "a_cd", "abdc", "--xx", "", "----", "a_dc", "a_dc"},
@@ -245,8 +250,9 @@ INSTANTIATE_TEST_SUITE_P(Store, MergeRule, ::testing::ValuesIn(kCases),
                              return std::string(row.param.name);
                          });
 
-// Random edits as two hands make them, each on its own copy of one base: swaps, clears and
-// drops of new files.
+// Random edits as two hands make them, each on its own copy of one base: swaps, clears,
+// drops of new files, and drops of the one file "z" that either hand may put somewhere (as
+// two users drop the same file, or two panels' 上書き bring back a record another took out).
 class Hand {
 public:
     Hand(std::string letters, char firstDrop) : letters_(std::move(letters)), next_(firstDrop) {}
@@ -255,13 +261,19 @@ public:
         std::uniform_int_distribution<std::size_t> slot(0, letters_.size() - 1);
         const std::size_t one = slot(random);
         const std::size_t other = slot(random);
-        switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 4)(random)) {
             case 0:
                 letters_[one] = '_';
                 changed_[one] = true;
                 break;
             case 1:
                 Drop(random);
+                break;
+            case 2:
+                if (letters_.find(kShared) == std::string::npos) {
+                    letters_[one] = kShared;
+                    changed_[one] = true;
+                }
                 break;
             default:
                 std::swap(letters_[one], letters_[other]);
@@ -281,6 +293,9 @@ public:
 
     const std::string& Letters() const { return letters_; }
     bool Changed(std::size_t slot) const { return changed_[slot]; }
+    bool HoldsTheSharedFile() const { return letters_.find(kShared) != std::string::npos; }
+
+    static constexpr char kShared = 'z';
 
 private:
     std::string letters_;
@@ -323,7 +338,7 @@ TEST(MergeRuleRandom, KeepsThePromiseWhateverTheEditsAndTheAnswer) {
         for (std::size_t s = 0; s < kSlotCount; ++s) {
             overlap = overlap || (sides[s].PanelChanged() && sides[s].FileChanged());
         }
-        if (!overlap) {
+        if (!overlap && !(other.HoldsTheSharedFile() && panel.HoldsTheSharedFile())) {
             EXPECT_FALSE(merge.HasConflict()) << "changes to different slots asked about";
         }
         if (::testing::Test::HasFailure()) {
