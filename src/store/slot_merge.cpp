@@ -52,9 +52,30 @@ struct GroupState {
     bool sidesDiffer = false;
     bool written = false;
     bool panelChanged = false;
+    bool mergesTwice = false;  // merged as it stands, the group would hold a record twice
 
-    bool InConflict() const { return bothChanged && sidesDiffer && written; }
+    bool InConflict() const { return ((bothChanged && sidesDiffer) || mergesTwice) && written; }
 };
+
+// What the group of slot s comes to when merged without a question: the panel's where the
+// panel changed the slot, the file's elsewhere.
+const SlotContent& Merged(const SlotSides& slot) {
+    return slot.PanelChanged() ? slot.shown : slot.file;
+}
+
+// Whether some record comes out twice when the slots of each group are merged as they stand
+// (each side on its own holds it once: both put it in, in different places).
+void NoteRecordsMergedTwice(const SlotSidesTable& sides, const LinkedGroups& groups,
+                            std::array<GroupState, kSlotCount>& states) {
+    for (std::size_t s = 0; s < kSlotCount; ++s) {
+        for (std::size_t t = s + 1; t < kSlotCount; ++t) {
+            if (Touched(sides[s]) && Touched(sides[t]) && !Merged(sides[s]).Empty() &&
+                Merged(sides[s]) == Merged(sides[t]) && groups.Leader(s) == groups.Leader(t)) {
+                states[groups.Leader(s)].mergesTwice = true;
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -86,6 +107,7 @@ SlotMerge MergeSlots(const SlotSidesTable& sides, const SlotSet& writing) {
         state.written = state.written || (writing[s] && sides[s].PanelChanged());
         state.panelChanged = state.panelChanged || sides[s].PanelChanged();
     }
+    NoteRecordsMergedTwice(sides, groups, states);
     SlotMerge merge;
     for (std::size_t s = 0; s < kSlotCount; ++s) {
         const GroupState& state = states[groups.Leader(s)];

@@ -59,8 +59,9 @@ struct SlotMerge {
 // every slot; a drop: its slot). Slots changed by the panel or by the file are linked when
 // they have held a common record (in the base, the file or the panel): a swap links its two
 // slots, and a record moved on one side and elsewhere on the other links all its places.
-// A group of linked slots is in conflict when both sides changed one of its slots, the two
-// sides differ somewhere in it, and the write takes one of its slots from the panel. Any
+// A group of linked slots is in conflict when the write takes one of its slots from the
+// panel and either both sides changed one of its slots and they differ somewhere in it, or
+// both put one record in it in different places (so that merged it would hold it twice). Any
 // other group that the write reaches takes the panel's changes, all of them (a drop takes
 // along the swap that moved the record it replaces), and the file's elsewhere; a group it
 // does not reach stays as the file holds it. So whatever the answer, no record comes out
