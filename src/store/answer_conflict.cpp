@@ -8,7 +8,7 @@ namespace {
 // 上書き: the slots in conflict keep the panel's arrangement and count as read where the file
 // then held them, so that the write takes them from the panel unless the file has changed
 // them once more.
-void Overwrite(Module1& table, const SlotConflict& conflict) {
+void Overwrite(Module1& table, SlotButtons& buttons, const SlotConflict& conflict) {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         if (!conflict.inConflict[slot]) {
             continue;
@@ -25,6 +25,7 @@ void Overwrite(Module1& table, const SlotConflict& conflict) {
         table.SlotPath[slot] = conflict.filePath[slot];
         table.ChangedInPanel[slot] = table.ShownCaption[slot] != table.SlotCaption[slot] ||
                                      table.ShownPath[slot] != table.SlotPath[slot];
+        ShowCaption(table, buttons, static_cast<int>(slot));
     }
 }
 
@@ -52,18 +53,18 @@ Status AnswerConflict(Module1& table, SlotButtons& buttons, ConflictAnswer answe
     table.Conflict.reset();
     if (answer == ConflictAnswer::Reread) {
         Reread(table, buttons, conflict);
-        // A save goes on with the changes left, and shows the file even with none; a drop's
-        // write had nothing else to write: the panel's other changes wait.
-        return conflict.save ? SaveMerged(table, buttons, options) : Status::Ok();
+    } else {
+        Overwrite(table, buttons, conflict);
     }
-    Overwrite(table, conflict);
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        if (conflict.inConflict[slot]) {
-            ShowCaption(table, buttons, static_cast<int>(slot));
-        }
+    // A save goes on with the changes left, and shows the file even with none left; a drop's
+    // write after 上書き writes the slots in conflict, and after 読み直す has nothing to write
+    // (the panel's other changes wait for the save).
+    if (conflict.save) {
+        return SaveMerged(table, buttons, options);
     }
-    return conflict.save ? SaveSlots(table, buttons, options)
-                         : WriteAtOnce(table, buttons, conflict.inConflict, options);
+    return answer == ConflictAnswer::Overwrite
+               ? WriteAtOnce(table, buttons, conflict.inConflict, options)
+               : Status::Ok();
 }
 
 }  // namespace brennik
