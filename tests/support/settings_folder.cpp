@@ -40,7 +40,6 @@ bool SettingsFolder::Rewritten() const {
            !std::filesystem::equivalent(path, remembered_.path() / "remembered", error);
 }
 
-
 std::string SettingsFolder::Bytes() const {
     return ReadBytes(path_);
 }
