@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "panel/form1_behaviour.h"
+#include "panel/question.h"
 #include "store/slots.h"
 
 namespace brennik::panel {
@@ -77,6 +78,16 @@ Status Form1Behaviour::Written(Status written) {
         seenFile_.Update(settingsPath_);
     } else {
         seenFile_.Forget();
+    }
+    return written;
+}
+
+Status Form1Behaviour::Answered(Status written) {
+    while (written.kind() == ErrorKind::Conflict) {
+        const ConflictAnswer answer = view_.Ask(ConflictQuestion()) == kOverwrite
+                                          ? ConflictAnswer::Overwrite
+                                          : ConflictAnswer::Reread;
+        written = AnswerConflict(table_, *this, answer, storeOptions_);
     }
     return written;
 }

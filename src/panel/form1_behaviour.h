@@ -119,6 +119,10 @@ private:
     // Reads the file when it may differ from what the panel last saw of it.
     void RereadIfChanged();
     Status Written(Status written);
+    // A save or drop that found slots changed both in the file and in this panel asks the
+    // user which arrangement of them stands and writes again, until the write no longer
+    // meets a conflict; what it then ended with.
+    Status Answered(Status written);
     // Runs step with the reads of SettingsFileChanged held back; one asked for meanwhile
     // runs when step is over.
     void HoldingRereads(const std::function<void()>& step);

@@ -26,7 +26,7 @@ void Form1Behaviour::Command2_Click() {
     view_.SetCommand2Caption(std::u16string(kCommand2Normal.caption));
     view_.SetCommand2Background(kCommand2Normal.background);
     if (HoldsUnsavedChanges()) {
-        Succeeded(Written(SaveSlots(table_, *this, storeOptions_)));
+        Succeeded(Written(Answered(SaveSlots(table_, *this, storeOptions_))));
     } else {
         // Nothing to write: normal mode shows what the file came to hold meanwhile.
         SettingsFileChanged();
@@ -41,7 +41,7 @@ void Form1Behaviour::Command3_Click() {
         return;
     }
     if (HoldsUnsavedChanges()) {
-        const Status saved = Written(SaveSlots(table_, *this, storeOptions_));
+        const Status saved = Written(Answered(SaveSlots(table_, *this, storeOptions_)));
         if (!saved &&
             view_.Ask(CloseWithoutSavingQuestion(saved.message())) != kCloseWithoutSaving) {
             return;

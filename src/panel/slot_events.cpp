@@ -78,7 +78,8 @@ void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData&
     }
     // Only edit mode registers a dropped file.
     if (mode_ == Mode::Edit) {
-        Succeeded(Written(RegisterDroppedFile(table_, *this, index, data, storeOptions_)));
+        Succeeded(
+            Written(Answered(RegisterDroppedFile(table_, *this, index, data, storeOptions_))));
     }
 }
 

@@ -24,6 +24,7 @@ enum class ErrorKind {
     Changed,        // the file is no longer the one that was read: nothing was replaced
     AlreadyExists,  // a file appeared where one was to be created: nothing was replaced
     InUse,          // another panel holds the lock, or another program has the file open
+    Conflict,       // the file and this panel changed the same slots: nothing was written
     Other,          // any other failure
     NoTarget,       // a slot that holds no path: there is nothing to open
     NotInstalled,   // the component that would open a target is not there (class not registered)

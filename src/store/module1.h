@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "store/settings_encoding.h"
@@ -11,6 +12,16 @@ inline constexpr int kSlotCount = 40;
 
 // Forty texts, one per slot, indices 0 to 39; never resized.
 using SlotTexts = std::array<std::u16string, kSlotCount>;
+
+// A write that found slots changed both in the file and in this panel since the panel read
+// it, waiting for the user's answer: the slots in conflict (decided as a whole), what the
+// file held on them then, and whether the write was a save (else a drop's).
+struct SlotConflict {
+    std::array<bool, kSlotCount> inConflict{};
+    SlotTexts fileCaption;
+    SlotTexts filePath;
+    bool save = false;
+};
 
 constexpr std::array<int, kSlotCount> FilledWith(int value) {
     std::array<int, kSlotCount> values{};
@@ -25,7 +36,8 @@ struct Module1 {
     std::u16string SettingsPath;  // full path of the settings file
     // What the settings file held for each slot when the panel last read or wrote it: the
     // caption and path of the record that showed on the slot (empty when no record named
-    // it), and which record that was, counted from 0 in file order (-1 for none).
+    // it), and which record that was, counted from 0 in file order (-1 for none). A save
+    // tells from them what changed in the file meanwhile.
     SlotTexts SlotCaption;
     SlotTexts SlotPath;
     std::array<int, kSlotCount> SlotRecord = FilledWith(-1);
@@ -41,6 +53,8 @@ struct Module1 {
     // Whether the user changed the slot (a swap, a clear, a drop not yet written) in this
     // panel since the panel last read or wrote the settings file.
     std::array<bool, kSlotCount> ChangedInPanel{};
+    // Set while a save or drop waits for the user's answer to a conflict.
+    std::optional<SlotConflict> Conflict;
 };
 
 }  // namespace brennik

@@ -2,19 +2,19 @@
 
 #include "platform/app_folder.h"
 #include "store/dropped_caption.h"
-#include "store/plan_write.h"
 #include "store/record_bytes.h"
-#include "store/settings_update.h"
 #include "store/slot_base.h"
+#include "store/slot_write.h"
 #include "store/slots.h"
 
 namespace brennik {
 
 // The slot takes the caption and the path at once, and the file's record of the slot is
-// written with them; no other record changes (PlanWrite), so swaps and clears on other
-// slots stay pending for the next save, and the slots not changed in this panel show what
-// the file holds now. When the file cannot be
-// written the slot stays changed and the next save writes it.
+// written with them (and the panel's changes linked to it); no other record changes
+// (PlanWrite), so swaps and clears on other slots stay pending for the next save, and the
+// slots not changed in this panel show what the file holds now. When the file cannot be
+// written, or a conflict waits for the user's answer, the slot stays changed and shows the
+// dropped file.
 Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t index,
                            const DroppedData& data, const StoreOptions& options) {
     if (index < 0 || index >= kSlotCount || !data.OffersFileList()) {
@@ -38,25 +38,16 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
     table.ShownPath[slot] = path;
     table.ChangedInPanel[slot] = true;
     ShowCaption(table, buttons, index);
-    std::array<bool, kSlotCount> dropped{};
+    SlotSet dropped{};
     dropped[slot] = true;
-    const Result<PlannedFile> written = UpdateSettingsFile(
-        table.SettingsPath, table.RecordsRead, options, [&](const SettingsRecords* found) {
-            return found ? PlanWrite(table, *found, dropped) : PlanShown(table);
-        });
-    if (!written) {
-        if (written.status().kind() == ErrorKind::CannotStore) {
-            table.ShownCaption[slot] = shownCaption;
-            table.ShownPath[slot] = shownPath;
-            table.ChangedInPanel[slot] = changed;
-            ShowCaption(table, buttons, index);
-        }
-        return written.status();
+    const Status written = WriteAtOnce(table, buttons, dropped, options);
+    if (written.kind() == ErrorKind::CannotStore) {
+        table.ShownCaption[slot] = shownCaption;
+        table.ShownPath[slot] = shownPath;
+        table.ChangedInPanel[slot] = changed;
+        ShowCaption(table, buttons, index);
     }
-    TakeWritten(table, written.value());
-    table.ChangedInPanel[slot] = false;
-    ShowUnchanged(table, buttons);
-    return Status::Ok();
+    return written;
 }
 
 }  // namespace brennik

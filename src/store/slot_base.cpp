@@ -5,9 +5,13 @@
 
 namespace brennik {
 
-void TakeFile(Module1& table, const SettingsRecords& file) {
+void TakeFile(Module1& table, const SettingsRecords& file,
+              const std::array<bool, kSlotCount>& pending) {
     const PlacedRecords placed = PlaceRecords(file.records);
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (pending[slot]) {
+            continue;
+        }
         const std::optional<int> record = placed[slot];
         const FileRecord* held =
             record ? &file.records[static_cast<std::size_t>(*record)] : nullptr;
@@ -17,10 +21,12 @@ void TakeFile(Module1& table, const SettingsRecords& file) {
     }
     table.RecordsRead = file.count();
     table.FileEncoding = file.encoding;
+    table.Conflict.reset();
 }
 
-void TakeWritten(Module1& table, const PlannedFile& written) {
-    TakeFile(table, RecordsOfText(written.text, written.encoding));
+void TakeWritten(Module1& table, const PlannedFile& written,
+                 const std::array<bool, kSlotCount>& pending) {
+    TakeFile(table, RecordsOfText(written.text, written.encoding), pending);
 }
 
 void ShowFile(Module1& table, SlotButtons& buttons) {

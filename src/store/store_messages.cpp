@@ -86,4 +86,8 @@ std::u16string KeptChangingMessage(std::u16string_view path) {
         {path});
 }
 
+std::u16string ConflictMessage() {
+    return u"ほかのパネルかプログラムが同じボタンを変更しました。";
+}
+
 }  // namespace brennik

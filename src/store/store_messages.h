@@ -44,4 +44,8 @@ std::u16string CannotCreateMessage(std::u16string_view failure);
 // Other programs kept rewriting the settings file at path while it was being saved.
 std::u16string KeptChangingMessage(std::u16string_view path);
 
+// Another panel or program changed slots that this panel changed too, since it read the
+// settings file; the user decides which arrangement of them stands.
+std::u16string ConflictMessage();
+
 }  // namespace brennik

@@ -330,8 +330,10 @@ case_drops_other_than_one_file() {
     await_panel_end
 }
 
-# A drop after an unsaved swap replaces what the receiving button shows, at once; the swap waits
-# for the save, and the caption swapped onto the other button takes its path along.
+# A drop after an unsaved swap replaces what the receiving button shows, at once, and writes
+# with it the other half of the swap, the record the swap moved away from the receiving slot
+# (else the file would lack it until the save); the caption swapped onto the other button
+# keeps its path, and the save then has nothing left to change.
 case_drop_after_unsaved_swap() {
     local dropped="$E2E_DIR/新しい 議題.txt"
     : >"$dropped"
@@ -339,17 +341,17 @@ case_drop_after_unsaved_swap() {
     click_mode_button
     drag_slot_to_slot 3 7  # buttons: 3 "Budget Q3", 7 "週報"
     start_drag_source "$dropped"
-    drag_file_to_slot 7  # button 7 "新しい 議題"; record 7 rewritten at once, record 3 as it was
+    drag_file_to_slot 7  # button 7 "新しい 議題"; records 7 and 3 rewritten at once
     local budget=${CAPTION[7]} budget_target=${TARGET[7]}
     CAPTION[7]="新しい 議題"
     TARGET[7]=$dropped
-    expect_file "$E2E_DIR/dropped.txt"
-    await_settings "$E2E_DIR/dropped.txt" "record 7 takes the dropped file"
     CAPTION[3]=$budget
     TARGET[3]=$budget_target
-    expect_file "$E2E_DIR/saved.txt"
+    expect_file "$E2E_DIR/dropped.txt"
+    await_settings "$E2E_DIR/dropped.txt" "records 7 and 3 take the drop and the swap"
     click_mode_button
-    await_settings "$E2E_DIR/saved.txt" "button 3 keeps its caption with its path"
+    sleep 0.3
+    assert_settings "$E2E_DIR/dropped.txt" "button 3 keeps its caption with its path"
     close_from_frame
     await_panel_end
 }

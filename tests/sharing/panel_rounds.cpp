@@ -3,10 +3,10 @@
 #include <string>
 #include <thread>
 
-#include "platform/native_path.h"
 #include "sharing/save_window.h"
 #include "sharing/sharing_rounds.h"
 #include "sharing/sharing_runs.h"
+#include "sharing/started_rounds.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 
@@ -18,11 +18,6 @@ constexpr std::chrono::milliseconds kRunLimit{60000};
 // others' lock, fair to none, can then pass the store's few seconds (seen under Wine), which
 // would be reported as "in use", not lost. The run measures what is lost: it waits longer.
 constexpr std::chrono::milliseconds kLockWait{30000};
-
-std::string Utf8(const std::u16string& text) {
-    const std::u8string bytes = platform::NativePath(text).u8string();
-    return {bytes.begin(), bytes.end()};
-}
 
 bool Shows(const Module1& table, int slot, const test::SlotRecord& record) {
     const auto at = static_cast<std::size_t>(slot);
@@ -107,22 +102,12 @@ private:
 RunReport RunPanel(const SharedPlace& place, int panel, int rounds, const Widening& widening) {
     RunReport report;
     PanelRounds panelRounds(place, panel, widening, report);
-    if (Status loaded = panelRounds.Load(); !loaded) {
-        report.failure = Utf8(loaded.message());
-        return report;
+    RunStartedRounds(
+        place, panel, rounds, [&] { return panelRounds.Load(); },
+        [&](int round) { return panelRounds.Round(round); }, report);
+    if (report.failure.empty()) {
+        panelRounds.CheckLastWrite();
     }
-    if (!AwaitMark(GoMark(place.signals), kRunLimit)) {
-        report.failure = "the run did not start";
-        return report;
-    }
-    for (int round = 1; round <= rounds; ++round) {
-        if (Status done = panelRounds.Round(round); !done) {
-            report.failure = "round " + std::to_string(round) + ": " + Utf8(done.message());
-            return report;
-        }
-        ++report.made;
-    }
-    panelRounds.CheckLastWrite();
     return report;
 }
 

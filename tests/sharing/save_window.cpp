@@ -43,6 +43,10 @@ bool AwaitMark(const fs::path& mark, std::chrono::milliseconds limit) {
     return Exists(mark);
 }
 
+fs::path LoadedMark(const fs::path& signals, int panel) {
+    return signals / ("loaded." + std::to_string(panel));
+}
+
 fs::path GoMark(const fs::path& signals) {
     return signals / "go";
 }

@@ -20,7 +20,10 @@ void HoldOpenForEditors(const std::filesystem::path& signals, const std::string&
 std::optional<std::string> TakeOpenMoment(const std::filesystem::path& signals);
 void EndMoment(const std::filesystem::path& signals, const std::string& moment);
 
-// The run's marks: "go" when every process has started, "stop" when the panels are done.
+// The run's marks: "loaded.<panel>" when a panel has loaded the file, "go" when every panel
+// has (so that no panel's first load meets another's first save), "stop" when the panels
+// are done.
+std::filesystem::path LoadedMark(const std::filesystem::path& signals, int panel);
 std::filesystem::path GoMark(const std::filesystem::path& signals);
 std::filesystem::path StopMark(const std::filesystem::path& signals);
 void PutMark(const std::filesystem::path& mark);

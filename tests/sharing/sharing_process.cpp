@@ -1,7 +1,12 @@
-// One process of a sharing run (see sharing_runs.h). Writes its report, "made N lost N" and
-// perhaps a line saying what failed, to REPORT; exits 0 when nothing was lost or failed.
+// One process of a sharing run (see sharing_runs.h). Writes its report, "made N lost N
+// doubled N asked N", the records its user added and discarded ("added CAPTION",
+// "discarded CAPTION", overlap runs only) and perhaps a line saying what failed, to REPORT;
+// exits 0 when nothing was lost, doubled or failed.
 // Usage: brennik_sharing_process panel SETTINGS SIGNALS REPORT PANEL ROUNDS HOLD-MS|editors
 //        brennik_sharing_process in-place|rename-over SETTINGS SIGNALS REPORT
+//        brennik_sharing_process script SETTINGS SIGNALS REPORT STEP...
+//        brennik_sharing_process overlap SETTINGS SIGNALS REPORT PANEL ROUNDS
+//                                overwrite|reread|either
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -48,6 +53,26 @@ std::chrono::microseconds EditorLateness() {
     return std::chrono::microseconds(late ? std::atol(late) : 0);
 }
 
+std::string Ascii(const std::u16string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::optional<RunReport> RunOverlap(const brennik::sharing::SharedPlace& place,
+                                    const std::vector<std::u16string>& arguments) {
+    using brennik::test::Answering;
+    const std::optional<int> panel = Number(arguments[4]);
+    const std::optional<int> rounds = Number(arguments[5]);
+    const std::u16string& answer = arguments[6];
+    if (!panel || !rounds ||
+        (answer != u"overwrite" && answer != u"reread" && answer != u"either")) {
+        return std::nullopt;
+    }
+    const Answering answering = answer == u"overwrite" ? Answering::Overwrite
+                                : answer == u"reread"  ? Answering::Reread
+                                                       : Answering::Either;
+    return brennik::sharing::RunOverlap(place, *panel, *rounds, answering);
+}
+
 std::optional<RunReport> Run(const std::vector<std::u16string>& arguments) {
     if (arguments.size() < 4) {
         return std::nullopt;
@@ -56,6 +81,16 @@ std::optional<RunReport> Run(const std::vector<std::u16string>& arguments) {
                                               brennik::platform::NativePath(arguments[2])};
     if (arguments[0] == u"panel" && arguments.size() == 7) {
         return RunPanel(place, arguments);
+    }
+    if (arguments[0] == u"overlap" && arguments.size() == 7) {
+        return RunOverlap(place, arguments);
+    }
+    if (arguments[0] == u"script") {
+        std::vector<std::string> steps;
+        for (std::size_t i = 4; i < arguments.size(); ++i) {
+            steps.push_back(Ascii(arguments[i]));
+        }
+        return brennik::sharing::RunScript(place, steps);
     }
     if (arguments[0] == u"in-place" && arguments.size() == 4) {
         return brennik::sharing::RunEditor(place, brennik::sharing::EditorKind::InPlace,
@@ -73,13 +108,21 @@ int Main(const std::vector<std::u16string>& arguments) {
     if (!report) {
         return 2;
     }
-    std::string text =
-        "made " + std::to_string(report->made) + " lost " + std::to_string(report->lost) + "\n";
+    std::string text = "made " + std::to_string(report->made) + " lost " +
+                       std::to_string(report->lost) + " doubled " +
+                       std::to_string(report->doubled) + " asked " + std::to_string(report->asked) +
+                       "\n";
+    for (const brennik::test::SlotRecord& record : report->added) {
+        text += "added " + Ascii(record.caption) + "\n";
+    }
+    for (const brennik::test::SlotRecord& record : report->discarded) {
+        text += "discarded " + Ascii(record.caption) + "\n";
+    }
     if (!report->failure.empty()) {
         text += report->failure + "\n";
     }
     brennik::test::WriteBytes(arguments[3], text);
-    return report->lost == 0 && report->failure.empty() ? 0 : 1;
+    return report->lost == 0 && report->doubled == 0 && report->failure.empty() ? 0 : 1;
 }
 
 }  // namespace

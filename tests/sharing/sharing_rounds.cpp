@@ -40,6 +40,20 @@ PanelSlots PanelSlotsAfter(int panel, int round) {
             DroppedRecord(panel, round)};
 }
 
+test::SlotRecords OverlapStartingRecords() {
+    test::SlotRecords records;
+    for (int i = 0; i < kSlotCount; ++i) {
+        records[static_cast<std::size_t>(i)] = {u"slot" + Number(i), u"slot" + Number(i) + u".txt"};
+    }
+    return records;
+}
+
+test::SlotRecord SharedFile(const std::string& name) {
+    const std::u16string text(name.begin(), name.end());
+    const std::u16string separator(1, platform::PathSeparator());
+    return {text, separator + u"shared" + separator + text + u".txt"};
+}
+
 test::SlotRecord EditedRecord(int slot, int edit) {
     return {u"編集" + Number(slot) + u"-" + Number(edit),
             u"編集" + Number(slot) + u"-" + Number(edit) + u".txt"};

@@ -29,4 +29,12 @@ inline constexpr int kInPlaceSlot = 38;
 inline constexpr int kRenameOverSlot = 39;
 test::SlotRecord EditedRecord(int slot, int edit);
 
+// Runs of panels whose edits overlap: every record's caption and path are ASCII, so that the
+// processes can report them as they are. Slot i starts with slot<i>, path slot<i>.txt.
+test::SlotRecords OverlapStartingRecords();
+// A file named name dropped from the shared folder: caption name, path /shared/name.txt.
+test::SlotRecord SharedFile(const std::string& name);
+// The slots the panels of a random overlap run all work on.
+inline constexpr int kOverlapSlots = 6;
+
 }  // namespace brennik::sharing

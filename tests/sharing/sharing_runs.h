@@ -3,6 +3,10 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "support/answering_panel.h"
+#include "support/settings_file.h"
 
 namespace brennik::sharing {
 
@@ -26,13 +30,32 @@ struct RunReport {
     int made = 0;
     int lost = 0;
     std::string failure;  // UTF-8; empty when nothing failed
+    // Panels whose edits overlap: the records found twice in the file after one of its
+    // writes, the questions it answered, and the records its user put in or took out (see
+    // test::AnsweringPanel).
+    int doubled = 0;
+    int asked = 0;
+    std::vector<test::SlotRecord> added;
+    std::vector<test::SlotRecord> discarded;
 };
 
-// Panel `panel` loads the file and, once "go" is up, works `rounds` rounds on its slots as
-// sharing_rounds.h says, through the store as the panel does. In each save, under the
-// panels' lock and before the moment it holds open, and once more after its last round, it
-// reads the file and counts it lost when the file no longer holds what the panel wrote last.
+// Panel `panel` loads the file, says so, and, once "go" is up, works `rounds` rounds on its slots
+// as sharing_rounds.h says, through the store as the panel does. In each save, under the panels'
+// lock and before the moment it holds open, and once more after its last round, it reads the file
+// and counts it lost when the file no longer holds what the panel wrote last.
 RunReport RunPanel(const SharedPlace& place, int panel, int rounds, const Widening& widening);
+
+// A panel that follows steps, each one argument: "load", "swap:A:B", "clear:A", "drop:A:NAME"
+// (SharedFile(NAME) on slot A, written at once), "save", "answer:overwrite" or
+// "answer:reread" (how the conflicts after it are answered; before any, 読み直す), and the
+// marks "put:NAME" and "await:NAME" that order the steps of several such panels.
+RunReport RunScript(const SharedPlace& place, const std::vector<std::string>& steps);
+
+// Panel `panel` of a random overlap run: once "go" is up, `rounds` rounds of a load (one round
+// in three), one or two random edits (swaps, clears, drops) on the first kOverlapSlots slots,
+// which every panel of the run works on, and a save, answering each conflict as told. After
+// each write it counts the records the file holds twice.
+RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, test::Answering answering);
 
 // An editor changes its slot in every moment a panel holds open, until "stop" is up: the
 // in-place one truncates the file and writes it again, as Notepad does; the other writes a

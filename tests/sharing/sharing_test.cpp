@@ -3,30 +3,26 @@
 // and none of them found its earlier changes lost along the way. Each panel's saves hold
 // the moment between their read and their replacement open (for a while, or for an
 // editor to change the file then), so that the others' saves meet it.
-// BRENNIK_SHARING_ROUNDS sets the rounds of every case (bench/sharing-rounds.sh).
-// BRENNIK_SHARING_SECOND_MOUNT=FROM=TO gives every second panel the settings file through
-// another mount of the same share (the path's beginning FROM made TO), as a panel on
-// another computer (tests/netfs).
+// BRENNIK_SHARING_ROUNDS sets the rounds of every case (bench/sharing-rounds.sh). Every
+// panel loads the file before any starts its rounds. BRENNIK_SHARING_SECOND_MOUNT=FROM=TO
+// gives every second panel the settings file through another mount of the same share, as a
+// panel on another computer (tests/netfs).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/native_path.h"
 #include "sharing/save_window.h"
+#include "sharing/shared_run.h"
 #include "sharing/sharing_rounds.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
-#include "support/settings_folder.h"
-#include "support/spawned_program.h"
 
 namespace brennik::sharing {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct SharingCase {
     const char* name;
@@ -41,64 +37,19 @@ void PrintTo(const SharingCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-int RoundsOf(const SharingCase& row) {
-    const char* rounds = std::getenv("BRENNIK_SHARING_ROUNDS");
-    return rounds ? std::atoi(rounds) : row.rounds;
-}
-
-// One process of the run, its report in a file of the signals folder.
-struct RunningProcess {
-    std::string label;
-    fs::path report;
-    test::SpawnedProgram program;
-};
-
-// The file through the second mount BRENNIK_SHARING_SECOND_MOUNT names; itself without one.
-fs::path ThroughSecondMount(const fs::path& file) {
-    const char* mounts = std::getenv("BRENNIK_SHARING_SECOND_MOUNT");
-    const std::string text = file.string();
-    const std::string pair = mounts ? mounts : "";
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string::npos || !text.starts_with(pair.substr(0, equals))) {
-        return file;
-    }
-    return fs::path(pair.substr(equals + 1) + text.substr(equals));
-}
-
 // "made N" of a report; -1 without one.
 int MadeIn(const std::string& report) {
     return report.starts_with("made ") ? std::atoi(report.c_str() + 5) : -1;
 }
 
-class SharedSettings : public ::testing::TestWithParam<SharingCase> {
+class SharedSettings : public ::testing::TestWithParam<SharingCase>, protected SharedRun {
 protected:
     void SetUp() override { settings.WriteRecords(StartingRecords()); }
-
-    RunningProcess Start(const std::string& label, std::vector<fs::path> arguments,
-                         bool secondMount = false) {
-        const fs::path report = signals.path() / (label + ".report");
-        const fs::path file = platform::NativePath(settings.path());
-        arguments.insert(arguments.begin() + 1,
-                         {secondMount ? ThroughSecondMount(file) : file, signals.path(), report});
-        return {label, report, test::SpawnedProgram("brennik_sharing_process", arguments)};
-    }
-
-    // Waits for the process; its report, after checking that it lost and failed nothing.
-    static std::string Finish(RunningProcess& process) {
-        const int exitCode = process.program.Wait();
-        const std::string report = test::ReadBytes(process.report.u16string());
-        std::cout << "sharing: " << process.label << ": " << report;
-        EXPECT_EQ(exitCode, 0) << process.label << ": " << report;
-        return report;
-    }
-
-    test::SettingsFolder settings;
-    test::TempFolder signals;
 };
 
 TEST_P(SharedSettings, TheFileEndsWithEveryonesLastChangeAndNobodyLostOneOnTheWay) {
     const SharingCase& row = GetParam();
-    const int rounds = RoundsOf(row);
+    const int rounds = RoundsOr(row.rounds);
     const bool editors = row.inPlaceEditor || row.renameOverEditor;
     const std::string widening = editors ? "editors" : std::to_string(row.holdMs);
     std::vector<RunningProcess> panels;
@@ -114,7 +65,7 @@ TEST_P(SharedSettings, TheFileEndsWithEveryonesLastChangeAndNobodyLostOneOnTheWa
     if (row.renameOverEditor) {
         editorRuns.emplace_back(kRenameOverSlot, Start("rename-over", {"rename-over"}));
     }
-    PutMark(GoMark(signals.path()));
+    StartWhenLoaded(row.panels);
     for (RunningProcess& panel : panels) {
         Finish(panel);
     }

@@ -63,6 +63,12 @@ protected:
         return std::u16string(u"docs") + platform::PathSeparator() + u"sub" +
                platform::PathSeparator() + name;
     }
+    // The panel reads the file as it starts with it; the buttons keep showing "before", so
+    // that a test sees which ones a drop tells.
+    void ReadFile() {
+        test::FakeButtons scratch;
+        ASSERT_TRUE(LoadSlots(table, scratch, settings.path()).ok());
+    }
     Status Drop(std::int16_t index, const std::vector<std::u16string>& paths,
                 bool offersFiles = true) {
         return RegisterDroppedFile(table, buttons, index, FakeDrop(offersFiles, paths));
@@ -75,6 +81,7 @@ protected:
 
 TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) {
     const std::u16string path = PathOf(u"報告①.xls");
+    ReadFile();
     ASSERT_TRUE(Drop(12, {path, PathOf(u"other.txt")}).ok());
     EXPECT_EQ(buttons.Caption(12), u"報告①");
     EXPECT_EQ(buttons.Caption(13), u"c13") << "the other slots show what the file holds";
@@ -105,6 +112,7 @@ TEST_F(RegisterDroppedFileTest, TheSlotsRecordIsTheOneTheSlotShowsAndGoesInItsPl
         bytes += Record(std::to_string(i), "c" + std::to_string(i), "p" + std::to_string(i));
     }
     settings.Write(bytes);
+    ReadFile();
     ASSERT_TRUE(Drop(12, {PathOf(u"new.txt")}).ok());
     std::string expected = bytes;
     const std::string twelve = Record("12", "c12", "p12");
@@ -141,24 +149,32 @@ TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
         bytes += Record(i == 6 ? " 6.5 " : std::to_string(i), "c", "");
     }
     settings.Write(bytes);
+    ReadFile();
     ASSERT_TRUE(Drop(5, {PathOf(u"five.txt")}).ok());
     EXPECT_NE(settings.Bytes().find(Record("5", "five", test::AsciiBytes(PathOf(u"five.txt"))) +
                                     Record(" 6.5 ", "c", "")),
               std::string::npos);
 }
 
-TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheDropReplacesWhatTheSlotShowsAndTheSwapWaits) {
+// The drop replaces c7, which the swap had put on slot 3; c3, which the swap moved to slot
+// 7, is written there with it (else the file would lose it until the save). A swap elsewhere
+// waits for the save.
+TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheDropReplacesWhatTheSlotShowsAndTakesItAlong) {
     ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(settings.folder().text())).ok());
     SwapSlots(table, buttons, 3, 7);
+    SwapSlots(table, buttons, 10, 11);
     ASSERT_TRUE(Drop(3, {PathOf(u"new.txt")}).ok());
     EXPECT_EQ(buttons.Caption(3), u"new");
     EXPECT_EQ(buttons.Caption(7), u"c3");
     EXPECT_EQ(table.ShownPath[7], u"p3");
     EXPECT_EQ(table.SlotCaption[3], u"new");
-    EXPECT_EQ(table.SlotCaption[7], u"c7");
-    EXPECT_EQ(table.SlotPath[7], u"p7");
+    EXPECT_EQ(table.SlotCaption[7], u"c3");
+    EXPECT_EQ(table.SlotPath[7], u"p3");
+    EXPECT_EQ(table.SlotCaption[10], u"c10");
     EXPECT_FALSE(table.ChangedInPanel[3]);
-    EXPECT_TRUE(table.ChangedInPanel[7]);
+    EXPECT_FALSE(table.ChangedInPanel[7]);
+    EXPECT_TRUE(table.ChangedInPanel[10]);
+    EXPECT_TRUE(table.ChangedInPanel[11]);
 }
 
 struct Unstorable {
@@ -192,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A quotation mark (possible in a Linux file name) is written doubled.
 TEST_F(RegisterDroppedFileTest, APathWithAQuotationMarkIsStoredDoubled) {
     const std::u16string path = PathOf(u"say \"hi\".txt");
+    ReadFile();
     ASSERT_TRUE(Drop(9, {path}).ok());
     EXPECT_EQ(buttons.Caption(9), u"say \"hi\"");
     const std::string expected =

@@ -192,7 +192,8 @@ struct SettleCase {
     std::string found;
     std::string finished;
     int waits;
-    std::string saved;  // after the panel's swap of slots 0 and 1
+    std::string saved;   // after the panel's swap of slots 0 and 1 (and 上書き when asked)
+    bool asked = false;  // the file emptied the slots the swap changed: a conflict
 };
 
 void PrintTo(const SettleCase& row, std::ostream* out) {
@@ -223,8 +224,13 @@ TEST_P(Settle, AFileBeingRewrittenIsGivenItsSecondThenTakenAsItIs) {
     ASSERT_EQ(waits, 0);
     SwapSlots(table, buttons, 0, 1);
     settings.Write(GetParam().found);
-    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    Status saved = SaveSlots(table, buttons, options);
     EXPECT_EQ(waits, GetParam().waits);
+    if (GetParam().asked) {
+        ASSERT_EQ(saved.kind(), ErrorKind::Conflict);
+        saved = AnswerConflict(table, buttons, ConflictAnswer::Overwrite, options);
+    }
+    ASSERT_TRUE(saved.ok());
     EXPECT_EQ(settings.Bytes(), GetParam().saved);
 }
 
@@ -240,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettleCase{"cut_short_then_written", NumberedUpTo(3), kEdited, 1, SwappedIn(kEdited)},
         // A file that stays short for the whole second is what the other program meant.
         SettleCase{"stays_short", NumberedUpTo(37), "", 10, SwappedIn(NumberedUpTo(37))},
-        SettleCase{"stays_empty", "", "", 10, Record("0", "c1", "p1") + Record("1", "c0", "p0")}),
+        SettleCase{"stays_empty", "", "", 10, Record("0", "c1", "p1") + Record("1", "c0", "p0"),
+                   true}),
     [](const ::testing::TestParamInfo<SettleCase>& row) { return std::string(row.param.name); });
 
 // The first load meets the file in the middle of another program's rewrite in place: what it

@@ -21,6 +21,9 @@ namespace brennik {
 namespace {
 
 using test::ReadBytes;
+
+constexpr ConflictAnswer kOverwrite = ConflictAnswer::Overwrite;
+constexpr ConflictAnswer kReread = ConflictAnswer::Reread;
 using test::WriteBytes;
 
 // A record of slot number slot; "/" in a path stands for the system's separator.
@@ -35,6 +38,8 @@ enum class Do {
     Clear,         // the user drags slot a onto the discard area
     Drop,          // a file (path) dropped on slot a
     Save,          // edit mode left, or 閉じる
+    SaveAsked,     // a save that meets a conflict, answered
+    DropAsked,     // a drop (path on slot a) that meets a conflict, answered
     Load,          // a click in normal mode reads the file again
     OtherSets,     // another program rewrites the line of slot a (caption, path)
     OtherRemoves,  // another program deletes line a
@@ -52,6 +57,7 @@ struct Step {
     std::string number;
     std::vector<Rec> records;
     std::string bytes;
+    ConflictAnswer answer = ConflictAnswer::Overwrite;
 };
 
 Step Made(Do what, int a = 0, int b = 0) {
@@ -75,6 +81,17 @@ Step Drop(int a, std::u16string path) {
 }
 Step Save() {
     return Made(Do::Save);
+}
+Step SaveAsked(ConflictAnswer answer) {
+    Step step = Made(Do::SaveAsked);
+    step.answer = answer;
+    return step;
+}
+Step DropAsked(int a, std::u16string path, ConflictAnswer answer) {
+    Step step = Made(Do::DropAsked, a);
+    step.path = std::move(path);
+    step.answer = answer;
+    return step;
 }
 Step Load() {
     return Made(Do::Load);
@@ -219,6 +236,17 @@ protected:
             case Do::Save:
                 ASSERT_TRUE(SaveSlots(table, buttons).ok());
                 break;
+            case Do::SaveAsked:
+                ASSERT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::Conflict);
+                ASSERT_TRUE(AnswerConflict(table, buttons, step.answer).ok());
+                break;
+            case Do::DropAsked:
+                ASSERT_EQ(RegisterDroppedFile(table, buttons, a,
+                                              test::FakeDrop(true, {WithSeparators(step.path)}))
+                              .kind(),
+                          ErrorKind::Conflict);
+                ASSERT_TRUE(AnswerConflict(table, buttons, step.answer).ok());
+                break;
             case Do::Load:
                 ASSERT_TRUE(LoadSlots(table, buttons, SettingsFile()).ok());
                 break;
@@ -341,17 +369,79 @@ const PairingCase kCases[] = {
      {OtherSets(3, u"Budget", u"w/Budget.ods"), OtherSets(7, u"週報", u"w/週報.odt"), Save(),
       Load()},
      {{3, u"Budget", u"w/Budget.ods"}, {7, u"週報", u"w/週報.odt"}}},
-    {"changed_slots_win_only_for_themselves",
+    // Where another program changed a slot the panel changed too, the user is asked; the
+    // answer holds for the slots linked to it, and the others merge.
+    {"an_edited_swapped_slot_overwritten",
      {{0, u"経費", u"w/経費.pdf"}, {3, u"週報", u"w/週報.odt"}, {7, u"Budget", u"w/Budget.ods"}},
      {Swap(3, 7), OtherSets(3, u"週報 改", u"w/週報 改.odt"),
-      OtherSets(0, u"経費 改", u"w/経費2.pdf"), Save()},
+      OtherSets(0, u"経費 改", u"w/経費2.pdf"), SaveAsked(kOverwrite)},
      {{0, u"経費 改", u"w/経費2.pdf"},
       {3, u"Budget", u"w/Budget.ods"},
       {7, u"週報", u"w/週報.odt"}}},
-    {"a_clear_wins_over_another_programs_entry",
+    {"an_edited_swapped_slot_reread",
+     {{0, u"経費", u"w/経費.pdf"}, {3, u"週報", u"w/週報.odt"}, {7, u"Budget", u"w/Budget.ods"}},
+     {Swap(3, 7), OtherSets(3, u"週報 改", u"w/週報 改.odt"),
+      OtherSets(0, u"経費 改", u"w/経費2.pdf"), SaveAsked(kReread)},
+     {{0, u"経費 改", u"w/経費2.pdf"},
+      {3, u"週報 改", u"w/週報 改.odt"},
+      {7, u"Budget", u"w/Budget.ods"}}},
+    {"a_clear_against_another_programs_entry_overwritten",
      {{4, u"a", u"pa"}},
-     {Clear(4), OtherSets(4, u"b", u"pb"), Save()},
+     {Clear(4), OtherSets(4, u"b", u"pb"), SaveAsked(kOverwrite)},
      {}},
+    {"a_clear_against_another_programs_entry_reread",
+     {{4, u"a", u"pa"}},
+     {Clear(4), OtherSets(4, u"b", u"pb"), SaveAsked(kReread)},
+     {{4, u"b", u"pb"}}},
+    // Another panel swapped 0 and 1 and saved; this one, still showing a b c, swapped 1 and 2.
+    {"swaps_sharing_a_slot_overwritten",
+     {{0, u"a", u"pa"}, {1, u"b", u"pb"}, {2, u"c", u"pc"}},
+     {Swap(1, 2), OtherSets(0, u"b", u"pb"), OtherSets(1, u"a", u"pa"), SaveAsked(kOverwrite)},
+     {{0, u"a", u"pa"}, {1, u"c", u"pc"}, {2, u"b", u"pb"}}},
+    {"swaps_sharing_a_slot_reread",
+     {{0, u"a", u"pa"}, {1, u"b", u"pb"}, {2, u"c", u"pc"}},
+     {Swap(1, 2), OtherSets(0, u"b", u"pb"), OtherSets(1, u"a", u"pa"), SaveAsked(kReread)},
+     {{0, u"b", u"pb"}, {1, u"a", u"pa"}, {2, u"c", u"pc"}}},
+    {"a_clear_in_the_file_against_a_swap_overwritten",
+     {{2, u"c", u"pc"}, {3, u"d", u"pd"}},
+     {Swap(2, 3), OtherSets(2, u"", u""), SaveAsked(kOverwrite)},
+     {{2, u"d", u"pd"}, {3, u"c", u"pc"}}},
+    {"a_clear_in_the_file_against_a_swap_reread",
+     {{2, u"c", u"pc"}, {3, u"d", u"pd"}},
+     {Swap(2, 3), OtherSets(2, u"", u""), SaveAsked(kReread)},
+     {{3, u"d", u"pd"}}},
+    {"a_drop_in_the_file_against_a_swap_overwritten",
+     {{2, u"c", u"pc"}, {3, u"d", u"pd"}},
+     {Swap(2, 3), OtherSets(2, u"x", u"px"), SaveAsked(kOverwrite)},
+     {{2, u"d", u"pd"}, {3, u"c", u"pc"}}},
+    {"a_drop_in_the_file_against_a_swap_reread",
+     {{2, u"c", u"pc"}, {3, u"d", u"pd"}},
+     {Swap(2, 3), OtherSets(2, u"x", u"px"), SaveAsked(kReread)},
+     {{2, u"x", u"px"}, {3, u"d", u"pd"}}},
+    // A drop while a swap waits: the slots linked to the swap stay as the panel read them,
+    // though another panel's swap of 1 and 9 reached the file meanwhile, so that the save
+    // still sees that change (and no record comes out twice, whatever the answer).
+    {"a_pending_swap_meets_another_after_a_drop_overwritten",
+     {{1, u"b", u"pb"}, {2, u"c", u"pc"}, {9, u"z", u"pz"}},
+     {Swap(1, 2), OtherSets(1, u"z", u"pz"), OtherSets(9, u"b", u"pb"), Drop(7, u"w/x.txt"),
+      SaveAsked(kOverwrite)},
+     {{1, u"c", u"pc"}, {2, u"b", u"pb"}, {7, u"x", u"w/x.txt"}, {9, u"z", u"pz"}}},
+    {"a_pending_swap_meets_another_after_a_drop_reread",
+     {{1, u"b", u"pb"}, {2, u"c", u"pc"}, {9, u"z", u"pz"}},
+     {Swap(1, 2), OtherSets(1, u"z", u"pz"), OtherSets(9, u"b", u"pb"), Drop(7, u"w/x.txt"),
+      SaveAsked(kReread)},
+     {{1, u"z", u"pz"}, {2, u"c", u"pc"}, {7, u"x", u"w/x.txt"}, {9, u"b", u"pb"}}},
+    // This panel drops on a slot another panel's swap changed: the drop's write is asked.
+    {"a_drop_against_a_swap_in_the_file_overwritten",
+     {{2, u"c", u"pc"}, {3, u"d", u"pd"}},
+     {OtherSets(2, u"d", u"pd"), OtherSets(3, u"c", u"pc"), DropAsked(2, u"w/x.txt", kOverwrite),
+      FileHolds({{2, u"x", u"w/x.txt"}, {3, u"d", u"pd"}}), Save()},
+     {{2, u"x", u"w/x.txt"}, {3, u"d", u"pd"}}},
+    {"a_drop_against_a_swap_in_the_file_reread",
+     {{2, u"c", u"pc"}, {3, u"d", u"pd"}},
+     {OtherSets(2, u"d", u"pd"), OtherSets(3, u"c", u"pc"), DropAsked(2, u"w/x.txt", kReread),
+      FileHolds({{2, u"d", u"pd"}, {3, u"c", u"pc"}}), Save()},
+     {{2, u"d", u"pd"}, {3, u"c", u"pc"}}},
     {"a_drop_keeps_another_programs_edit",
      {{5, u"e", u"pe"}},
      {OtherSets(5, u"e2", u"pe2"), Drop(6, u"w/f.txt"), Save()},
@@ -394,7 +484,7 @@ const PairingCase kCases[] = {
     // A drop on a slot that no record names adds its record after the lower slot's.
     {"a_drop_on_a_renumbered_slot",
      {{5, u"資料", u"w/資料.pdf"}, {6, u"x", u"px"}},
-     {OtherNumbers(5, "5x"), Drop(5, u"w/新.txt"), Save()},
+     {OtherNumbers(5, "5x"), DropAsked(5, u"w/新.txt", kOverwrite), Save()},
      {{6, u"x", u"px"}},
      {{5, RecordBytes("5", u"新", u"w/新.txt") + RecordBytes("5x", u"資料", u"w/資料.pdf"),
        u"新"}}},
