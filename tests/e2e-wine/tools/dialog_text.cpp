@@ -12,25 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "window_texts.h"
+
 namespace {
+
+using e2e::ClassOf;
+using e2e::TextOf;
+using e2e::Utf8;
 
 struct Search {
     std::wstring title;
     std::vector<HWND> found;
 };
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
 
 BOOL CALLBACK Collect(HWND window, LPARAM search_address) {
     auto& search = *reinterpret_cast<Search*>(search_address);
@@ -58,15 +51,6 @@ std::wstring Line(HWND control) {
         return L"check box: " + std::to_wstring(checked) + L" " + TextOf(control) + L"\n";
     }
     return L"button: " + TextOf(control) + L"\n";
-}
-
-std::string Utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-    return bytes;
 }
 
 }  // namespace

@@ -20,7 +20,13 @@
 #include <utility>
 #include <vector>
 
+#include "window_texts.h"
+
 namespace {
+
+using e2e::ClassOf;
+using e2e::TextOf;
+using e2e::Utf8;
 
 constexpr int kClientWidth = 505;
 constexpr int kClientHeight = 296;
@@ -29,19 +35,6 @@ struct Found {
     HWND panel = nullptr;
     std::vector<HWND> boxes;
 };
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 BOOL CALLBACK CollectTopLevel(HWND window, LPARAM found_address) {
     auto& found = *reinterpret_cast<Found*>(found_address);
@@ -123,15 +116,6 @@ std::wstring ButtonsOf(HWND box) {
         labels += (labels.empty() ? L"" : L"|") + label;
     }
     return labels;
-}
-
-std::string Utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-    return bytes;
 }
 
 std::wstring Describe(const Found& found) {
