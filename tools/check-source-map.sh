@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the source map of docs/development.md (the lines between its two marks) against the
-# tree: every folder and file it names in backquotes exists, and every folder of src/ is named.
+# tree: every folder and file it names in backquotes exists, and every folder of src/,
+# packaging/ and tests/ is named.
 # A name ending in "/" is a folder from the repository's root and the folder of the names after
 # it; a file name (one with a dot, "x.*" and "*_posix.cpp" included) is a pattern in that folder.
 # Prints each name that is wrong; fails if there is any.
@@ -36,6 +37,6 @@ done <<<"$names"
 
 while IFS= read -r dir; do
     [[ $named_folders == *" $dir/ "* ]] || { echo "$doc does not name folder $dir/"; broken=1; }
-done < <(find src/ -mindepth 1 -type d | sort)
+done < <(find src/ packaging/ tests/ -mindepth 1 -type d -not -path '*/__pycache__*' | sort)
 
 exit "$broken"

@@ -19,9 +19,9 @@
 # with that line.
 #
 # The COM tests' stand-in servers are registered by
-#   tests/windows/com/register.sh PREFIX BUILD-DIR
+#   tests/platform/windows/com/register.sh PREFIX BUILD-DIR
 # after the prefix has booted (WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES are exported); every
-# .reg file in tests/windows/com/ is also applied with "wine regedit /S". Both prefixes come
+# .reg file in tests/platform/windows/com/ is also applied with "wine regedit /S". Both prefixes come
 # from tools/wine-prefix.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -358,7 +358,7 @@ done
 headless_programs=("${rest[@]}")
 
 begin com
-com=$root/tests/windows/com
+com=$root/tests/platform/windows/com
 "$com/register.sh" "$WINEPREFIX" "$build" >"$build/com-register.log" 2>&1 || {
     echo "windows: registering the COM stand-ins failed, see $build/com-register.log"
     failed_steps=$((failed_steps + 1))

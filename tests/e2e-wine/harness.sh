@@ -8,7 +8,7 @@
 #   BRENNIK_EXE              the program to test
 #   E2E_BARE_WINDOW          the bare one-button window (tests/e2e-wine/tools/bare_window.cpp)
 #   E2E_WINDOW_TEXT          reads what the panel's controls and message boxes show
-#   E2E_PROBE                the probe program (tests/windows/com/standin/probe.cpp)
+#   E2E_PROBE                the probe program (tests/platform/windows/com/standin/probe.cpp)
 #   E2E_ARTIFACTS            folder for screenshots (optional)
 #
 # Wine's X11 driver runs "unmanaged" here (HKCU\Software\Wine\X11 Driver, Managed=N): Wine
@@ -101,7 +101,7 @@ setup() {
 }
 
 # standin_orders NAME VALUE: one of the orders the stand-ins and the probe read afresh on
-# every call (tests/windows/com/standin/standin_protocol.h); a number is a REG_DWORD.
+# every call (tests/platform/windows/com/standin/standin_protocol.h); a number is a REG_DWORD.
 standin_orders() {
     local type=REG_SZ
     [[ $2 =~ ^[0-9]+$ ]] && type=REG_DWORD

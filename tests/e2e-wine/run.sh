@@ -96,7 +96,7 @@ trap cleanup EXIT
 # registered.
 if ! { wine_session_start "$work" "$logs" &&
     wine_session_set 'HKCU\Software\Wine\X11 Driver' Managed N &&
-    wine_session_step "$root/tests/windows/com/register.sh" "$WINEPREFIX" "$build" &&
+    wine_session_step "$root/tests/platform/windows/com/register.sh" "$WINEPREFIX" "$build" &&
     wine_session_step wineserver -k; }; then
     echo "wine e2e: the display or the prefix could not be prepared"
     echo "0 passed, 1 failed"

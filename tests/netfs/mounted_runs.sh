@@ -49,7 +49,7 @@ run_mounted_cases() {
     status=0
     run_in_mount tests/platform/brennik_platform_tests "$1"
     if [ -n "$2" ]; then
-        run_in_mount tests/platform/brennik_platform_posix_tests "$2"
+        run_in_mount tests/platform/linux/brennik_platform_posix_tests "$2"
     fi
     run_in_mount tests/store/brennik_store_tests "$3"
     run_in_mount tests/sharing/brennik_sharing_tests '*'

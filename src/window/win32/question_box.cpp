@@ -11,7 +11,7 @@ namespace brennik::win32 {
 namespace {
 
 // The resource of the manifest that asks for the common controls of version 6
-// (src/window/windows/brennik.rc).
+// (src/window/win32/brennik.rc).
 constexpr WORD kCommonControlsManifest = 2;
 // The buttons' identifiers: the default choice's is IDCANCEL, so that Esc and the close button
 // press it (Wine's task dialog takes Esc only for a button of that identifier); each other

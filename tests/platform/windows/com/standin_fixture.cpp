@@ -9,8 +9,8 @@ void StandInTest::SetUp() {
         GTEST_SKIP() << "the stand-ins carry the real identifiers of Excel, Word and Internet "
                         "Explorer: they run only in a throwaway Wine prefix";
     }
-    ASSERT_TRUE(StandInsRegistered())
-        << "the stand-ins are not registered: tests/windows/com/register.sh PREFIX BUILD-DIR";
+    ASSERT_TRUE(StandInsRegistered()) << "the stand-ins are not registered: "
+                                         "tests/platform/windows/com/register.sh PREFIX BUILD-DIR";
     orders_.emplace(folder_.path() / "standin.log");
     client_ = platform::CreateSystemAutomationClient();
 }

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "run_program.h"
+#include "support/run_program.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/app_folder.h"
-#include "run_program.h"
+#include "support/run_program.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -17,10 +17,10 @@
 
 #include "platform/user_folders.h"
 #include "platform/windows/wide_text.h"
-#include "run_program.h"
 #include "store/settings_location.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
+#include "support/run_program.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
 

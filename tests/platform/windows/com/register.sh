@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Registers the COM stand-ins in a throwaway Wine prefix under the real identifiers of
 # Excel, Word and Internet Explorer. Never run it against a prefix you keep.
-# Usage: tests/windows/com/register.sh PREFIX BUILD-DIR
+# Usage: tests/platform/windows/com/register.sh PREFIX BUILD-DIR
 set -euo pipefail
 export WINEPREFIX=${1:?usage: register.sh PREFIX BUILD-DIR}
 build=${2:?usage: register.sh PREFIX BUILD-DIR}

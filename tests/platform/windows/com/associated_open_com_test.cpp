@@ -61,7 +61,7 @@ protected:
                             "throwaway Wine prefix";
         }
         ASSERT_FALSE(StandInsRegistered())
-            << "run it before tests/windows/com/register.sh registers the stand-ins";
+            << "run it before tests/platform/windows/com/register.sh registers the stand-ins";
         // The prefix's own browser object stands where Internet Explorer was: it goes, as
         // Internet Explorer has gone from current Windows.
         RegDeleteTreeW(HKEY_CLASSES_ROOT, L"InternetExplorer.Application");

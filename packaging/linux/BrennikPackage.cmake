@@ -1,5 +1,5 @@
-# `cpack -G DEB` in the build folder: a Debian package of the panel with what the desktop
-# folder installs. Its library dependencies come from dpkg-shlibdeps.
+# `cpack -G DEB` in the build folder: a Debian package of the panel with what this folder
+# installs (packaging/linux). Its library dependencies come from dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME brennik)
 set(CPACK_PACKAGE_VERSION ${BRENNIK_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "The Brennik developers")
