@@ -23,24 +23,6 @@ namespace {
 
 using panel::ReleaseTarget;
 
-Step Swap(int source, int target) {
-    return [=](PanelRig& rig) {
-        rig.behaviour.SlotDragReleased(static_cast<std::int16_t>(source),
-                                       ReleaseTarget::Slot(static_cast<std::int16_t>(target)));
-    };
-}
-Step Clear(int slot) {
-    return [=](PanelRig& rig) {
-        rig.behaviour.SlotDragReleased(static_cast<std::int16_t>(slot),
-                                       ReleaseTarget::DiscardArea());
-    };
-}
-Step Drop(int slot, std::u16string name) {
-    return [=](PanelRig& rig) {
-        rig.behaviour.Command1_OLEDragDrop(static_cast<std::int16_t>(slot),
-                                           FakeDrop(true, {Doc(name)}));
-    };
-}
 Step Click(int slot) {
     return Swap(slot, slot);  // a click is a drag released over the button it began on
 }
