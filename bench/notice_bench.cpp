@@ -26,9 +26,6 @@ using brennik::test::SlotRecords;
 // A window that keeps the captions and nothing else.
 class CaptionView final : public brennik::panel::View {
 public:
-    std::u16string Command1Caption(int index) const override {
-        return captions[static_cast<std::size_t>(index)];
-    }
     void SetCommand1Caption(int index, const std::u16string& caption) override {
         captions[static_cast<std::size_t>(index)] = caption;
     }

@@ -71,13 +71,10 @@ const Files& TheFiles() {
     return files;
 }
 
-using brennik::test::FakeButtons;
-
 // Loads the settings file at path before a benchmark that needs it; false, with the
 // benchmark marked as failed, when it cannot be loaded.
-bool LoadBefore(benchmark::State& state, const std::u16string& path, brennik::Module1& table,
-                FakeButtons& buttons) {
-    if (!brennik::LoadSlots(table, buttons, path).ok()) {
+bool LoadBefore(benchmark::State& state, const std::u16string& path, brennik::Module1& table) {
+    if (!brennik::LoadSlots(table, path).ok()) {
         state.SkipWithError("load failed");
         return false;
     }
@@ -87,13 +84,12 @@ bool LoadBefore(benchmark::State& state, const std::u16string& path, brennik::Mo
 void Load(benchmark::State& state, const SettingsFolder& settings) {
     const std::u16string& path = settings.path();
     brennik::Module1 table;
-    FakeButtons buttons;
     for (auto _ : state) {
-        if (!brennik::LoadSlots(table, buttons, path).ok()) {
+        if (!brennik::LoadSlots(table, path).ok()) {
             state.SkipWithError("load failed");
             break;
         }
-        benchmark::DoNotOptimize(buttons.captions);
+        benchmark::DoNotOptimize(table.ShownCaption);
     }
 }
 
@@ -108,9 +104,8 @@ void BM_LoadSlots_100MB_JunkAfterRecord40(benchmark::State& state) {
 void BM_LoadSlots_100MB_NoFieldEnd(benchmark::State& state) {
     const std::u16string& path = TheFiles().endless.path();
     brennik::Module1 table;
-    FakeButtons buttons;
     for (auto _ : state) {
-        if (brennik::LoadSlots(table, buttons, path).kind() != brennik::ErrorKind::TooLarge) {
+        if (brennik::LoadSlots(table, path).kind() != brennik::ErrorKind::TooLarge) {
             state.SkipWithError("not refused");
             break;
         }
@@ -119,13 +114,12 @@ void BM_LoadSlots_100MB_NoFieldEnd(benchmark::State& state) {
 
 void BM_SaveSlots(benchmark::State& state) {
     brennik::Module1 table;
-    FakeButtons buttons;
-    if (!LoadBefore(state, TheFiles().save.path(), table, buttons)) {
+    if (!LoadBefore(state, TheFiles().save.path(), table)) {
         return;
     }
     for (auto _ : state) {
-        brennik::SwapSlots(table, buttons, 3, 7);
-        if (!brennik::SaveSlots(table, buttons).ok()) {
+        brennik::SwapSlots(table, 3, 7);
+        if (!brennik::SaveSlots(table).ok()) {
             state.SkipWithError("save failed");
             break;
         }
@@ -134,13 +128,12 @@ void BM_SaveSlots(benchmark::State& state) {
 
 void BM_RegisterDroppedFile(benchmark::State& state) {
     brennik::Module1 table;
-    FakeButtons buttons;
-    if (!LoadBefore(state, TheFiles().save.path(), table, buttons)) {
+    if (!LoadBefore(state, TheFiles().save.path(), table)) {
         return;
     }
     const brennik::test::FakeDrop drop(true, {u"docs/報告書①.xls"});
     for (auto _ : state) {
-        if (!brennik::RegisterDroppedFile(table, buttons, 12, drop).ok()) {
+        if (!brennik::RegisterDroppedFile(table, 12, drop).ok()) {
             state.SkipWithError("drop failed");
             break;
         }

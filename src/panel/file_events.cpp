@@ -24,12 +24,9 @@ void Form1Behaviour::RereadIfChanged() {
     if (!seenFile_.Update(settingsPath_)) {
         return;
     }
-    // Described only after a read: most notices (the panel's own saves, other files in the
-    // folder) change nothing.
-    const DescribedOnReturn described(*this);
     // Not told: a notice or a mode switch does not ask for the file, and the next click or
     // save that needs it reports what is wrong with it.
-    Read(LoadSlots(table_, *this, settingsPath_, storeOptions_));
+    Read(LoadSlots(table_, settingsPath_, storeOptions_));
 }
 
 void Form1Behaviour::FollowSettingsFile(WatchTimer& timer,
@@ -58,18 +55,19 @@ void Form1Behaviour::SettingsWatchTimeCame() {
 // change at the next notice rather than passing unseen.
 Status Form1Behaviour::ReadSettings() {
     seenFile_.Update(settingsPath_);
-    return Read(LoadSlots(table_, *this, settingsPath_, storeOptions_));
+    return Read(LoadSlots(table_, settingsPath_, storeOptions_));
 }
 
 Status Form1Behaviour::ReadSettingsAtStartup() {
     seenFile_.Update(settingsPath_);
-    return Read(LoadSlotsAtStartup(table_, *this, settingsPath_, storeOptions_));
+    return Read(LoadSlotsAtStartup(table_, settingsPath_, storeOptions_));
 }
 
 Status Form1Behaviour::Read(Status read) {
     if (!read) {
         seenFile_.Forget();
     }
+    ShowSlots();
     return read;
 }
 
@@ -79,15 +77,18 @@ Status Form1Behaviour::Written(Status written) {
     } else {
         seenFile_.Forget();
     }
+    ShowSlots();
     return written;
 }
 
 Status Form1Behaviour::Answered(Status written) {
     while (written.kind() == ErrorKind::Conflict) {
+        // The question stands over what the panel holds now (a drop shows its file).
+        ShowSlots();
         const ConflictAnswer answer = view_.Ask(ConflictQuestion()) == kOverwrite
                                           ? ConflictAnswer::Overwrite
                                           : ConflictAnswer::Reread;
-        written = AnswerConflict(table_, *this, answer, storeOptions_);
+        written = AnswerConflict(table_, answer, storeOptions_);
     }
     return written;
 }
@@ -104,7 +105,7 @@ void Form1Behaviour::HoldingRereads(const std::function<void()>& step) {
     }
 }
 
-// A save that failed leaves the user's changes on the buttons until the next save; a read
+// A save that failed leaves the user's changes in the slot table until the next save; a read
 // now would put the file's slots in their place.
 bool Form1Behaviour::HoldsUnsavedChanges() const {
     return std::ranges::any_of(table_.ChangedInPanel, [](bool changed) { return changed; });

@@ -1,9 +1,9 @@
-// The behaviour's state, and what the store sees of the window through it.
+// The behaviour's state, and what it tells the view of the slots.
 #include "panel/form1_behaviour.h"
 
 #include <utility>
 
-#include "panel/slot_notes.h"
+#include "store/slots.h"
 
 namespace brennik::panel {
 
@@ -42,29 +42,25 @@ void Form1Behaviour::SetMode(Mode mode) {
     view_.SetCommand2Checked(mode == Mode::Edit);
 }
 
-void Form1Behaviour::SetCaption(int index, const std::u16string& caption) {
-    view_.SetCommand1Caption(index, caption);
+bool Form1Behaviour::ShowsCaption(std::int16_t index) const {
+    return index >= 0 && index < kSlotCount &&
+           !table_.ShownCaption[static_cast<std::size_t>(index)].empty();
 }
 
-// After the handler that changed a slot's caption or path (which the store sets after the
-// caption): a description is never empty, so every slot is described by the first call.
-void Form1Behaviour::DescribeSlots() {
-    if (ended_) {
-        return;
-    }
-    for (int index = 0; index < kSlotCount; ++index) {
-        const auto slot = static_cast<std::size_t>(index);
-        const std::u16string& caption = table_.ShownCaption[slot];
-        std::u16string description = SlotDescription(index, caption, table_.ShownPath[slot]);
-        if (description != descriptions_[slot]) {
-            descriptions_[slot] = std::move(description);
-            view_.SetCommand1Description(index, descriptions_[slot]);
-        }
-        std::u16string toolTip = SlotToolTip(caption, table_.ShownPath[slot]);
-        if (toolTip != toolTips_[slot]) {
-            toolTips_[slot] = std::move(toolTip);
-            view_.SetCommand1ToolTip(index, toolTips_[slot]);
-        }
+void Form1Behaviour::Swap(std::int16_t source, std::int16_t target) {
+    SwapSlots(table_, source, target);
+    ShowSlots();
+}
+
+void Form1Behaviour::Clear(std::int16_t index) {
+    ClearSlot(table_, index);
+    ShowSlots();
+}
+
+// Once ended, the window has gone: nothing more is told.
+void Form1Behaviour::ShowSlots() {
+    if (!ended_) {
+        shown_.Tell(table_, view_);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "panel/press_rule.h"
 #include "panel/release_target.h"
 #include "panel/seen_file.h"
+#include "panel/shown_slots.h"
 #include "panel/slot_keys.h"
 #include "panel/view.h"
 #include "panel/watch_timer.h"
@@ -24,10 +25,11 @@ namespace brennik::panel {
 
 // The behaviour of Form1 without a toolkit: the window's event handlers and the edit
 // mode. A window turns its events into these calls and shows what the layer tells its
-// view, the slots' descriptions and tooltips included (told after each handler, for the
-// slots it changed). The slot table, the automation client and the view are handed to it
-// and must outlive it. Once the program has ended, every handler does nothing.
-class Form1Behaviour final : private SlotButtons {
+// view: after each step on the slot table (a read, a write, a gesture) each slot's caption,
+// description and tooltip that changed, from the table. The slot table, the automation
+// client and the view are handed to it and must outlive it. Once the program has ended,
+// every handler does nothing.
+class Form1Behaviour final {
 public:
     // settingsPath: the settings file's full path; storeOptions: how the store waits for a
     // settings file that others share (tests widen or shorten the waits through it).
@@ -35,7 +37,7 @@ public:
                    std::u16string settingsPath, StoreOptions storeOptions = {});
     Form1Behaviour(const Form1Behaviour&) = delete;
     Form1Behaviour& operator=(const Form1Behaviour&) = delete;
-    ~Form1Behaviour() override;
+    ~Form1Behaviour();
 
     // The load of the window, before it first shows: the slots from the settings file
     // (created with 40 empty records when it is missing).
@@ -44,7 +46,7 @@ public:
     // tells when it came (see Press; one press, one opening, as PressRule has it).
     void SlotDragReleased(std::int16_t source, ReleaseTarget target, const Press& press = {});
     // A slot drag released over slot button index: normal mode opens slot index unless
-    // its caption is empty; edit mode swaps the two slots.
+    // the slot table holds it empty; edit mode swaps the two slots.
     void Command1_DragDrop(std::int16_t index, std::int16_t source);
     // Data from another program dropped on slot button index: in edit mode the first
     // dropped file becomes the slot's target.
@@ -99,14 +101,13 @@ private:
     // kEditMarker) and is never read back.
     enum class Mode { Normal, Edit };
 
-    // SlotButtons for the store.
-    void SetCaption(int index, const std::u16string& caption) override;
-
     // A press released over slot index (a drag from source, or a click there): in normal
     // mode it opens the slot only as PressRule allows; otherwise as Command1_DragDrop.
     void PressedOn(std::int16_t index, std::int16_t source, const Press& press);
     // Opens what slot index shows, then ends the program unless the stay-open box is ticked.
     void OpenSlot(std::int16_t index);
+    // Whether slot index holds a caption in the slot table (never asked of a control).
+    bool ShowsCaption(std::int16_t index) const;
     void EndProgram();
 
     // Shows the message of a failed step; tells whether the step succeeded.
@@ -128,19 +129,12 @@ private:
     void HoldingRereads(const std::function<void()>& step);
     bool HoldsUnsavedChanges() const;
     void SetMode(Mode mode);
-    // Tells the view each slot's description and tooltip that differ from what it shows.
-    void DescribeSlots();
-    // Made first in each handler: the slots are described when it returns, whichever way.
-    class DescribedOnReturn {
-    public:
-        explicit DescribedOnReturn(Form1Behaviour& behaviour) : behaviour_(behaviour) {}
-        DescribedOnReturn(const DescribedOnReturn&) = delete;
-        DescribedOnReturn& operator=(const DescribedOnReturn&) = delete;
-        ~DescribedOnReturn() { behaviour_.DescribeSlots(); }
-
-    private:
-        Form1Behaviour& behaviour_;
-    };
+    // Edit-mode gestures on the slot table, then shown.
+    void Swap(std::int16_t source, std::int16_t target);
+    void Clear(std::int16_t index);
+    // Tells the view what each slot shows now where it changed (after each step on the
+    // table, before anything that waits on the user: a question, a message, an opening).
+    void ShowSlots();
 
     Module1& table_;
     platform::AutomationClient& client_;
@@ -148,10 +142,7 @@ private:
     std::u16string settingsPath_;
     StoreOptions storeOptions_;
     Mode mode_ = Mode::Normal;
-    // The descriptions and tooltips the view was last told (what each slot shows is in the
-    // slot table).
-    SlotTexts descriptions_{};
-    SlotTexts toolTips_{};
+    ShownSlots shown_;
     bool ended_ = false;
     PressRule pressRule_;
     SeenFile seenFile_;

@@ -6,7 +6,6 @@
 namespace brennik::panel {
 
 std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key, const Press& press) {
-    const DescribedOnReturn described(*this);
     if (ended_) {
         return index;
     }
@@ -35,7 +34,6 @@ std::int16_t Form1Behaviour::Command1_KeyDown(std::int16_t index, SlotKey key, c
 }
 
 void Form1Behaviour::Command1_Paste(std::int16_t index, const DroppedData& clipboard) {
-    const DescribedOnReturn described(*this);
     if (ended_ || mode_ != Mode::Edit) {
         return;
     }

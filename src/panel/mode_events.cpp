@@ -6,7 +6,6 @@
 namespace brennik::panel {
 
 void Form1Behaviour::Command2_Click() {
-    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
@@ -26,7 +25,7 @@ void Form1Behaviour::Command2_Click() {
     view_.SetCommand2Caption(std::u16string(kCommand2Normal.caption));
     view_.SetCommand2Background(kCommand2Normal.background);
     if (HoldsUnsavedChanges()) {
-        Succeeded(Written(Answered(SaveSlots(table_, *this, storeOptions_))));
+        Succeeded(Written(Answered(SaveSlots(table_, storeOptions_))));
     } else {
         // Nothing to write: normal mode shows what the file came to hold meanwhile.
         SettingsFileChanged();
@@ -36,12 +35,11 @@ void Form1Behaviour::Command2_Click() {
 // With nothing to save the program just ends. A save that fails asks whether to end without
 // saving; the default keeps the panel, so that the arrangement is not lost.
 void Form1Behaviour::Command3_Click() {
-    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
     if (HoldsUnsavedChanges()) {
-        const Status saved = Written(Answered(SaveSlots(table_, *this, storeOptions_)));
+        const Status saved = Written(Answered(SaveSlots(table_, storeOptions_)));
         if (!saved &&
             view_.Ask(CloseWithoutSavingQuestion(saved.message())) != kCloseWithoutSaving) {
             return;

@@ -7,7 +7,6 @@
 namespace brennik::panel {
 
 void Form1Behaviour::Form_Load() {
-    const DescribedOnReturn described(*this);
     Succeeded(ReadSettingsAtStartup());
 }
 
@@ -38,22 +37,20 @@ void Form1Behaviour::PressedOn(std::int16_t index, std::int16_t source, const Pr
 }
 
 void Form1Behaviour::Command1_DragDrop(std::int16_t index, std::int16_t source) {
-    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
     if (mode_ == Mode::Edit) {
-        SwapSlots(table_, *this, source, index);
+        Swap(source, index);
         return;
     }
-    // Whether the slot is empty is decided by the caption shown before the file is read.
-    if (view_.Command1Caption(index).empty()) {
+    // Whether the slot is empty is decided by what the table shows before the file is read.
+    if (!ShowsCaption(index)) {
         return;
     }
     // An unreadable settings file opens nothing, nor a slot that the file read again no
     // longer names (it shows empty now).
-    if (!Succeeded(ReadSettings()) ||
-        table_.ShownCaption[static_cast<std::size_t>(index)].empty()) {
+    if (!Succeeded(ReadSettings()) || !ShowsCaption(index)) {
         return;
     }
     HoldingRereads([&] { OpenSlot(index); });
@@ -72,24 +69,21 @@ void Form1Behaviour::OpenSlot(std::int16_t index) {
 }
 
 void Form1Behaviour::Command1_OLEDragDrop(std::int16_t index, const DroppedData& data) {
-    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
     // Only edit mode registers a dropped file.
     if (mode_ == Mode::Edit) {
-        Succeeded(
-            Written(Answered(RegisterDroppedFile(table_, *this, index, data, storeOptions_))));
+        Succeeded(Written(Answered(RegisterDroppedFile(table_, index, data, storeOptions_))));
     }
 }
 
 void Form1Behaviour::Label1_DragDrop(std::int16_t source) {
-    const DescribedOnReturn described(*this);
     if (ended_) {
         return;
     }
     if (mode_ == Mode::Edit) {
-        ClearSlot(table_, *this, source);
+        Clear(source);
     }
 }
 

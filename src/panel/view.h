@@ -10,7 +10,7 @@ namespace brennik::panel {
 
 // What the behaviour layer needs of a window: each window (Qt, Win32) implements it over
 // its own controls; tests use a fake. Every call changes one thing that shows, in the
-// order the layer makes them.
+// order the layer makes them; the layer tells, and reads back nothing that it told.
 class View {
 public:
     View() = default;
@@ -18,12 +18,10 @@ public:
     View& operator=(const View&) = delete;
     virtual ~View() = default;
 
-    // The caption of slot button Command1(index), index 0 to 39.
-    virtual std::u16string Command1Caption(int index) const = 0;
+    // What slot button Command1(index), index 0 to 39, shows: its caption, the description a
+    // screen reader reads, and the tooltip (empty: none), as the layer builds them from the
+    // slot table. Each is told again only when it changes, so a window shows it at once.
     virtual void SetCommand1Caption(int index, const std::u16string& caption) = 0;
-    // What slot button index tells besides its caption, as the layer builds it: the
-    // description a screen reader reads, and the tooltip (empty: none). Each is told again
-    // only when it changes.
     virtual void SetCommand1Description(int index, const std::u16string& description) = 0;
     virtual void SetCommand1ToolTip(int index, const std::u16string& toolTip) = 0;
     // Label1's caption, the edit-mode marker (drawn in Label1's own colour, never seen).

@@ -1,4 +1,3 @@
-#include "store/slot_base.h"
 #include "store/slot_write.h"
 #include "store/slots.h"
 
@@ -8,7 +7,7 @@ namespace {
 // 上書き: the slots in conflict keep the panel's arrangement and count as read where the file
 // then held them, so that the write takes them from the panel unless the file has changed
 // them once more.
-void Overwrite(Module1& table, SlotButtons& buttons, const SlotConflict& conflict) {
+void Overwrite(Module1& table, const SlotConflict& conflict) {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         if (!conflict.inConflict[slot]) {
             continue;
@@ -25,12 +24,11 @@ void Overwrite(Module1& table, SlotButtons& buttons, const SlotConflict& conflic
         table.SlotPath[slot] = conflict.filePath[slot];
         table.ChangedInPanel[slot] = table.ShownCaption[slot] != table.SlotCaption[slot] ||
                                      table.ShownPath[slot] != table.SlotPath[slot];
-        ShowCaption(table, buttons, static_cast<int>(slot));
     }
 }
 
 // 読み直す: the slots in conflict show what the file held and count as unchanged.
-void Reread(Module1& table, SlotButtons& buttons, const SlotConflict& conflict) {
+void Reread(Module1& table, const SlotConflict& conflict) {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         if (!conflict.inConflict[slot]) {
             continue;
@@ -38,33 +36,30 @@ void Reread(Module1& table, SlotButtons& buttons, const SlotConflict& conflict) 
         table.ShownCaption[slot] = table.SlotCaption[slot] = conflict.fileCaption[slot];
         table.ShownPath[slot] = table.SlotPath[slot] = conflict.filePath[slot];
         table.ChangedInPanel[slot] = false;
-        ShowCaption(table, buttons, static_cast<int>(slot));
     }
 }
 
 }  // namespace
 
-Status AnswerConflict(Module1& table, SlotButtons& buttons, ConflictAnswer answer,
-                      const StoreOptions& options) {
+Status AnswerConflict(Module1& table, ConflictAnswer answer, const StoreOptions& options) {
     if (!table.Conflict) {
         return Status::Ok();
     }
     const SlotConflict conflict = *table.Conflict;
     table.Conflict.reset();
     if (answer == ConflictAnswer::Reread) {
-        Reread(table, buttons, conflict);
+        Reread(table, conflict);
     } else {
-        Overwrite(table, buttons, conflict);
+        Overwrite(table, conflict);
     }
     // A save goes on with the changes left, and shows the file even with none left; a drop's
     // write after 上書き writes the slots in conflict, and after 読み直す has nothing to write
     // (the panel's other changes wait for the save).
     if (conflict.save) {
-        return SaveMerged(table, buttons, options);
+        return SaveMerged(table, options);
     }
-    return answer == ConflictAnswer::Overwrite
-               ? WriteAtOnce(table, buttons, conflict.inConflict, options)
-               : Status::Ok();
+    return answer == ConflictAnswer::Overwrite ? WriteAtOnce(table, conflict.inConflict, options)
+                                               : Status::Ok();
 }
 
 }  // namespace brennik

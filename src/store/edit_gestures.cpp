@@ -1,4 +1,3 @@
-#include "store/slot_base.h"
 #include "store/slots.h"
 
 namespace brennik {
@@ -10,7 +9,7 @@ bool IsSlot(std::int16_t index) {
 
 }  // namespace
 
-void SwapSlots(Module1& table, SlotButtons& buttons, std::int16_t source, std::int16_t target) {
+void SwapSlots(Module1& table, std::int16_t source, std::int16_t target) {
     if (source == target || !IsSlot(source) || !IsSlot(target)) {
         return;
     }
@@ -18,20 +17,17 @@ void SwapSlots(Module1& table, SlotButtons& buttons, std::int16_t source, std::i
     const auto to = static_cast<std::size_t>(target);
     std::swap(table.ShownCaption[from], table.ShownCaption[to]);
     std::swap(table.ShownPath[from], table.ShownPath[to]);
-    ShowCaption(table, buttons, target);
-    ShowCaption(table, buttons, source);
     table.ChangedInPanel[from] = true;
     table.ChangedInPanel[to] = true;
 }
 
-void ClearSlot(Module1& table, SlotButtons& buttons, std::int16_t index) {
+void ClearSlot(Module1& table, std::int16_t index) {
     if (!IsSlot(index)) {
         return;
     }
     const auto slot = static_cast<std::size_t>(index);
     table.ShownCaption[slot].clear();
     table.ShownPath[slot].clear();
-    buttons.SetCaption(index, u"");
     table.ChangedInPanel[slot] = true;
 }
 

@@ -71,7 +71,7 @@ Result<SettingsRecords> ReadForLoad(const std::u16string& path, int knownRecords
     return ReadSettledForLoad(path, knownRecords, firstLoad, options);
 }
 
-Status Load(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath, bool firstLoad,
+Status Load(Module1& table, std::u16string_view settingsPath, bool firstLoad,
             const StoreOptions& options) {
     table.SettingsPath = settingsPath;
     const Result<SettingsRecords> read =
@@ -80,22 +80,21 @@ Status Load(Module1& table, SlotButtons& buttons, std::u16string_view settingsPa
         return read.status();
     }
     TakeFile(table, read.value());
-    ShowFile(table, buttons);
+    ShowFile(table);
     return Status::Ok();
 }
 
 }  // namespace
 
-Status LoadSlots(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
-                 const StoreOptions& options) {
-    return Load(table, buttons, settingsPath, false, options);
+Status LoadSlots(Module1& table, std::u16string_view settingsPath, const StoreOptions& options) {
+    return Load(table, settingsPath, false, options);
 }
 
-Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_view settingsPath,
+Status LoadSlotsAtStartup(Module1& table, std::u16string_view settingsPath,
                           const StoreOptions& options) {
     const std::u16string path(settingsPath);
     platform::RemoveStaleTemporaries(path);
-    Status loaded = Load(table, buttons, path, true, options);
+    Status loaded = Load(table, path, true, options);
     if (loaded.kind() != ErrorKind::NotFound) {
         return loaded;
     }
@@ -103,7 +102,7 @@ Status LoadSlotsAtStartup(Module1& table, SlotButtons& buttons, std::u16string_v
     if (!created && created.kind() != ErrorKind::AlreadyExists) {
         return Status::Failure(created.kind(), CannotCreateMessage(created.message()));
     }
-    return LoadSlots(table, buttons, path, options);
+    return LoadSlots(table, path, options);
 }
 
 }  // namespace brennik

@@ -30,8 +30,8 @@ constexpr std::array<int, kSlotCount> FilledWith(int value) {
 }
 
 // The slot table: the settings file's records in memory, and what each slot button
-// shows. One object, owned by the window for the whole run and handed to the store and
-// the launcher.
+// shows (the one place it is kept: nothing reads it back from a button). One object, owned by the
+// window for the whole run and handed to the store and the launcher.
 struct Module1 {
     std::u16string SettingsPath;  // full path of the settings file
     // What the settings file held for each slot when the panel last read or wrote it: the
@@ -47,7 +47,7 @@ struct Module1 {
     Encoding FileEncoding = Encoding::Cp932;
     // What each slot shows: its caption on the button, and the path that came with the
     // caption, from the record it was loaded from, a drop, or the slot it was swapped from.
-    // The buttons are only told to show the caption; a save takes both from here.
+    // The panel tells the slot buttons the caption from here; a save takes both.
     SlotTexts ShownCaption;
     SlotTexts ShownPath;
     // Whether the user changed the slot (a swap, a clear, a drop not yet written) in this

@@ -3,7 +3,6 @@
 #include "platform/app_folder.h"
 #include "store/dropped_caption.h"
 #include "store/record_bytes.h"
-#include "store/slot_base.h"
 #include "store/slot_write.h"
 #include "store/slots.h"
 
@@ -15,8 +14,8 @@ namespace brennik {
 // slots not changed in this panel show what the file holds now. When the file cannot be
 // written, or a conflict waits for the user's answer, the slot stays changed and shows the
 // dropped file.
-Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t index,
-                           const DroppedData& data, const StoreOptions& options) {
+Status RegisterDroppedFile(Module1& table, std::int16_t index, const DroppedData& data,
+                           const StoreOptions& options) {
     if (index < 0 || index >= kSlotCount || !data.OffersFileList()) {
         return Status::Ok();
     }
@@ -25,7 +24,7 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
         return Status::Ok();
     }
     const std::u16string& path = paths.front();
-    // A path the file cannot hold changes nothing, neither the button nor the file (should
+    // A path the file cannot hold changes nothing, neither the slot nor the file (should
     // the file be found in another encoding than before, the write refuses it instead).
     if (Status storable = CheckStorable(path, table.FileEncoding, table.SettingsPath); !storable) {
         return storable;
@@ -37,15 +36,13 @@ Status RegisterDroppedFile(Module1& table, SlotButtons& buttons, std::int16_t in
     table.ShownCaption[slot] = DroppedFileCaption(path, platform::PathSeparator());
     table.ShownPath[slot] = path;
     table.ChangedInPanel[slot] = true;
-    ShowCaption(table, buttons, index);
     SlotSet dropped{};
     dropped[slot] = true;
-    const Status written = WriteAtOnce(table, buttons, dropped, options);
+    const Status written = WriteAtOnce(table, dropped, options);
     if (written.kind() == ErrorKind::CannotStore) {
         table.ShownCaption[slot] = shownCaption;
         table.ShownPath[slot] = shownPath;
         table.ChangedInPanel[slot] = changed;
-        ShowCaption(table, buttons, index);
     }
     return written;
 }

@@ -13,14 +13,14 @@ namespace brennik {
 // and other panels survive; where both changed the same slots nothing is written and the
 // user is asked. The panel then shows what the file holds. Nothing changed, nothing is read
 // or written.
-Status SaveSlots(Module1& table, SlotButtons& buttons, const StoreOptions& options) {
+Status SaveSlots(Module1& table, const StoreOptions& options) {
     if (std::ranges::none_of(table.ChangedInPanel, [](bool changed) { return changed; })) {
         return Status::Ok();
     }
-    return SaveMerged(table, buttons, options);
+    return SaveMerged(table, options);
 }
 
-Status SaveMerged(Module1& table, SlotButtons& buttons, const StoreOptions& options) {
+Status SaveMerged(Module1& table, const StoreOptions& options) {
     SlotSet everySlot;
     everySlot.fill(true);
     const Result<WrittenSlots> written = WriteMerged(table, everySlot, true, options);
@@ -28,7 +28,7 @@ Status SaveMerged(Module1& table, SlotButtons& buttons, const StoreOptions& opti
         return written.status();
     }
     TakeWritten(table, written.value().file);
-    ShowFile(table, buttons);
+    ShowFile(table);
     return Status::Ok();
 }
 

@@ -1,7 +1,6 @@
 #include "store/slot_base.h"
 
 #include "store/placed_records.h"
-#include "store/visible_caption.h"
 
 namespace brennik {
 
@@ -29,24 +28,18 @@ void TakeWritten(Module1& table, const PlannedFile& written,
     TakeFile(table, RecordsOfText(written.text, written.encoding), pending);
 }
 
-void ShowFile(Module1& table, SlotButtons& buttons) {
+void ShowFile(Module1& table) {
     table.ChangedInPanel.fill(false);
-    ShowUnchanged(table, buttons);
+    ShowUnchanged(table);
 }
 
-void ShowUnchanged(Module1& table, SlotButtons& buttons) {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (!table.ChangedInPanel[s]) {
-            table.ShownCaption[s] = table.SlotCaption[s];
-            table.ShownPath[s] = table.SlotPath[s];
-            ShowCaption(table, buttons, slot);
+void ShowUnchanged(Module1& table) {
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (!table.ChangedInPanel[slot]) {
+            table.ShownCaption[slot] = table.SlotCaption[slot];
+            table.ShownPath[slot] = table.SlotPath[slot];
         }
     }
-}
-
-void ShowCaption(const Module1& table, SlotButtons& buttons, int index) {
-    buttons.SetCaption(index, VisibleCaption(table.ShownCaption[static_cast<std::size_t>(index)]));
 }
 
 }  // namespace brennik

@@ -5,7 +5,6 @@
 #include "store/module1.h"
 #include "store/planned_file.h"
 #include "store/settings_read.h"
-#include "store/window_parts.h"
 
 namespace brennik {
 
@@ -20,12 +19,9 @@ void TakeWritten(Module1& table, const PlannedFile& written,
                  const std::array<bool, kSlotCount>& pending = {});
 
 // Every slot shows its base, and no slot counts as changed.
-void ShowFile(Module1& table, SlotButtons& buttons);
+void ShowFile(Module1& table);
 
 // Every slot not changed in this panel shows its base.
-void ShowUnchanged(Module1& table, SlotButtons& buttons);
-
-// Tells slot button index the caption its slot shows.
-void ShowCaption(const Module1& table, SlotButtons& buttons, int index);
+void ShowUnchanged(Module1& table);
 
 }  // namespace brennik

@@ -72,8 +72,7 @@ Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool sa
     return WrittenSlots{written.value(), fromPanel, pending};
 }
 
-Status WriteAtOnce(Module1& table, SlotButtons& buttons, const SlotSet& writing,
-                   const StoreOptions& options) {
+Status WriteAtOnce(Module1& table, const SlotSet& writing, const StoreOptions& options) {
     const Result<WrittenSlots> written = WriteMerged(table, writing, false, options);
     if (!written) {
         return written.status();
@@ -83,7 +82,7 @@ Status WriteAtOnce(Module1& table, SlotButtons& buttons, const SlotSet& writing,
         table.ChangedInPanel[slot] = table.ChangedInPanel[slot] && pending[slot];
     }
     TakeWritten(table, written.value().file, pending);
-    ShowUnchanged(table, buttons);
+    ShowUnchanged(table);
     return Status::Ok();
 }
 

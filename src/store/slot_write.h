@@ -5,7 +5,6 @@
 #include "store/planned_file.h"
 #include "store/slot_merge.h"
 #include "store/store_options.h"
-#include "store/window_parts.h"
 
 namespace brennik {
 
@@ -25,12 +24,11 @@ Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool sa
 
 // SaveSlots without its shortcut: the file is read, merged and shown even when nothing
 // changed in the panel (then nothing is written).
-Status SaveMerged(Module1& table, SlotButtons& buttons, const StoreOptions& options);
+Status SaveMerged(Module1& table, const StoreOptions& options);
 
 // A write made at once, as a drop's: the slots taken from the panel count as saved; its
 // other changes, and the slots linked to them, wait for the next save as they were; every
 // other slot shows what was written.
-Status WriteAtOnce(Module1& table, SlotButtons& buttons, const SlotSet& writing,
-                   const StoreOptions& options);
+Status WriteAtOnce(Module1& table, const SlotSet& writing, const StoreOptions& options);
 
 }  // namespace brennik

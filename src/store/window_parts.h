@@ -5,15 +5,9 @@
 
 namespace brennik {
 
-// What the store needs of the window. Form1 implements these; tests use fakes.
-
-// The 40 slot buttons, Command1(0) to Command1(39): told what to show. What each slot
-// shows is kept in the slot table, never read back from a button.
-class SlotButtons {
-public:
-    virtual ~SlotButtons() = default;
-    virtual void SetCaption(int index, const std::u16string& caption) = 0;
-};
+// What the store needs of the window: the data of a drop. Each window implements it over
+// its toolkit's drop; tests use a fake. What a slot shows the store keeps in the slot table
+// (Module1) only: the panel tells the window.
 
 // Data dropped on a slot button from another program.
 class DroppedData {

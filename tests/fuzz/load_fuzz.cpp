@@ -10,7 +10,6 @@
 
 #include "fuzz_check.h"
 #include "store/slots.h"
-#include "store/visible_caption.h"
 #include "support/fake_window_parts.h"
 #include "support/settings_folder.h"
 
@@ -30,8 +29,7 @@ struct Shown {
 // What a fresh load of the file shows; nothing when it fails.
 std::optional<Shown> Reloaded() {
     brennik::Module1 table;
-    brennik::test::FakeButtons buttons;
-    if (!brennik::LoadSlots(table, buttons, Settings().path()).ok()) {
+    if (!brennik::LoadSlots(table, Settings().path()).ok()) {
         return std::nullopt;
     }
     return Shown{table.ShownCaption, table.ShownPath};
@@ -45,33 +43,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings().Write(bytes);
 
     brennik::Module1 table;
-    brennik::test::FakeButtons buttons;
-    const brennik::Status loaded = brennik::LoadSlots(table, buttons, path);
+    const brennik::Status loaded = brennik::LoadSlots(table, path);
     if (!loaded) {
         // Not settings: told, and neither a drop nor a save overwrites it.
         Check(loaded.kind() == brennik::ErrorKind::NotSettings);
         const brennik::test::FakeDrop drop(true, {u"a.txt"});
-        Check(brennik::RegisterDroppedFile(table, buttons, 0, drop).kind() == loaded.kind());
-        brennik::SwapSlots(table, buttons, 0, 1);
-        Check(brennik::SaveSlots(table, buttons).kind() == loaded.kind());
+        Check(brennik::RegisterDroppedFile(table, 0, drop).kind() == loaded.kind());
+        brennik::SwapSlots(table, 0, 1);
+        Check(brennik::SaveSlots(table).kind() == loaded.kind());
         Check(Settings().Bytes() == bytes);
         return 0;
     }
     for (int slot = 0; slot < brennik::kSlotCount; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
-        Check(buttons.Caption(slot) == brennik::VisibleCaption(table.ShownCaption[s]));
         Check(table.ShownCaption[s] == table.SlotCaption[s]);
     }
 
     // A save with nothing changed writes nothing.
-    Check(brennik::SaveSlots(table, buttons).ok());
+    Check(brennik::SaveSlots(table).ok());
     Check(Settings().Bytes() == bytes);
 
     // A drop writes the slot's record; every other slot reads as before.
     const Shown before{table.ShownCaption, table.ShownPath};
     const auto index = static_cast<std::int16_t>(size % brennik::kSlotCount);
     const brennik::test::FakeDrop drop(true, {u"docs/報告①.xls", u"other.txt"});
-    if (brennik::RegisterDroppedFile(table, buttons, index, drop).ok()) {
+    if (brennik::RegisterDroppedFile(table, index, drop).ok()) {
         const std::optional<Shown> after = Reloaded();
         Check(after.has_value());
         for (std::size_t slot = 0; slot < brennik::kSlotCount; ++slot) {
@@ -84,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A save after a swap exchanges the two slots, and leaves every other slot.
     const Shown held{table.ShownCaption, table.ShownPath};
     const auto other = static_cast<std::int16_t>((index + 1) % brennik::kSlotCount);
-    brennik::SwapSlots(table, buttons, index, other);
-    if (brennik::SaveSlots(table, buttons).ok()) {
+    brennik::SwapSlots(table, index, other);
+    if (brennik::SaveSlots(table).ok()) {
         const std::optional<Shown> saved = Reloaded();
         Check(saved.has_value());
         for (std::size_t slot = 0; slot < brennik::kSlotCount; ++slot) {

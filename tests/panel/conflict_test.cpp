@@ -19,26 +19,6 @@
 namespace brennik::test {
 namespace {
 
-Step Swap(int source, int target) {
-    return [=](PanelRig& rig) {
-        rig.behaviour.SlotDragReleased(
-            static_cast<std::int16_t>(source),
-            panel::ReleaseTarget::Slot(static_cast<std::int16_t>(target)));
-    };
-}
-Step Clear(int slot) {
-    return [=](PanelRig& rig) {
-        rig.behaviour.SlotDragReleased(static_cast<std::int16_t>(slot),
-                                       panel::ReleaseTarget::DiscardArea());
-    };
-}
-Step Drop(int slot, std::u16string name) {
-    return [=](PanelRig& rig) {
-        rig.behaviour.Command1_OLEDragDrop(static_cast<std::int16_t>(slot),
-                                           FakeDrop(true, {Doc(name)}));
-    };
-}
-
 const SlotRecord kSales{u"売上", Doc(u"sales.txt")};
 const SlotRecord kMemo{u"メモ", Doc(u"memo.txt")};
 const SlotRecord kMinutes{u"議事録", Doc(u"minutes.txt")};

@@ -6,11 +6,6 @@
 
 namespace brennik::test {
 
-std::u16string FakeView::Command1Caption(int index) const {
-    log.push_back("read Command1(" + std::to_string(index) + ")");
-    return command1[static_cast<std::size_t>(index)];
-}
-
 void FakeView::SetCommand1Caption(int index, const std::u16string& caption) {
     log.push_back("Command1(" + std::to_string(index) + ") \"" + Readable(caption) + "\"");
     command1[static_cast<std::size_t>(index)] = caption;

@@ -13,11 +13,9 @@
 namespace brennik::test {
 
 // A window as the behaviour layer sees it: it keeps what it is told to show and writes
-// down every call, reads of slot captions included, in order (the slots' descriptions and
-// tooltips only kept).
+// down every call in order (the slots' descriptions and tooltips only kept, and counted).
 class FakeView final : public panel::View {
 public:
-    std::u16string Command1Caption(int index) const override;
     void SetCommand1Caption(int index, const std::u16string& caption) override;
     void SetCommand1Description(int index, const std::u16string& description) override;
     void SetCommand1ToolTip(int index, const std::u16string& toolTip) override;
@@ -32,7 +30,7 @@ public:
     int Ask(const panel::Question& question) override;
 
     SlotTexts command1;
-    // Kept apart from the log: they follow the captions, told after each handler.
+    // Kept apart from the log: they follow the captions, told after each step on the table.
     SlotTexts descriptions;
     SlotTexts toolTips;
     int notesTold = 0;  // descriptions and tooltips told, together

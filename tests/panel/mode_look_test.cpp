@@ -54,9 +54,9 @@ const LookCase kLooks[] = {
 INSTANTIATE_TEST_SUITE_P(Panel, Command2Look, ::testing::ValuesIn(kLooks),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// A slot button's caption read, or set (a save puts what it wrote on the buttons).
+// A slot button's caption told (a save shows what it wrote where that changed).
 bool IsSlotCaption(const std::string& entry) {
-    return entry.starts_with("read Command1(") || entry.starts_with("Command1(");
+    return entry.starts_with("Command1(");
 }
 
 // Entering: marker, caption, font size, colour, and nothing is read or written.
@@ -73,8 +73,8 @@ TEST(Command2Order, EnteringChangesMarkerCaptionFontColour) {
     EXPECT_FALSE(rig.settings.Rewritten());
 }
 
-// Leaving with a swap: marker, caption, colour (the font size stays), then the save, which
-// tells the slot buttons what to show and nothing else.
+// Leaving with a clear: marker, caption, colour (the font size stays), then the save, which
+// tells the slot buttons what changed and nothing else (here nothing: slot 3 shows empty).
 TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
     PanelRig rig(SampleRecords());
     rig.behaviour.Form_Load();
@@ -84,7 +84,7 @@ TEST(Command2Order, LeavingChangesMarkerCaptionColourThenSaves) {
     rig.behaviour.Command2_Click();
     const std::vector<std::string> look = {"Label1 \"\"", "Command2 caption \"\"",
                                            "Command2 background 0x00E0E0E0"};
-    ASSERT_GT(rig.view.log.size(), look.size());
+    ASSERT_GE(rig.view.log.size(), look.size());
     EXPECT_EQ(std::vector<std::string>(rig.view.log.begin(), rig.view.log.begin() + 3), look);
     EXPECT_TRUE(std::all_of(rig.view.log.begin() + 3, rig.view.log.end(), IsSlotCaption));
     EXPECT_EQ(rig.settings.Bytes(), SettingsBytes(With(SampleRecords(), {{3, {}}})));

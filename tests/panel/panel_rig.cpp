@@ -1,5 +1,10 @@
 #include "panel_rig.h"
 
+#include <utility>
+
+#include "support/fake_window_parts.h"
+#include "support/sample_records.h"
+
 namespace brennik::test {
 
 PanelRig::PanelRig(const SlotRecords& records) : behaviour(table, client, view, settings.path()) {
@@ -21,6 +26,28 @@ void Swap3And7(PanelRig& rig) {
 
 void Block(PanelRig& rig) {
     rig.settings.Block();
+}
+
+Step Swap(int source, int target) {
+    return [=](PanelRig& rig) {
+        rig.behaviour.SlotDragReleased(
+            static_cast<std::int16_t>(source),
+            panel::ReleaseTarget::Slot(static_cast<std::int16_t>(target)));
+    };
+}
+
+Step Clear(int slot) {
+    return [=](PanelRig& rig) {
+        rig.behaviour.SlotDragReleased(static_cast<std::int16_t>(slot),
+                                       panel::ReleaseTarget::DiscardArea());
+    };
+}
+
+Step Drop(int slot, std::u16string name) {
+    return [name = std::move(name), slot](PanelRig& rig) {
+        rig.behaviour.Command1_OLEDragDrop(static_cast<std::int16_t>(slot),
+                                           FakeDrop(true, {Doc(name)}));
+    };
 }
 
 Captions CaptionsShown(const FakeView& view) {

@@ -28,12 +28,16 @@ struct PanelRig {
 
 // A step of a table's row, made on the rig, and the steps the tables share: a click on the
 // mode button, a click on 閉じる, slot 3 dragged onto slot 7, a folder put in the settings
-// file's place.
+// file's place; a slot dragged onto another, onto the discard area, and a file of the
+// documents folder dropped on a slot.
 using Step = std::function<void(PanelRig&)>;
 void Command2(PanelRig& rig);
 void Command3(PanelRig& rig);
 void Swap3And7(PanelRig& rig);
 void Block(PanelRig& rig);
+Step Swap(int source, int target);
+Step Clear(int slot);
+Step Drop(int slot, std::u16string name);
 
 // Slot index -> caption, for the slots that show one on the view.
 using Captions = std::map<int, std::u16string>;

@@ -91,8 +91,7 @@ TEST_P(OverlappingEdits, AreAskedAndTheFileHoldsTheArrangementTheAnswerChose) {
     const std::vector<std::string>& slots =
         std::string(answer) == "overwrite" ? row.overwritten : row.reread;
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
     for (std::size_t k = 0; k < kSlotCount; ++k) {
         const test::SlotRecord expected =
             k < slots.size() ? Expected(slots[k]) : OverlapStartingRecords()[k];
@@ -210,8 +209,7 @@ TEST_P(RandomOverlaps, NoRecordComesOutTwiceAndNoneVanishesUnlessAUserTookItOut)
     }
 
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
     const test::RecordCheck check = test::CheckRecords(table, made, takenOut);
     EXPECT_EQ(check.lost, std::vector<std::u16string>{}) << "vanished though nobody took them out";
     EXPECT_EQ(check.doubled, std::vector<std::u16string>{}) << "held more than once";

@@ -42,17 +42,17 @@ public:
         };
     }
 
-    Status Load() { return LoadSlots(table_, buttons_, place_.settings); }
+    Status Load() { return LoadSlots(table_, place_.settings); }
 
     Status Round(int round) {
         const auto first = static_cast<std::int16_t>(FirstSlotOf(panel_));
         const test::FakeDrop drop(true, {DroppedRecord(panel_, round).path});
-        if (Status dropped = RegisterDroppedFile(table_, buttons_, first, drop, Next()); !dropped) {
+        if (Status dropped = RegisterDroppedFile(table_, first, drop, Next()); !dropped) {
             return dropped;
         }
         written_.first = DroppedRecord(panel_, round);
-        SwapSlots(table_, buttons_, first, static_cast<std::int16_t>(first + 1));
-        if (Status saved = SaveSlots(table_, buttons_, Next()); !saved) {
+        SwapSlots(table_, first, static_cast<std::int16_t>(first + 1));
+        if (Status saved = SaveSlots(table_, Next()); !saved) {
             return saved;
         }
         written_ = PanelSlotsAfter(panel_, round);
@@ -62,10 +62,9 @@ public:
     // After the last round: the last write checked once more.
     void CheckLastWrite() {
         Module1 reader;
-        test::FakeButtons buttons;
         const int first = FirstSlotOf(panel_);
-        if (!LoadSlots(reader, buttons, place_.settings).ok() ||
-            !Shows(reader, first, written_.first) || !Shows(reader, first + 1, written_.second)) {
+        if (!LoadSlots(reader, place_.settings).ok() || !Shows(reader, first, written_.first) ||
+            !Shows(reader, first + 1, written_.second)) {
             ++report_.lost;
         }
     }
@@ -90,7 +89,6 @@ private:
     const Widening widening_;
     RunReport& report_;
     Module1 table_;
-    test::FakeButtons buttons_;
     StoreOptions options_;
     bool fresh_ = false;
     int moments_ = 0;

@@ -89,8 +89,7 @@ TEST_P(SharedSettings, TheFileEndsWithEveryonesLastChangeAndNobodyLostOneOnTheWa
     }
 
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
     for (int k = 0; k < kSlotCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         EXPECT_EQ(table.ShownCaption[slot], expected[slot].caption) << "slot " << k;

@@ -47,25 +47,22 @@ TEST_P(LeastChange, ASaveWritesTheChangedRecordsAndKeepsEveryOtherByte) {
     test::SettingsFolder settings;
     settings.Write(GetParam().before);
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
     for (const Gesture& gesture : GetParam().gestures) {
         const auto a = static_cast<std::int16_t>(gesture.a);
         if (gesture.what == Gesture::Swap) {
-            SwapSlots(table, buttons, a, static_cast<std::int16_t>(gesture.b));
+            SwapSlots(table, a, static_cast<std::int16_t>(gesture.b));
         } else if (gesture.what == Gesture::Clear) {
-            ClearSlot(table, buttons, a);
+            ClearSlot(table, a);
         } else {
-            ASSERT_TRUE(
-                RegisterDroppedFile(table, buttons, a, test::FakeDrop(true, {gesture.path})).ok());
+            ASSERT_TRUE(RegisterDroppedFile(table, a, test::FakeDrop(true, {gesture.path})).ok());
         }
     }
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes(), GetParam().after);
-    test::FakeButtons again;
     Module1 reread;
-    ASSERT_TRUE(LoadSlots(reread, again, settings.path()).ok());
-    EXPECT_EQ(again.captions, buttons.captions) << "the file reads as the panel shows it";
+    ASSERT_TRUE(LoadSlots(reread, settings.path()).ok());
+    EXPECT_EQ(reread.ShownCaption, table.ShownCaption) << "the file reads as the panel shows it";
     EXPECT_EQ(reread.ShownPath, table.ShownPath);
 }
 
@@ -147,11 +144,10 @@ TEST(LeastChangeLimit, ARecordThatWouldHideAnotherIsRefused) {
     bytes.replace(bytes.find(seven), seven.size(), Record("6", "twin", "t"));
     settings.Write(bytes);
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    EXPECT_EQ(buttons.Caption(7), u"");
-    SwapSlots(table, buttons, 6, 7);
-    const Status status = SaveSlots(table, buttons);
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
+    EXPECT_EQ(test::Shown(table, 7), u"");
+    SwapSlots(table, 6, 7);
+    const Status status = SaveSlots(table);
     EXPECT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
     EXPECT_EQ(settings.Bytes(), bytes);

@@ -17,13 +17,12 @@ using test::Record;
 
 class LoadSlotsTest : public ::testing::Test {
 protected:
-    LoadSlotsTest() : buttons(u"before") {}
+    LoadSlotsTest() { test::ShowEverywhere(table, u"before"); }
 
-    Status Load() { return LoadSlots(table, buttons, SettingsPathIn(settings.folder().text())); }
+    Status Load() { return LoadSlots(table, SettingsPathIn(settings.folder().text())); }
 
     test::SettingsFolder settings;
     Module1 table;
-    test::FakeButtons buttons;
 };
 
 TEST_F(LoadSlotsTest, ComposesTheSettingsPathFromTheFolder) {
@@ -38,7 +37,7 @@ TEST_F(LoadSlotsTest, AFileThePanelWrotePutsRecordIOnButtonI) {
     ASSERT_TRUE(Load().ok());
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string n = std::to_string(i);
-        EXPECT_EQ(buttons.Caption(i), u"c" + std::u16string(n.begin(), n.end()));
+        EXPECT_EQ(test::Shown(table, i), u"c" + std::u16string(n.begin(), n.end()));
     }
 }
 
@@ -49,8 +48,8 @@ TEST_F(LoadSlotsTest, TheSlotNumberChoosesTheButtonAndThePathStaysAtItsPosition)
     }
     settings.Write(bytes);
     ASSERT_TRUE(Load().ok());
-    EXPECT_EQ(buttons.Caption(7), u"seven");
-    EXPECT_EQ(buttons.Caption(0), u"c7");
+    EXPECT_EQ(test::Shown(table, 7), u"seven");
+    EXPECT_EQ(test::Shown(table, 0), u"c7");
     EXPECT_EQ(table.ShownPath[7], u"C:\\seven.txt");
 }
 
@@ -61,15 +60,15 @@ TEST_F(LoadSlotsTest, TheLaterOfTwoRecordsWithOneNumberWinsAndUnnamedButtonsAreE
     }
     settings.Write(bytes);
     ASSERT_TRUE(Load().ok());
-    EXPECT_EQ(buttons.Caption(3), u"c5");
-    EXPECT_EQ(buttons.Caption(5), u"");
+    EXPECT_EQ(test::Shown(table, 3), u"c5");
+    EXPECT_EQ(test::Shown(table, 5), u"");
     EXPECT_EQ(table.SlotRecord[3], 5);
 }
 
 TEST_F(LoadSlotsTest, AnEmptyCaptionEmptiesItsButton) {
     settings.Write(Record("0", "", "C:\\x.txt"));
     ASSERT_TRUE(Load().ok());
-    EXPECT_EQ(buttons.Caption(0), u"");
+    EXPECT_EQ(test::Shown(table, 0), u"");
 }
 
 TEST_F(LoadSlotsTest, RecordsWithUnusableSlotNumbersAreSkippedAndTheRestPlaced) {
@@ -79,24 +78,22 @@ TEST_F(LoadSlotsTest, RecordsWithUnusableSlotNumbersAreSkippedAndTheRestPlaced) 
                    Record("6.5", "six and a half", ""));
     ASSERT_TRUE(Load().ok());
     // The lines that are no record name no slot: those slots are empty.
-    EXPECT_EQ(buttons.Caption(0), u"");
-    EXPECT_EQ(buttons.Caption(1), u"");
-    EXPECT_EQ(buttons.Caption(6), u"six and a half");  // rounds to 6
-    EXPECT_EQ(buttons.Caption(8), u"eight");
+    EXPECT_EQ(test::Shown(table, 0), u"");
+    EXPECT_EQ(test::Shown(table, 1), u"");
+    EXPECT_EQ(test::Shown(table, 6), u"six and a half");  // rounds to 6
+    EXPECT_EQ(test::Shown(table, 8), u"eight");
     EXPECT_EQ(table.RecordsRead, 3);
-    EXPECT_EQ(buttons.Caption(9), u"");
-    EXPECT_EQ(buttons.Caption(39), u"");
+    EXPECT_EQ(test::Shown(table, 9), u"");
+    EXPECT_EQ(test::Shown(table, 39), u"");
 }
 
-TEST_F(LoadSlotsTest, AnUnreadableFileLeavesButtonsAndTableAsTheyWere) {
+TEST_F(LoadSlotsTest, AnUnreadableFileLeavesTheTableAsItWas) {
     settings.Write(test::NumberedFile());
     ASSERT_TRUE(Load().ok());
     settings.Remove();
-    buttons.SetCaption(2, u"shown");
     const Status status = Load();
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
-    EXPECT_EQ(buttons.Caption(2), u"shown");
     EXPECT_EQ(table.ShownCaption[2], u"c2");
     EXPECT_EQ(table.ShownPath[2], u"p2");
 }
@@ -106,32 +103,32 @@ TEST_F(LoadSlotsTest, AFileChangedMeanwhileIsReadAfresh) {
     ASSERT_TRUE(Load().ok());
     settings.Write(Record("0", "changed", "C:\\new.txt"));
     ASSERT_TRUE(Load().ok());
-    EXPECT_EQ(buttons.Caption(0), u"changed");
+    EXPECT_EQ(test::Shown(table, 0), u"changed");
     EXPECT_EQ(table.ShownPath[0], u"C:\\new.txt");
 }
 
 TEST_F(LoadSlotsTest, AtStartUpAMissingFileIsCreatedWithFortyEmptyRecords) {
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, SettingsPathIn(settings.folder().text())).ok());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, SettingsPathIn(settings.folder().text())).ok());
     EXPECT_EQ(settings.Bytes(), test::FileOf({}, {}));
-    EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
+    EXPECT_EQ(table.ShownCaption, SlotTexts{});
     EXPECT_EQ(table.SettingsPath, settings.path());
 }
 
 TEST_F(LoadSlotsTest, AtStartUpAnExistingFileIsLoadedAsItIs) {
     settings.Write(test::NumberedFile());
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, SettingsPathIn(settings.folder().text())).ok());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, SettingsPathIn(settings.folder().text())).ok());
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());
-    EXPECT_EQ(buttons.Caption(39), u"c39");
+    EXPECT_EQ(test::Shown(table, 39), u"c39");
 }
 
 TEST_F(LoadSlotsTest, AtStartUpAFileThatCannotBeCreatedIsReported) {
     const std::u16string missingFolder = settings.folder().Child(u"無い");
-    const Status status = LoadSlotsAtStartup(table, buttons, SettingsPathIn(missingFolder));
+    const Status status = LoadSlotsAtStartup(table, SettingsPathIn(missingFolder));
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.kind(), ErrorKind::NotFound);
     EXPECT_NE(status.message().find(SettingsPathIn(missingFolder)), std::u16string::npos);
     EXPECT_EQ(table.SettingsPath, SettingsPathIn(missingFolder));
-    EXPECT_EQ(buttons.Caption(0), u"before");
+    EXPECT_EQ(test::Shown(table, 0), u"before");
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ std::u16string Expected(const std::vector<std::pair<int, std::u16string>>& chang
 
 class OddFile : public ::testing::TestWithParam<OddCase> {
 protected:
-    void Load() { ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok()); }
+    void Load() { ASSERT_TRUE(LoadSlots(table, settings.path()).ok()); }
     std::u16string ShownCaption(int slot) const {
         return Expected(GetParam().captions, slot, Caption(slot));
     }
@@ -109,14 +109,13 @@ protected:
 
     test::SettingsFolder settings;
     Module1 table;
-    test::FakeButtons buttons;
 };
 
 TEST_P(OddFile, ShowsEveryRecord) {
     settings.Write(GetParam().bytes);
     Load();
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        EXPECT_EQ(buttons.Caption(slot), ShownCaption(slot)) << "slot " << slot;
+        EXPECT_EQ(test::Shown(table, slot), ShownCaption(slot)) << "slot " << slot;
         EXPECT_EQ(table.ShownPath[static_cast<std::size_t>(slot)], ShownPath(slot))
             << "slot " << slot;
     }
@@ -126,8 +125,8 @@ TEST_P(OddFile, ASwapRewritesTheTwoRecordsAndKeepsEveryOtherByte) {
     const OddCase& row = GetParam();
     settings.Write(row.bytes);
     Load();
-    SwapSlots(table, buttons, static_cast<std::int16_t>(row.a), static_cast<std::int16_t>(row.b));
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    SwapSlots(table, static_cast<std::int16_t>(row.a), static_cast<std::int16_t>(row.b));
+    ASSERT_TRUE(SaveSlots(table).ok());
     std::string expected = row.bytes;
     for (const Edit& edit : row.saved) {
         const std::size_t at = expected.find(edit.from);
@@ -135,13 +134,12 @@ TEST_P(OddFile, ASwapRewritesTheTwoRecordsAndKeepsEveryOtherByte) {
         expected.replace(at, edit.from.size(), edit.to);
     }
     EXPECT_EQ(settings.Bytes(), expected);
-    test::FakeButtons again;
     Module1 reread;
-    ASSERT_TRUE(LoadSlots(reread, again, settings.path()).ok());
-    EXPECT_EQ(again.Caption(row.a), ShownCaption(row.b));
-    EXPECT_EQ(again.Caption(row.b), ShownCaption(row.a));
+    ASSERT_TRUE(LoadSlots(reread, settings.path()).ok());
+    EXPECT_EQ(test::Shown(reread, row.a), ShownCaption(row.b));
+    EXPECT_EQ(test::Shown(reread, row.b), ShownCaption(row.a));
     EXPECT_EQ(reread.ShownPath[static_cast<std::size_t>(row.a)], ShownPath(row.b));
-    EXPECT_EQ(again.captions, buttons.captions) << "the panel shows what it wrote";
+    EXPECT_EQ(reread.ShownCaption, table.ShownCaption) << "the panel shows what it wrote";
 }
 
 // Nothing changed, or changed and changed back: the file keeps its bytes and its time.
@@ -152,12 +150,11 @@ TEST_P(OddFile, ASaveWithNothingChangedWritesNothing) {
     const auto time = settings.Time();
     settings.Remember();
     Load();
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(SaveSlots(table).ok());
     for (int round = 0; round < 2; ++round) {
-        SwapSlots(table, buttons, static_cast<std::int16_t>(row.a),
-                  static_cast<std::int16_t>(row.b));
+        SwapSlots(table, static_cast<std::int16_t>(row.a), static_cast<std::int16_t>(row.b));
     }
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes(), row.bytes);
     EXPECT_EQ(settings.Time(), time);
     EXPECT_FALSE(settings.Rewritten());
@@ -225,7 +222,7 @@ const OddCase kOddFiles[] = {
      {{Line(0), Moved(0, 39)}, {Line(39), Moved(39, 0)}}},
     {"form_feed_in_a_caption",
      Lines(0, 7) + Record("7", Cp932(Caption(7)) + "\f", Cp932(PathOf(7))) + Lines(8, 40),
-     {{7, Caption(7) + u"\uFFFD"}},
+     {{7, Caption(7) + u"\f"}},  // kept as read; the panel shows it as a mark
      {},
      7,
      8,

@@ -53,9 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RegisterDroppedFileTest : public ::testing::Test {
 protected:
-    RegisterDroppedFileTest() : buttons(u"before") {
+    RegisterDroppedFileTest() {
         settings.Write(test::NumberedFile());
         table.SettingsPath = settings.path();
+        test::ShowEverywhere(table, u"before");
     }
 
     // A path in a folder, with the system's separator.
@@ -63,33 +64,27 @@ protected:
         return std::u16string(u"docs") + platform::PathSeparator() + u"sub" +
                platform::PathSeparator() + name;
     }
-    // The panel reads the file as it starts with it; the buttons keep showing "before", so
-    // that a test sees which ones a drop tells.
-    void ReadFile() {
-        test::FakeButtons scratch;
-        ASSERT_TRUE(LoadSlots(table, scratch, settings.path()).ok());
-    }
+    // The panel reads the file as it starts with it.
+    void ReadFile() { ASSERT_TRUE(LoadSlots(table, settings.path()).ok()); }
     Status Drop(std::int16_t index, const std::vector<std::u16string>& paths,
                 bool offersFiles = true) {
-        return RegisterDroppedFile(table, buttons, index, FakeDrop(offersFiles, paths));
+        return RegisterDroppedFile(table, index, FakeDrop(offersFiles, paths));
     }
 
     test::SettingsFolder settings;
     Module1 table;
-    test::FakeButtons buttons;
 };
 
 TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) {
     const std::u16string path = PathOf(u"報告①.xls");
     ReadFile();
     ASSERT_TRUE(Drop(12, {path, PathOf(u"other.txt")}).ok());
-    EXPECT_EQ(buttons.Caption(12), u"報告①");
-    EXPECT_EQ(buttons.Caption(13), u"c13") << "the other slots show what the file holds";
+    EXPECT_EQ(test::Shown(table, 12), u"報告①");
+    EXPECT_EQ(test::Shown(table, 13), u"c13") << "the other slots show what the file holds";
     EXPECT_EQ(table.SlotCaption[12], u"報告①");
     EXPECT_EQ(table.SlotPath[12], path);
     Module1 read;
-    test::FakeButtons shown;
-    ASSERT_TRUE(LoadSlots(read, shown, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(read, settings.path()).ok());
     EXPECT_EQ(read.SlotCaption[12], u"報告①");
     EXPECT_EQ(read.SlotPath[12], path);
     EXPECT_EQ(read.SlotCaption[13], u"c13");
@@ -99,7 +94,7 @@ TEST_F(RegisterDroppedFileTest, TheFirstDroppedFileBecomesTheSlotsRecordAtOnce) 
 TEST_F(RegisterDroppedFileTest, NothingChangesWithoutFiles) {
     ASSERT_TRUE(Drop(3, {PathOf(u"a.txt")}, false).ok());
     ASSERT_TRUE(Drop(3, {}).ok());
-    EXPECT_EQ(buttons.Caption(3), u"before");
+    EXPECT_EQ(test::Shown(table, 3), u"before");
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
@@ -131,7 +126,7 @@ TEST_F(RegisterDroppedFileTest, WithoutARecordOfThatNumberTheSlotsRecordIsAddedI
     }
     settings.Write(bytes + "junk after the last record\r\n");
     ASSERT_TRUE(Drop(5, {PathOf(u"memo.txt")}).ok());
-    EXPECT_EQ(buttons.Caption(5), u"memo");
+    EXPECT_EQ(test::Shown(table, 5), u"memo");
     const std::string five = Record("5", "memo", test::AsciiBytes(PathOf(u"memo.txt")));
     EXPECT_EQ(settings.Bytes(), five + bytes + "junk after the last record\r\n");
     EXPECT_FALSE(table.ChangedInPanel[5]);
@@ -160,12 +155,12 @@ TEST_F(RegisterDroppedFileTest, ASlotNumberIsMatchedAsConverted) {
 // 7, is written there with it (else the file would lose it until the save). A swap elsewhere
 // waits for the save.
 TEST_F(RegisterDroppedFileTest, AfterAnUnsavedSwapTheDropReplacesWhatTheSlotShowsAndTakesItAlong) {
-    ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(settings.folder().text())).ok());
-    SwapSlots(table, buttons, 3, 7);
-    SwapSlots(table, buttons, 10, 11);
+    ASSERT_TRUE(LoadSlots(table, SettingsPathIn(settings.folder().text())).ok());
+    SwapSlots(table, 3, 7);
+    SwapSlots(table, 10, 11);
     ASSERT_TRUE(Drop(3, {PathOf(u"new.txt")}).ok());
-    EXPECT_EQ(buttons.Caption(3), u"new");
-    EXPECT_EQ(buttons.Caption(7), u"c3");
+    EXPECT_EQ(test::Shown(table, 3), u"new");
+    EXPECT_EQ(test::Shown(table, 7), u"c3");
     EXPECT_EQ(table.ShownPath[7], u"p3");
     EXPECT_EQ(table.SlotCaption[3], u"new");
     EXPECT_EQ(table.SlotCaption[7], u"c3");
@@ -194,7 +189,7 @@ TEST_P(UnstorableDrop, IsReportedAndChangesNeitherButtonNorFile) {
     const Status status = Drop(9, {path});
     ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(path), std::u16string::npos);
-    EXPECT_EQ(buttons.Caption(9), u"before");
+    EXPECT_EQ(test::Shown(table, 9), u"before");
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
@@ -210,13 +205,12 @@ TEST_F(RegisterDroppedFileTest, APathWithAQuotationMarkIsStoredDoubled) {
     const std::u16string path = PathOf(u"say \"hi\".txt");
     ReadFile();
     ASSERT_TRUE(Drop(9, {path}).ok());
-    EXPECT_EQ(buttons.Caption(9), u"say \"hi\"");
+    EXPECT_EQ(test::Shown(table, 9), u"say \"hi\"");
     const std::string expected =
         Record("9", "say \"\"hi\"\"", test::AsciiBytes(PathOf(u"say \"\"hi\"\".txt")));
     EXPECT_NE(settings.Bytes().find(expected), std::string::npos);
     Module1 read;
-    test::FakeButtons shown;
-    ASSERT_TRUE(LoadSlots(read, shown, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(read, settings.path()).ok());
     EXPECT_EQ(read.ShownPath[9], path);
 }
 
@@ -227,7 +221,7 @@ TEST_F(RegisterDroppedFileTest, AMissingFolderIsReportedAfterTheButtonShowsTheCa
     const Status status = Drop(2, {PathOf(u"a.txt")});
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
-    EXPECT_EQ(buttons.Caption(2), u"a");
+    EXPECT_EQ(test::Shown(table, 2), u"a");
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 

@@ -23,9 +23,7 @@ std::string FromRecord2() {
 
 class SaveSlotsTest : public ::testing::Test {
 protected:
-    void Load() {
-        ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(settings.folder().text())).ok());
-    }
+    void Load() { ASSERT_TRUE(LoadSlots(table, SettingsPathIn(settings.folder().text())).ok()); }
     // Record i of the saved file.
     std::string SavedRecord(int i) const {
         const std::string bytes = settings.Bytes();
@@ -38,21 +36,20 @@ protected:
 
     test::SettingsFolder settings;
     Module1 table;
-    test::FakeButtons buttons;
 };
 
 TEST_F(SaveSlotsTest, ASaveRightAfterALoadRewritesTheFileUnchanged) {
     settings.Write(test::NumberedFile());
     Load();
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());
 }
 
 TEST_F(SaveSlotsTest, SwappedCaptionsTakeTheirPathsAlong) {
     settings.Write(test::NumberedFile());
     Load();
-    SwapSlots(table, buttons, 3, 7);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    SwapSlots(table, 3, 7);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(SavedRecord(3), Record("3", "c7", "p7"));
     EXPECT_EQ(SavedRecord(7), Record("7", "c3", "p3"));
     EXPECT_EQ(SavedRecord(4), Record("4", "c4", "p4"));
@@ -70,8 +67,8 @@ TEST_F(SaveSlotsTest, AClearedSlotIsSavedWithoutAPathAndEmptyRecordsKeepTheirOwn
     paths[30] = "second empty";
     settings.Write(test::FileOf(captions, paths));
     Load();
-    ClearSlot(table, buttons, 2);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ClearSlot(table, 2);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(SavedRecord(2), Record("2", "", ""));
     EXPECT_EQ(SavedRecord(20), Record("20", "", "first empty"));
     EXPECT_EQ(SavedRecord(30), Record("30", "", "second empty"));
@@ -85,10 +82,10 @@ TEST_F(SaveSlotsTest, ARecordWithoutANumberStaysItsLineAndNamesNoSlot) {
     const std::string spoiled = Record("x", "c0", "found") + Record("x", "C1", "") + FromRecord2();
     settings.Write(spoiled);
     Load();
-    EXPECT_EQ(buttons.Caption(0), u"");
-    EXPECT_EQ(buttons.Caption(1), u"");
-    SwapSlots(table, buttons, 5, 6);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(test::Shown(table, 0), u"");
+    EXPECT_EQ(test::Shown(table, 1), u"");
+    SwapSlots(table, 5, 6);
+    ASSERT_TRUE(SaveSlots(table).ok());
     std::string expected = spoiled;
     const std::string five = Record("5", "c5", "p5") + Record("6", "c6", "p6");
     expected.replace(expected.find(five), five.size(),
@@ -105,17 +102,17 @@ TEST_F(SaveSlotsTest, TheRecordsKeepTheFilesOrder) {
     }
     settings.Write(bytes);
     Load();
-    EXPECT_EQ(buttons.Caption(0), u"c0");
-    EXPECT_EQ(buttons.Caption(39), u"c39");
-    SwapSlots(table, buttons, 0, 39);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    EXPECT_EQ(test::Shown(table, 0), u"c0");
+    EXPECT_EQ(test::Shown(table, 39), u"c39");
+    SwapSlots(table, 0, 39);
+    ASSERT_TRUE(SaveSlots(table).ok());
     const std::string first = Record("39", "c39", "p39");
     const std::string last = Record("0", "c0", "p0");
     const std::string middle =
         bytes.substr(first.size(), bytes.size() - first.size() - last.size());
     EXPECT_EQ(settings.Bytes(), Record("39", "c0", "p0") + middle + Record("0", "c39", "p39"));
-    EXPECT_EQ(buttons.Caption(0), u"c39");
-    EXPECT_EQ(buttons.Caption(39), u"c0");
+    EXPECT_EQ(test::Shown(table, 0), u"c39");
+    EXPECT_EQ(test::Shown(table, 39), u"c0");
 }
 
 // What follows the 40th record is another program's: it stays, after the 40 the panel
@@ -124,8 +121,8 @@ TEST_F(SaveSlotsTest, RecordsAfterTheFortiethStayAfterTheFortySaved) {
     const std::string after = Record("40", "x", "y") + Record("41", "z", "w");
     settings.Write(test::NumberedFile() + after);
     Load();
-    SwapSlots(table, buttons, 0, 1);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    SwapSlots(table, 0, 1);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes(),
               Record("0", "c1", "p1") + Record("1", "c0", "p0") + FromRecord2() + after);
 }
@@ -133,12 +130,12 @@ TEST_F(SaveSlotsTest, RecordsAfterTheFortiethStayAfterTheFortySaved) {
 TEST_F(SaveSlotsTest, NothingIsLeftOverFromAnEarlierSave) {
     settings.Write(test::NumberedFile());
     Load();
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(SavedRecord(4), Record("4", "c4", "p4"));
-    ClearSlot(table, buttons, 4);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ClearSlot(table, 4);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(SavedRecord(4), Record("4", "", ""));
-    EXPECT_EQ(buttons.Caption(4), u"");
+    EXPECT_EQ(test::Shown(table, 4), u"");
     EXPECT_EQ(table.ShownPath[4], u"");
 }
 
@@ -146,11 +143,11 @@ TEST_F(SaveSlotsTest, NothingIsLeftOverFromAnEarlierSave) {
 TEST_F(SaveSlotsTest, TheSaveTakesThePathsFromTheRecordsBeforeIt) {
     settings.Write(test::NumberedFile());
     Load();
-    SwapSlots(table, buttons, 0, 1);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    SwapSlots(table, 0, 1);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(SavedRecord(0), Record("0", "c1", "p1"));
     EXPECT_EQ(SavedRecord(1), Record("1", "c0", "p0"));
-    EXPECT_EQ(buttons.Caption(0), u"c1");
+    EXPECT_EQ(test::Shown(table, 0), u"c1");
     EXPECT_EQ(table.ShownPath[0], u"p1");
 }
 
@@ -162,17 +159,17 @@ TEST_F(SaveSlotsTest, AFileThatVanishedWithItsFolderIsWrittenOnceTheFolderIsBack
     const std::u16string folder = parent.Child(u"共有");
     std::filesystem::create_directory(platform::NativePath(folder));
     test::WriteBytes(SettingsPathIn(folder), test::NumberedFile());
-    ASSERT_TRUE(LoadSlots(table, buttons, SettingsPathIn(folder)).ok());
+    ASSERT_TRUE(LoadSlots(table, SettingsPathIn(folder)).ok());
     std::filesystem::remove_all(platform::NativePath(folder));
-    SwapSlots(table, buttons, 0, 1);
-    const Status status = SaveSlots(table, buttons);
+    SwapSlots(table, 0, 1);
+    const Status status = SaveSlots(table);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(folder), std::u16string::npos);
     EXPECT_FALSE(std::filesystem::exists(platform::NativePath(folder)));
-    EXPECT_EQ(buttons.Caption(0), u"c1") << "the buttons keep what they show";
+    EXPECT_EQ(test::Shown(table, 0), u"c1") << "the buttons keep what they show";
     EXPECT_TRUE(table.ChangedInPanel[0]) << "the swap waits for the next save";
     std::filesystem::create_directory(platform::NativePath(folder));
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(test::ReadBytes(SettingsPathIn(folder)),
               Record("0", "c1", "p1") + Record("1", "c0", "p0") + FromRecord2());
 }

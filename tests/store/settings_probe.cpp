@@ -39,8 +39,7 @@ int Probe(const std::vector<std::u16string>& arguments) {
     std::string report = Utf8(path) + "\n";
     if (start) {
         brennik::Module1 table;
-        brennik::test::FakeButtons buttons;
-        const brennik::Status started = brennik::LoadSlotsAtStartup(table, buttons, path);
+        const brennik::Status started = brennik::LoadSlotsAtStartup(table, path);
         report += started ? std::string("ok") : Utf8(started.message());
         report += "\n";
     }

@@ -114,8 +114,7 @@ TEST_P(SharedEdits, NoRecordComesOutTwiceAndNoneVanishesUnlessAUserTookItOut) {
     }
     EXPECT_GT(asked, 100) << "the panels' edits were to overlap";
     Module1 file;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(file, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(file, settings.path()).ok());
     const test::RecordCheck check = test::CheckRecords(file, made, takenOut);
     EXPECT_EQ(check.lost, std::vector<std::u16string>{}) << "vanished though nobody took them out";
     EXPECT_EQ(check.doubled, std::vector<std::u16string>{}) << "held more than once";

@@ -43,13 +43,12 @@ class KeptOnSave : public ::testing::TestWithParam<KeptCase> {
 protected:
     test::SettingsFolder settings;
     Module1 table;
-    test::FakeButtons buttons;
 };
 
 TEST_P(KeptOnSave, ASaveWithoutChangeLeavesTheFileByteForByte) {
     settings.Write(GetParam().bytes);
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes(), GetParam().bytes);
 }
 
@@ -73,11 +72,10 @@ TEST(SharedFile, ARemovedFileIsWrittenAnewInTheEncodingItWasIn) {
     test::SettingsFolder settings;
     settings.Write("\xEF\xBB\xBF" + Record("0", "caf\xC3\xA9", "/a") + NumberedFrom(1));
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
     settings.Remove();
-    SwapSlots(table, buttons, 1, 2);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    SwapSlots(table, 1, 2);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes(), "\xEF\xBB\xBF" + Record("0", "caf\xC3\xA9", "/a") +
                                     Record("1", "c2", "p2") + Record("2", "c1", "p1") +
                                     NumberedFrom(3));
@@ -87,9 +85,8 @@ TEST(SharedFile, AUtf8FileWithoutAMarkShowsItsCaptions) {
     test::SettingsFolder settings;
     settings.Write(Record("0", "\xE6\x96\x99\xE9\x87\x91\xE8\xA1\xA8", "/a.ods") + NumberedFrom(1));
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    EXPECT_EQ(buttons.Caption(0), u"料金表");
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
+    EXPECT_EQ(test::Shown(table, 0), u"料金表");
 }
 
 std::string RandomBytes(std::size_t count) {
@@ -116,14 +113,14 @@ TEST_P(NotSettings, IsRefusedAndNeverOverwritten) {
     test::SettingsFolder settings;
     settings.Write(GetParam().bytes);
     Module1 table;
-    test::FakeButtons buttons(u"shown");
-    const Status loaded = LoadSlots(table, buttons, settings.path());
+    test::ShowEverywhere(table, u"shown");
+    const Status loaded = LoadSlots(table, settings.path());
     EXPECT_EQ(loaded.kind(), ErrorKind::NotSettings);
     EXPECT_NE(loaded.message().find(settings.path()), std::u16string::npos);
-    EXPECT_EQ(buttons.Caption(0), u"shown");
-    EXPECT_TRUE(SaveSlots(table, buttons).ok()) << "nothing changed, nothing to save";
-    SwapSlots(table, buttons, 0, 1);
-    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::NotSettings);
+    EXPECT_EQ(test::Shown(table, 0), u"shown");
+    EXPECT_TRUE(SaveSlots(table).ok()) << "nothing changed, nothing to save";
+    SwapSlots(table, 0, 1);
+    EXPECT_EQ(SaveSlots(table).kind(), ErrorKind::NotSettings);
     EXPECT_EQ(settings.Bytes(), GetParam().bytes);
 }
 
@@ -141,10 +138,10 @@ TEST(SharedFile, AnEmptyFileIsStillSettings) {
         test::SettingsFolder settings;
         settings.Write(empty);
         Module1 table;
-        test::FakeButtons buttons(u"shown");
-        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-        EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
-        ASSERT_TRUE(RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"a.txt"})).ok());
+        test::ShowEverywhere(table, u"shown");
+        ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
+        EXPECT_EQ(table.ShownCaption, SlotTexts{});
+        ASSERT_TRUE(RegisterDroppedFile(table, 3, test::FakeDrop(true, {u"a.txt"})).ok());
         EXPECT_EQ(settings.Bytes(),
                   Record("3", "a", "a.txt", empty.empty() ? "\r\n" : "\r") + empty);
     }
@@ -155,20 +152,18 @@ TEST(SharedFile, BlankLinesBeforeTheFirstRecordHideNothing) {
     test::SettingsFolder settings;
     settings.Write(std::string(130, '\r') + "\"0\",\"a\"");
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-    EXPECT_EQ(buttons.Caption(0), u"a");
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
+    EXPECT_EQ(test::Shown(table, 0), u"a");
 }
 
 TEST(SharedFile, AFileRemovedWhileThePanelRunsIsWrittenAnewWithWhatItShows) {
     test::SettingsFolder settings;
     settings.Write(NumberedFile());
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
     settings.Remove();
-    SwapSlots(table, buttons, 0, 1);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    SwapSlots(table, 0, 1);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes(),
               Record("0", "c1", "p1") + Record("1", "c0", "p0") + NumberedFrom(2));
 }
@@ -214,21 +209,20 @@ protected:
 
     test::SettingsFolder settings;
     Module1 table;
-    test::FakeButtons buttons;
     StoreOptions options;
     int waits = 0;
 };
 
 TEST_P(Settle, AFileBeingRewrittenIsGivenItsSecondThenTakenAsItIs) {
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path(), options).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path(), options).ok());
     ASSERT_EQ(waits, 0);
-    SwapSlots(table, buttons, 0, 1);
+    SwapSlots(table, 0, 1);
     settings.Write(GetParam().found);
-    Status saved = SaveSlots(table, buttons, options);
+    Status saved = SaveSlots(table, options);
     EXPECT_EQ(waits, GetParam().waits);
     if (GetParam().asked) {
         ASSERT_EQ(saved.kind(), ErrorKind::Conflict);
-        saved = AnswerConflict(table, buttons, ConflictAnswer::Overwrite, options);
+        saved = AnswerConflict(table, ConflictAnswer::Overwrite, options);
     }
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(settings.Bytes(), GetParam().saved);
@@ -280,10 +274,10 @@ TEST_P(FirstLoadSettles, AFileBeingRewrittenIsGivenItsSecond) {
         }
     };
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, settings.path(), options).ok());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, settings.path(), options).ok());
     EXPECT_EQ(waits, row.waits);
-    EXPECT_EQ((std::array{buttons.Caption(2), buttons.Caption(3), buttons.Caption(39)}), row.shown);
+    EXPECT_EQ((std::array{test::Shown(table, 2), test::Shown(table, 3), test::Shown(table, 39)}),
+              row.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,14 +298,13 @@ TEST(SharedFile, AClicksReReadWaitsForAFileBeingRewritten) {
     test::SettingsFolder settings;
     settings.Write(NumberedFile());
     Module1 table;
-    test::FakeButtons buttons;
     StoreOptions options;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path(), options).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path(), options).ok());
     settings.Write("");
     options.settle.sleep = [&](std::chrono::milliseconds) { settings.Write(kEdited); };
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path(), options).ok());
-    EXPECT_EQ(buttons.Caption(2), u"edited");
-    EXPECT_EQ(buttons.Caption(39), u"c39");
+    ASSERT_TRUE(LoadSlots(table, settings.path(), options).ok());
+    EXPECT_EQ(test::Shown(table, 2), u"edited");
+    EXPECT_EQ(test::Shown(table, 39), u"c39");
 }
 
 // The panel has loaded NumberedFile and swapped slots 0 and 1, not saved yet.
@@ -319,13 +312,12 @@ class SwappedPanel : public ::testing::Test {
 protected:
     void SetUp() override {
         settings.Write(NumberedFile());
-        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
-        SwapSlots(table, buttons, 0, 1);
+        ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
+        SwapSlots(table, 0, 1);
     }
 
     test::SettingsFolder settings;
     Module1 table;
-    test::FakeButtons buttons;
     StoreOptions options;
 };
 
@@ -338,7 +330,7 @@ TEST_F(SwappedPanel, AFileChangedBeforeTheReplacementIsReadAndMergedAgain) {
             settings.Write(kEdited);
         }
     };
-    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    ASSERT_TRUE(SaveSlots(table, options).ok());
     EXPECT_EQ(replaces, 2);
     EXPECT_EQ(settings.Bytes(), SwappedIn(kEdited));
 }
@@ -349,13 +341,13 @@ TEST_F(SwappedPanel, AFileThatKeepsChangingIsReportedAndTheChangesWait) {
         ++replaces;
         settings.Write(kEdited);
     };
-    const Status status = SaveSlots(table, buttons, options);
+    const Status status = SaveSlots(table, options);
     EXPECT_EQ(status.kind(), ErrorKind::Changed);
     EXPECT_NE(status.message().find(settings.path()), std::u16string::npos);
     EXPECT_EQ(replaces, options.replaceRounds);
     EXPECT_EQ(settings.Bytes(), kEdited);
     EXPECT_TRUE(table.ChangedInPanel[0]);
-    EXPECT_EQ(buttons.Caption(0), u"c1");
+    EXPECT_EQ(test::Shown(table, 0), u"c1");
 }
 
 // Another panel saving holds the lock: the save waits, then says so and keeps the changes.
@@ -364,10 +356,9 @@ TEST_F(SwappedPanel, ASaveWhileAnotherPanelHoldsTheLockIsReportedAndTheChangesWa
         platform::FileLock::Acquire(settings.path(), std::chrono::milliseconds(0));
     ASSERT_TRUE(held.ok());
     options.lockWait = std::chrono::milliseconds(50);
-    EXPECT_EQ(SaveSlots(table, buttons, options).kind(), ErrorKind::InUse);
-    EXPECT_EQ(
-        RegisterDroppedFile(table, buttons, 5, test::FakeDrop(true, {u"a.txt"}), options).kind(),
-        ErrorKind::InUse);
+    EXPECT_EQ(SaveSlots(table, options).kind(), ErrorKind::InUse);
+    EXPECT_EQ(RegisterDroppedFile(table, 5, test::FakeDrop(true, {u"a.txt"}), options).kind(),
+              ErrorKind::InUse);
     EXPECT_EQ(settings.Bytes(), NumberedFile());
     EXPECT_TRUE(table.ChangedInPanel[0]);
     EXPECT_TRUE(table.ChangedInPanel[5]);
@@ -385,9 +376,7 @@ TEST(SharedFile, AFirstStartCreatesNoFileWhileAnotherPanelHoldsTheLock) {
     StoreOptions options;
     options.lockWait = std::chrono::milliseconds(50);
     Module1 table;
-    test::FakeButtons buttons;
-    EXPECT_EQ(LoadSlotsAtStartup(table, buttons, settings.path(), options).kind(),
-              ErrorKind::InUse);
+    EXPECT_EQ(LoadSlotsAtStartup(table, settings.path(), options).kind(), ErrorKind::InUse);
     EXPECT_EQ(test::EntryNames(settings.folder().text()),
               (std::vector<std::u16string>{u"設定.txt.lock", u"設定.txt.saving"}));
 }
@@ -398,20 +387,19 @@ TEST(SharedFile, ALoadThatFindsNoFileDuringAnotherPanelsSaveReadsTheSavedFile) {
     test::SettingsFolder settings;
     settings.Write(NumberedFile());
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
     std::optional<Result<platform::FileLock>> held(
         platform::FileLock::Acquire(settings.path(), std::chrono::milliseconds(0)));
     ASSERT_TRUE(held->ok() && held->value().held());
     settings.Remove();
     Status loaded = Status::Ok();
-    std::thread load([&] { loaded = LoadSlots(table, buttons, settings.path()); });
+    std::thread load([&] { loaded = LoadSlots(table, settings.path()); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the load finds no file
     settings.Write(kEdited);
     held.reset();
     load.join();
     EXPECT_EQ(loaded.kind(), ErrorKind::None);
-    EXPECT_EQ(buttons.Caption(2), u"edited");
+    EXPECT_EQ(test::Shown(table, 2), u"edited");
 }
 
 // A file that appears while the panel creates it (another panel's first start, or a save
@@ -420,12 +408,11 @@ TEST(SharedFile, AFileThatAppearsWhileTheFirstStartCreatesOneIsReadNotReplaced) 
     test::SettingsFolder settings;
     settings.Remove();
     Module1 table;
-    test::FakeButtons buttons;
     StoreOptions options;
     options.beforeReplace = [&] { settings.Write(kEdited); };
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, settings.path(), options).ok());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, settings.path(), options).ok());
     EXPECT_EQ(settings.Bytes(), kEdited);
-    EXPECT_EQ(buttons.Caption(2), u"edited");
+    EXPECT_EQ(test::Shown(table, 2), u"edited");
 }
 
 TEST_F(SwappedPanel, AFileThatAppearsWhileASaveWritesItAnewIsMergedNotReplaced) {
@@ -436,7 +423,7 @@ TEST_F(SwappedPanel, AFileThatAppearsWhileASaveWritesItAnewIsMergedNotReplaced) 
             settings.Write(kEdited);
         }
     };
-    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    ASSERT_TRUE(SaveSlots(table, options).ok());
     EXPECT_EQ(settings.Bytes(), SwappedIn(kEdited));
 }
 
@@ -448,14 +435,13 @@ TEST(SharedFile, ALastRecordWithoutALineEndStaysSo) {
         test::SettingsFolder settings;
         settings.Write(NumberedUpTo(39) + last);
         Module1 table;
-        test::FakeButtons buttons;
-        ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+        ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
         EXPECT_EQ(table.ShownPath[39], u"p39");
-        SwapSlots(table, buttons, 0, 1);
-        ASSERT_TRUE(SaveSlots(table, buttons).ok());
+        SwapSlots(table, 0, 1);
+        ASSERT_TRUE(SaveSlots(table).ok());
         EXPECT_EQ(settings.Bytes(), SwappedIn(NumberedUpTo(39) + last));
-        SwapSlots(table, buttons, 38, 39);
-        ASSERT_TRUE(SaveSlots(table, buttons).ok());
+        SwapSlots(table, 38, 39);
+        ASSERT_TRUE(SaveSlots(table).ok());
         EXPECT_EQ(settings.Bytes(), SwappedIn(NumberedUpTo(38)) + Record("38", "c39", "p39") +
                                         Record("39", "c38", "p38", ""));
     }
@@ -467,11 +453,10 @@ TEST(SharedFile, ARecordWhoseQuotationMarkNeverClosesEndsWithItsLine) {
     test::SettingsFolder settings;
     settings.Write(NumberedUpTo(20) + "\"20\",\"c20\",\"p20\n");
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
     EXPECT_EQ(table.ShownPath[20], u"p20");
-    SwapSlots(table, buttons, 20, 21);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    SwapSlots(table, 20, 21);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes(),
               NumberedUpTo(20) + Record("20", "", "", "\n") + Record("21", "c20", "p20", "\n"));
 }

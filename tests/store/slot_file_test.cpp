@@ -28,11 +28,10 @@ protected:
     Result<SettingsRecords> Read(const ReadLimits& limits = {}) const {
         return ReadSettingsFile(settings.path(), limits, false);
     }
-    void Load() { ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok()); }
+    void Load() { ASSERT_TRUE(LoadSlots(table, settings.path()).ok()); }
 
     test::SettingsFolder settings;
     Module1 table;
-    test::FakeButtons buttons;
 };
 
 std::u16string Numeral(int i) {
@@ -57,20 +56,20 @@ TEST_F(SlotFile, ReadsTheFortyRecordsInOrder) {
 TEST_F(SlotFile, RecordsAfterTheFortiethAreNotRead) {
     settings.Write(test::NumberedFile() + Record("0", "extra", "x") + "junk\r\n");
     Load();
-    EXPECT_EQ(buttons.Caption(0), u"c0");
-    EXPECT_EQ(buttons.Caption(39), u"c39");
+    EXPECT_EQ(test::Shown(table, 0), u"c0");
+    EXPECT_EQ(test::Shown(table, 39), u"c39");
 }
 
 // A short file names only the slots of its records; a record of fewer than three fields
 // has empty ones.
 TEST_F(SlotFile, ASlotThatNoRecordOfAShortFileNamesIsEmpty) {
     settings.Write(Record("7", "a", "b") + "\"8\",\"only caption\"");
-    buttons.SetCaption(5, u"old");
+    test::Show(table, 5, u"old");
     Load();
-    EXPECT_EQ(buttons.Caption(7), u"a");
-    EXPECT_EQ(buttons.Caption(8), u"only caption");
+    EXPECT_EQ(test::Shown(table, 7), u"a");
+    EXPECT_EQ(test::Shown(table, 8), u"only caption");
     EXPECT_EQ(table.ShownPath[8], u"");
-    EXPECT_EQ(buttons.Caption(5), u"");
+    EXPECT_EQ(test::Shown(table, 5), u"");
     EXPECT_EQ(table.SlotRecord[8], 1);
     EXPECT_EQ(table.SlotRecord[5], -1);
     EXPECT_EQ(table.RecordsRead, 2);
@@ -79,10 +78,10 @@ TEST_F(SlotFile, ASlotThatNoRecordOfAShortFileNamesIsEmpty) {
 TEST_F(SlotFile, AnEmptyFileOrOneOfBlankLinesNamesNoSlot) {
     for (const std::string& empty : {std::string(), std::string(" \r\n\t\n\r\n")}) {
         settings.Write(empty);
-        buttons.SetCaption(12, u"old");
+        test::Show(table, 12, u"old");
         Load();
         EXPECT_EQ(table.RecordsRead, 0);
-        EXPECT_EQ(buttons.captions, test::FakeButtons().captions);
+        EXPECT_EQ(table.ShownCaption, SlotTexts{});
     }
 }
 
@@ -90,7 +89,7 @@ TEST_F(SlotFile, JapaneseTextsAreReadFromCodePage932) {
     settings.Write(
         Record("0", "\x95\xF1\x8D\x90\x87\x40\x81\x60", "C:\\\x8F\x91\x97\xDE\\\xFB\xFC.xls"));
     Load();
-    EXPECT_EQ(buttons.Caption(0), u"報告①～");
+    EXPECT_EQ(test::Shown(table, 0), u"報告①～");
     EXPECT_EQ(table.ShownPath[0], u"C:\\書類\\髙.xls");
 }
 
@@ -154,8 +153,8 @@ TEST_F(SlotFile, BytesThatAreNotCodePage932SurviveAReadAndASwap) {
     const std::string odd1 = Record("1", "\x82", "a\x85\x40");
     settings.Write(odd0 + odd1 + test::NumberedFile().substr(test::NumberedFile().find("\"2\"")));
     Load();
-    SwapSlots(table, buttons, 0, 1);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    SwapSlots(table, 0, 1);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes().substr(0, odd0.size() + odd1.size()),
               Record("0", "\x82", "a\x85\x40") + Record("1", "\x81\x20\xFF", "\x80\xA0\xFD"));
 }
@@ -249,11 +248,11 @@ TEST_P(MarkedFile, IsSavedBackInItsEncodingWithItsMark) {
     WriteMarked(RecordsText());
     const std::string before = settings.Bytes();
 
-    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(LoadSlots(table, table.SettingsPath).ok());
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_EQ(settings.Bytes(), before);
-    SwapSlots(table, buttons, 0, 1);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    SwapSlots(table, 0, 1);
+    ASSERT_TRUE(SaveSlots(table).ok());
     std::u16string swapped = RecordsText();
     swapped.replace(0, swapped.find(u"\"2\""),
                     u"\"0\",\"c1\",\"p1\"\r\n\"1\",\"報告①～\",\"C:\\書類\\髙.xls\"\r\n");
@@ -264,10 +263,10 @@ TEST_P(MarkedFile, IsSavedBackInItsEncodingWithItsMark) {
 TEST_P(MarkedFile, ACharacterCodePage932LacksMovesWithItsSlot) {
     WriteMarked(RecordsText(u"café"));
 
-    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
-    EXPECT_EQ(buttons.Caption(5), u"café");
-    SwapSlots(table, buttons, 5, 6);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(LoadSlots(table, table.SettingsPath).ok());
+    EXPECT_EQ(test::Shown(table, 5), u"café");
+    SwapSlots(table, 5, 6);
+    ASSERT_TRUE(SaveSlots(table).ok());
     std::u16string swapped = RecordsText(u"café");
     const std::u16string five = u"\"5\",\"café\",\"p5\"\r\n\"6\",\"c6\",\"p6\"\r\n";
     swapped.replace(swapped.find(five), five.size(),
@@ -306,15 +305,15 @@ TEST_P(MalformedSequence, ReadsAsAReplacementCharacterThatNoSaveWrites) {
                               GetParam().caption + GetParam().encode(text.substr(marker + 2));
     settings.Write(bytes);
 
-    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
-    EXPECT_EQ(buttons.Caption(5), u"a\uFFFDb");
-    EXPECT_EQ(buttons.Caption(6), u"c6");
-    SwapSlots(table, buttons, 5, 6);
-    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::CannotStore);
+    ASSERT_TRUE(LoadSlots(table, table.SettingsPath).ok());
+    EXPECT_EQ(test::Shown(table, 5), u"a\uFFFDb");
+    EXPECT_EQ(test::Shown(table, 6), u"c6");
+    SwapSlots(table, 5, 6);
+    EXPECT_EQ(SaveSlots(table).kind(), ErrorKind::CannotStore);
     EXPECT_EQ(settings.Bytes(), bytes);
-    ASSERT_TRUE(LoadSlots(table, buttons, table.SettingsPath).ok());
-    SwapSlots(table, buttons, 0, 1);
-    ASSERT_TRUE(SaveSlots(table, buttons).ok());
+    ASSERT_TRUE(LoadSlots(table, table.SettingsPath).ok());
+    SwapSlots(table, 0, 1);
+    ASSERT_TRUE(SaveSlots(table).ok());
     EXPECT_NE(settings.Bytes(), bytes);
     EXPECT_NE(settings.Bytes().find(GetParam().caption), std::string::npos);
 }
@@ -360,14 +359,13 @@ TEST_P(FileOverTheLimits, IsNotReadAsSettingsAndNothingOverwritesIt) {
     const Status status = Read().status();
     ASSERT_EQ(status.kind(), ErrorKind::TooLarge);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
-    buttons.captions.fill(u"shown");
-    EXPECT_EQ(LoadSlots(table, buttons, table.SettingsPath).kind(), ErrorKind::TooLarge);
-    EXPECT_EQ(buttons.Caption(0), u"shown");
-    EXPECT_TRUE(SaveSlots(table, buttons).ok()) << "nothing changed, nothing to save";
-    SwapSlots(table, buttons, 1, 2);
-    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::TooLarge);
-    const Status dropped =
-        RegisterDroppedFile(table, buttons, 0, test::FakeDrop(true, {u"new.txt"}));
+    table.ShownCaption.fill(u"shown");
+    EXPECT_EQ(LoadSlots(table, table.SettingsPath).kind(), ErrorKind::TooLarge);
+    EXPECT_EQ(test::Shown(table, 0), u"shown");
+    EXPECT_TRUE(SaveSlots(table).ok()) << "nothing changed, nothing to save";
+    SwapSlots(table, 1, 2);
+    EXPECT_EQ(SaveSlots(table).kind(), ErrorKind::TooLarge);
+    const Status dropped = RegisterDroppedFile(table, 0, test::FakeDrop(true, {u"new.txt"}));
     EXPECT_EQ(dropped.kind(), ErrorKind::TooLarge);
     EXPECT_TRUE(settings.Bytes() == GetParam().bytes) << "the file was overwritten";
 }
@@ -415,7 +413,7 @@ TEST_P(UnwritableText, IsRefusedAndTheFileKeepsItsBytes) {
     Load();
     table.ShownCaption[9] = GetParam().caption;
     table.ChangedInPanel[9] = true;
-    const Status status = SaveSlots(table, buttons);
+    const Status status = SaveSlots(table);
     ASSERT_EQ(status.kind(), ErrorKind::CannotStore);
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_NE(status.message().find(GetParam().caption), std::u16string::npos);
@@ -432,10 +430,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SlotFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     settings.Write(test::NumberedFile());
     Load();
-    SwapSlots(table, buttons, 0, 1);
+    SwapSlots(table, 0, 1);
     table.SettingsPath =
         settings.folder().Child(u"無いフォルダー") + platform::PathSeparator() + u"設定.txt";
-    const Status status = SaveSlots(table, buttons);
+    const Status status = SaveSlots(table);
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(table.SettingsPath), std::u16string::npos);
     EXPECT_EQ(settings.Bytes(), test::NumberedFile());

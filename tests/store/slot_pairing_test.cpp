@@ -223,32 +223,32 @@ protected:
         const auto a = static_cast<std::int16_t>(step.a);
         switch (step.what) {
             case Do::Swap:
-                SwapSlots(table, buttons, a, static_cast<std::int16_t>(step.b));
+                SwapSlots(table, a, static_cast<std::int16_t>(step.b));
                 break;
             case Do::Clear:
-                ClearSlot(table, buttons, a);
+                ClearSlot(table, a);
                 break;
             case Do::Drop:
-                ASSERT_TRUE(RegisterDroppedFile(table, buttons, a,
-                                                test::FakeDrop(true, {WithSeparators(step.path)}))
-                                .ok());
+                ASSERT_TRUE(
+                    RegisterDroppedFile(table, a, test::FakeDrop(true, {WithSeparators(step.path)}))
+                        .ok());
                 break;
             case Do::Save:
-                ASSERT_TRUE(SaveSlots(table, buttons).ok());
+                ASSERT_TRUE(SaveSlots(table).ok());
                 break;
             case Do::SaveAsked:
-                ASSERT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::Conflict);
-                ASSERT_TRUE(AnswerConflict(table, buttons, step.answer).ok());
+                ASSERT_EQ(SaveSlots(table).kind(), ErrorKind::Conflict);
+                ASSERT_TRUE(AnswerConflict(table, step.answer).ok());
                 break;
             case Do::DropAsked:
-                ASSERT_EQ(RegisterDroppedFile(table, buttons, a,
-                                              test::FakeDrop(true, {WithSeparators(step.path)}))
-                              .kind(),
-                          ErrorKind::Conflict);
-                ASSERT_TRUE(AnswerConflict(table, buttons, step.answer).ok());
+                ASSERT_EQ(
+                    RegisterDroppedFile(table, a, test::FakeDrop(true, {WithSeparators(step.path)}))
+                        .kind(),
+                    ErrorKind::Conflict);
+                ASSERT_TRUE(AnswerConflict(table, step.answer).ok());
                 break;
             case Do::Load:
-                ASSERT_TRUE(LoadSlots(table, buttons, SettingsFile()).ok());
+                ASSERT_TRUE(LoadSlots(table, SettingsFile()).ok());
                 break;
             case Do::FileHolds:
                 ASSERT_EQ(ReadBytes(SettingsFile()), FileBytes(step.records));
@@ -261,7 +261,6 @@ protected:
 
     test::TempFolder folder;
     Module1 table;
-    test::FakeButtons buttons;
 };
 
 // The file expected after the last save: the records given, raw lines in their place, the tail.
@@ -279,20 +278,20 @@ std::string ExpectedBytes(const PairingCase& row) {
 TEST_P(SlotPairing, TheFileAfterTheGesturesHoldsWhatTheUserAndOtherProgramsPutThere) {
     const PairingCase& row = GetParam();
     WriteBytes(SettingsFile(), FileBytes(row.before) + row.tail);
-    ASSERT_TRUE(LoadSlots(table, buttons, SettingsFile()).ok());
+    ASSERT_TRUE(LoadSlots(table, SettingsFile()).ok());
     for (std::size_t i = 0; i < row.steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         ASSERT_NO_FATAL_FAILURE(Run(row.steps[i]));
     }
     EXPECT_EQ(ReadBytes(SettingsFile()), ExpectedBytes(row));
-    test::FakeButtons expected;
+    Module1 expected;
     for (const Rec& r : row.after) {
-        expected.SetCaption(r.slot, r.caption);
+        test::Show(expected, r.slot, r.caption);
     }
     for (const RawLine& raw : row.rawAfter) {
-        expected.SetCaption(raw.line, raw.caption);
+        test::Show(expected, raw.line, raw.caption);
     }
-    EXPECT_EQ(buttons.captions, expected.captions) << "the panel shows what it wrote";
+    EXPECT_EQ(table.ShownCaption, expected.ShownCaption) << "the panel shows what it wrote";
 }
 
 const PairingCase kCases[] = {

@@ -46,12 +46,11 @@ bool Nothing() {
 // Loads the file, swaps slots 0 and 1 and saves.
 Status SwapAndSave(const std::u16string& file) {
     Module1 table;
-    test::FakeButtons buttons;
-    if (Status loaded = LoadSlots(table, buttons, file); !loaded) {
+    if (Status loaded = LoadSlots(table, file); !loaded) {
         return loaded;
     }
-    SwapSlots(table, buttons, 0, 1);
-    return SaveSlots(table, buttons);
+    SwapSlots(table, 0, 1);
+    return SaveSlots(table);
 }
 
 // NumberedFile with records 0 and 1 exchanged, as SwapAndSave writes it.
@@ -78,11 +77,11 @@ TEST(StorePosix, AnUnreadableFileIsReportedWithTheReasonAndTheButtonsKeepTheirCa
         CheckInChild([] { return BecomeNobody(); },
                      [&] {
                          Module1 table;
-                         test::FakeButtons buttons(u"shown");
-                         const Status status = LoadSlots(table, buttons, file);
+                         test::ShowEverywhere(table, u"shown");
+                         const Status status = LoadSlots(table, file);
                          return status.kind() == ErrorKind::Denied &&
                                 status.message().find(file) != std::u16string::npos &&
-                                buttons.captions == test::FakeButtons(u"shown").captions;
+                                table.ShownCaption == test::Every(u"shown");
                      });
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
@@ -119,17 +118,16 @@ TEST(StorePosix, AReadOnlyFileIsSavedWithNothingChangedAndRefusesAChange) {
     WriteBytes(file, test::NumberedFile());
     ::chmod(platform::NativePath(file).c_str(), 0444);
     ::chmod(folder.path().c_str(), 0555);
-    const int result = CheckInChild(
-        [] { return BecomeNobody(); },
-        [&] {
-            Module1 table;
-            test::FakeButtons buttons;
-            if (!LoadSlots(table, buttons, file).ok() || !SaveSlots(table, buttons).ok()) {
-                return false;
-            }
-            SwapSlots(table, buttons, 0, 1);
-            return !SaveSlots(table, buttons).ok();
-        });
+    const int result =
+        CheckInChild([] { return BecomeNobody(); },
+                     [&] {
+                         Module1 table;
+                         if (!LoadSlots(table, file).ok() || !SaveSlots(table).ok()) {
+                             return false;
+                         }
+                         SwapSlots(table, 0, 1);
+                         return !SaveSlots(table).ok();
+                     });
     ::chmod(folder.path().c_str(), 0755);
     if (result == kCannotPrepare) {
         GTEST_SKIP() << "cannot become an unprivileged user here";
@@ -178,22 +176,22 @@ TEST_P(NotARegularFile, IsRefusedAtOnceByEveryOperationAndStaysAsItWas) {
     const struct stat before = StatOf(file);
     const int result = CheckInChild(Nothing, [&] {
         Module1 table;
-        test::FakeButtons buttons(u"shown");
-        const Status startup = LoadSlotsAtStartup(table, buttons, file);
-        const Status load = LoadSlots(table, buttons, file);
-        if (!SaveSlots(table, buttons).ok()) {
+        test::ShowEverywhere(table, u"shown");
+        const Status startup = LoadSlotsAtStartup(table, file);
+        const Status load = LoadSlots(table, file);
+        if (!SaveSlots(table).ok()) {
             return false;  // nothing changed: nothing to save, and nothing looked at
         }
-        SwapSlots(table, buttons, 1, 2);
-        const Status save = SaveSlots(table, buttons);
-        const Status drop =
-            RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"new.txt"}));
+        SwapSlots(table, 1, 2);
+        const Status save = SaveSlots(table);
+        const Status drop = RegisterDroppedFile(table, 3, test::FakeDrop(true, {u"new.txt"}));
         for (const Status* status : {&startup, &load, &save, &drop}) {
             if (status->kind() != ErrorKind::NotAFile) {
                 return false;
             }
         }
-        return load.message().find(file) != std::u16string::npos && buttons.Caption(0) == u"shown";
+        return load.message().find(file) != std::u16string::npos &&
+               test::Shown(table, 0) == u"shown";
     });
     EXPECT_EQ(result, kAsExpected) << "-1: the operation hung";
     const struct stat after = StatOf(file);
@@ -247,11 +245,11 @@ TEST_F(LinkedSettings, ASaveReplacesTheTargetAndKeepsTheLink) {
 
 TEST_F(LinkedSettings, ADanglingLinkIsReportedAtStartUpAndNoFileTakesItsPlace) {
     Module1 table;
-    test::FakeButtons buttons(u"shown");
-    const Status status = LoadSlotsAtStartup(table, buttons, link);
+    test::ShowEverywhere(table, u"shown");
+    const Status status = LoadSlotsAtStartup(table, link);
     ASSERT_EQ(status.kind(), ErrorKind::DanglingLink);
     EXPECT_NE(status.message().find(link), std::u16string::npos);
-    EXPECT_EQ(buttons.Caption(0), u"shown");
+    EXPECT_EQ(test::Shown(table, 0), u"shown");
     EXPECT_TRUE(LinkIntact());
     EXPECT_TRUE(EntryNames(data).empty());
 }
@@ -259,12 +257,11 @@ TEST_F(LinkedSettings, ADanglingLinkIsReportedAtStartUpAndNoFileTakesItsPlace) {
 TEST_F(LinkedSettings, ASaveAfterTheTargetVanishedCreatesNothing) {
     WriteBytes(target, test::NumberedFile());
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlots(table, buttons, link).ok());
+    ASSERT_TRUE(LoadSlots(table, link).ok());
     fs::remove(platform::NativePath(target));
-    SwapSlots(table, buttons, 0, 1);
-    EXPECT_EQ(SaveSlots(table, buttons).kind(), ErrorKind::DanglingLink);
-    EXPECT_EQ(RegisterDroppedFile(table, buttons, 3, test::FakeDrop(true, {u"new.txt"})).kind(),
+    SwapSlots(table, 0, 1);
+    EXPECT_EQ(SaveSlots(table).kind(), ErrorKind::DanglingLink);
+    EXPECT_EQ(RegisterDroppedFile(table, 3, test::FakeDrop(true, {u"new.txt"})).kind(),
               ErrorKind::DanglingLink);
     EXPECT_TRUE(LinkIntact());
     EXPECT_TRUE(EntryNames(data).empty());
@@ -331,11 +328,10 @@ TEST(StorePosix, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextStart) {
     ASSERT_EQ(EntryNames(folder.text()).size(), 4u)
         << "the file, the killed save's temporary, the panels' lock and lock file";
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, file).ok());
     EXPECT_EQ(EntryNames(folder.text()),
               (std::vector<std::u16string>{u"設定.txt", u"設定.txt.lock"}));
-    EXPECT_EQ(buttons.Caption(1), u"c1");
+    EXPECT_EQ(test::Shown(table, 1), u"c1");
 }
 
 }  // namespace

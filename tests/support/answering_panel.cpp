@@ -39,23 +39,23 @@ AnsweringPanel::AnsweringPanel(std::u16string settings, Answering answering, uns
 }
 
 Status AnsweringPanel::Load() {
-    return LoadSlots(table_, buttons_, settings_, options_);
+    return LoadSlots(table_, settings_, options_);
 }
 
 void AnsweringPanel::Swap(int one, int other) {
-    SwapSlots(table_, buttons_, static_cast<std::int16_t>(one), static_cast<std::int16_t>(other));
+    SwapSlots(table_, static_cast<std::int16_t>(one), static_cast<std::int16_t>(other));
 }
 
 void AnsweringPanel::Clear(int slot) {
     TakeOut(Shows(slot));
-    ClearSlot(table_, buttons_, static_cast<std::int16_t>(slot));
+    ClearSlot(table_, static_cast<std::int16_t>(slot));
 }
 
 Status AnsweringPanel::Drop(int slot, const SlotRecord& record) {
     const SlotRecord replaced = Shows(slot);
     const FakeDrop drop(true, {record.path});
-    const Status written = Answered(
-        RegisterDroppedFile(table_, buttons_, static_cast<std::int16_t>(slot), drop, options_));
+    const Status written =
+        Answered(RegisterDroppedFile(table_, static_cast<std::int16_t>(slot), drop, options_));
     if (written) {
         TakeOut(replaced);
         // 読み直す gave the drop up with the other changes to its slots.
@@ -67,7 +67,7 @@ Status AnsweringPanel::Drop(int slot, const SlotRecord& record) {
 }
 
 Status AnsweringPanel::Save() {
-    return Answered(SaveSlots(table_, buttons_, options_));
+    return Answered(SaveSlots(table_, options_));
 }
 
 const SlotRecord& AnsweringPanel::Shows(int slot) const {
@@ -78,8 +78,7 @@ const SlotRecord& AnsweringPanel::Shows(int slot) const {
 
 int AnsweringPanel::DoubledInFile() const {
     Module1 reader;
-    FakeButtons buttons;
-    if (!LoadSlots(reader, buttons, settings_, options_).ok()) {
+    if (!LoadSlots(reader, settings_, options_).ok()) {
         return 0;
     }
     return DoubledRecords(reader);
@@ -93,9 +92,8 @@ Status AnsweringPanel::Answered(Status written) {
         if (overwrite) {
             NoteOverwritten();
         }
-        written = AnswerConflict(table_, buttons_,
-                                 overwrite ? ConflictAnswer::Overwrite : ConflictAnswer::Reread,
-                                 options_);
+        written = AnswerConflict(
+            table_, overwrite ? ConflictAnswer::Overwrite : ConflictAnswer::Reread, options_);
     }
     return written;
 }

@@ -52,7 +52,6 @@ private:
     Answering answering_;
     std::mt19937 random_;
     Module1 table_;
-    FakeButtons buttons_;
     StoreOptions options_;
     mutable SlotRecord shown_;
     int asked_ = 0;

@@ -69,7 +69,6 @@ private:
     void PasteAsked(std::int16_t index);
 
     // panel::View
-    std::u16string Command1Caption(int index) const override;
     void SetCommand1Caption(int index, const std::u16string& caption) override;
     void SetCommand1Description(int index, const std::u16string& description) override;
     void SetCommand1ToolTip(int index, const std::u16string& toolTip) override;

@@ -12,18 +12,8 @@
 
 namespace brennik {
 
-std::u16string Form1::Command1Caption(int index) const {
-    return Command1(index)->text().toStdU16String();
-}
-
-// Every opening click sets all forty captions again: what is unchanged is left alone, so
-// that no repaint and no message to assistive technologies is made for it.
 void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
-    SlotButton* const button = Command1(index);
-    const QString text = QString::fromStdU16String(caption);
-    if (button->text() != text) {
-        button->setText(text);
-    }
+    Command1(index)->setText(QString::fromStdU16String(caption));
 }
 
 void Form1::SetCommand1Description(int index, const std::u16string& description) {

@@ -89,14 +89,13 @@ bool Form1::Start(int show) {
     dpi_ = WindowDpi(window_);
     fonts_ = PanelFonts(dpi_);
     CentreIn(area);
-    // The load step before the controls: each slot button is made with the caption it
-    // reads, rather than made empty and given its text again.
-    behaviour_.Form_Load();
-    behaviour_.FollowSettingsFile(*this);
+    // The controls before the load step, which tells them what the slots show.
     if (!CreateControls()) {
         DestroyWindow(window_);
         return false;
     }
+    behaviour_.Form_Load();
+    behaviour_.FollowSettingsFile(*this);
     lastFocus_ = Command1(0);
     // The controls' texts for screen readers and the drop target come with the first
     // message the window takes, once it shows.

@@ -41,11 +41,10 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Start-up: the window is created hidden, the load step runs, the controls are made
-    // with the captions it read, then the window shows centred on the screen with the focus
-    // on slot button 0 (the controls' accessible texts and its drop target come with the
-    // first message it takes, which needs COM and OLE on the thread by then). False when
-    // Windows could not make the window.
+    // Start-up: the window is created hidden with its controls, the load step runs, then the
+    // window shows centred on the screen with the focus on slot button 0 (the controls'
+    // accessible texts and its drop target come with the first message it takes, which needs
+    // COM and OLE on the thread by then). False when Windows could not make the window.
     bool Start(int show = SW_SHOWNORMAL);
 
     // The window, nullptr before the start and once it has gone.
@@ -81,7 +80,6 @@ public:
     void SettingsNoticed();
 
     // panel::View
-    std::u16string Command1Caption(int index) const override;
     void SetCommand1Caption(int index, const std::u16string& caption) override;
     void SetCommand1Description(int index, const std::u16string& description) override;
     void SetCommand1ToolTip(int index, const std::u16string& toolTip) override;
@@ -119,7 +117,6 @@ private:
     bool CreateControls();
     void DescribeControls();
     void DescribeControl(std::size_t position);
-    std::u16string_view CaptionAtStart(const panel::ControlLayout& control) const;
     void RegisterDropTarget();
     void RevokeDropTarget();
     void LayOut(int dpi);
@@ -167,9 +164,10 @@ private:
     panel::Form1Behaviour behaviour_;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
-    // The captions and descriptions the load step gives the slot buttons before they are made.
-    std::array<std::u16string, kSlotCount> loadedCaptions_{};
-    std::array<std::u16string, kSlotCount> loadedDescriptions_{};
+    // What each slot button's description for screen readers says; told to them from the
+    // first message the window takes (see Start), as it changes from then on.
+    std::array<std::u16string, kSlotCount> slotDescriptions_{};
+    bool described_ = false;
     // What each slot button's tooltip says (empty: none).
     std::array<std::u16string, kSlotCount> slotToolTips_{};
     HWND toolTips_ = nullptr;

@@ -49,7 +49,7 @@ bool Form1::CreateControls() {
         const ControlClass controlClass = ClassFor(control);
         const DWORD style =
             WS_CHILD | WS_VISIBLE | controlClass.style | (control.takesFocus ? WS_TABSTOP : 0);
-        const std::wstring caption = platform::ToWide(CaptionAtStart(control));
+        const std::wstring caption = platform::ToWide(control.caption);
         const auto id = static_cast<INT_PTR>(kFirstControlId + static_cast<int>(i));
         const RECT area = PixelRect(control.rect, dpi_);
         controls_[i] = CreateWindowExW(0, controlClass.name, caption.c_str(), style, area.left,
@@ -72,17 +72,10 @@ bool Form1::CreateControls() {
     return true;
 }
 
-// A slot button's caption is the one the load step read; the others' are the table's.
-std::u16string_view Form1::CaptionAtStart(const panel::ControlLayout& control) const {
-    if (control.kind == panel::ControlKind::SlotButton) {
-        return loadedCaptions_.at(static_cast<std::size_t>(control.index));
-    }
-    return control.caption;
-}
-
 // What a screen reader is told where the caption does not say it: the bottom band's names
 // and descriptions, and each slot's column and row (and "空き" while it is empty).
 void Form1::DescribeControls() {
+    described_ = true;
     for (std::size_t i = 0; i < kControlCount; ++i) {
         DescribeControl(i);
     }
@@ -98,7 +91,7 @@ void Form1::DescribeControl(std::size_t position) {
     }
     if (control.kind == panel::ControlKind::SlotButton) {
         accessible_.SetDescription(controls_[position],
-                                   loadedDescriptions_.at(static_cast<std::size_t>(control.index)));
+                                   slotDescriptions_.at(static_cast<std::size_t>(control.index)));
     }
 }
 

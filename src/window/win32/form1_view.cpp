@@ -6,41 +6,25 @@
 namespace brennik::win32 {
 namespace {
 
-std::u16string TextOf(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-    return platform::FromWide(text);
-}
-
 void SetTextOf(HWND control, const std::u16string& text) {
     SetWindowTextW(control, platform::ToWide(text).c_str());
 }
 
 }  // namespace
 
-// Before the controls are made (the load step) the captions are kept for them.
-std::u16string Form1::Command1Caption(int index) const {
-    const HWND button = Command1(index);
-    return button != nullptr ? TextOf(button) : loadedCaptions_.at(static_cast<std::size_t>(index));
-}
-
+// Once the window has gone (closed from its frame) nothing shows any more.
 void Form1::SetCommand1Caption(int index, const std::u16string& caption) {
-    const HWND button = Command1(index);
-    if (button == nullptr) {
-        loadedCaptions_.at(static_cast<std::size_t>(index)) = caption;
-        return;
+    if (const HWND button = Command1(index)) {
+        SetTextOf(button, caption);
     }
-    SetTextOf(button, caption);
 }
 
 void Form1::SetCommand1Description(int index, const std::u16string& description) {
+    slotDescriptions_.at(static_cast<std::size_t>(index)) = description;
     const HWND button = Command1(index);
-    if (button == nullptr) {
-        loadedDescriptions_.at(static_cast<std::size_t>(index)) = description;
-        return;
+    if (described_ && button != nullptr) {
+        accessible_.SetDescription(button, description);
     }
-    accessible_.SetDescription(button, description);
 }
 
 void Form1::SetCommand1ToolTip(int index, const std::u16string& toolTip) {

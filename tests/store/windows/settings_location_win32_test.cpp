@@ -220,8 +220,7 @@ TEST(UserSettingsFolderWin32, TheFirstStartMakesTheFolderAndTheFile) {
     const ScopedVariable appData(L"APPDATA", (root.path() / u"Roaming").wstring());
     const std::u16string file = SettingsPathIn(platform::UserSettingsFolder());
     Module1 table;
-    test::FakeButtons buttons;
-    ASSERT_TRUE(LoadSlotsAtStartup(table, buttons, file).ok());
+    ASSERT_TRUE(LoadSlotsAtStartup(table, file).ok());
     EXPECT_EQ(ReadBytes(file), test::FileOf({}, {}));
 }
 

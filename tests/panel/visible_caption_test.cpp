@@ -1,13 +1,13 @@
 // How a slot button shows a caption that holds control characters: each as U+FFFD, the rest
 // as it stands.
-#include "store/visible_caption.h"
+#include "panel/visible_caption.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-namespace brennik {
+namespace brennik::panel {
 namespace {
 
 struct VisibleCase {
@@ -38,4 +38,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<VisibleCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace brennik
+}  // namespace brennik::panel

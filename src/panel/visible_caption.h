@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace brennik {
+namespace brennik::panel {
 
 // The caption as a slot button shows it: each control character (below a blank but tab,
 // DEL, and U+0080 to U+009F) as U+FFFD, the mark every font draws for a character it
@@ -11,4 +11,4 @@ namespace brennik {
 // file held it.
 std::u16string VisibleCaption(std::u16string_view caption);
 
-}  // namespace brennik
+}  // namespace brennik::panel

@@ -1,6 +1,6 @@
-#include "store/visible_caption.h"
+#include "panel/visible_caption.h"
 
-namespace brennik {
+namespace brennik::panel {
 namespace {
 
 bool IsControl(char16_t c) {
@@ -19,4 +19,4 @@ std::u16string VisibleCaption(std::u16string_view caption) {
     return visible;
 }
 
-}  // namespace brennik
+}  // namespace brennik::panel
