@@ -23,6 +23,9 @@ struct ReplaceCheck {
     std::optional<FileIdentity> expected;
     bool createOnly = false;
     std::function<bool(const std::u16string& old)> oldAsRead;
+    // Called after the last look at the file's identity, just before the new file is put in
+    // its place: the seam where a test changes the file at that moment.
+    std::function<void()> beforeRename;
 };
 
 // Replaces the contents of the file at path with bytes, safely: the bytes go to a

@@ -59,6 +59,7 @@ Result<PlannedFile> UpdateSettingsFile(const std::u16string& path, int knownReco
             options.beforeReplace();
         }
         platform::ReplaceCheck check;
+        check.beforeRename = options.beforeRename;
         if (found) {
             check.expected = found.value().identity;
             check.oldAsRead = [&found](const std::u16string& old) {

@@ -28,6 +28,10 @@ struct StoreOptions {
     // it (and before the start-up creates a missing file): the seam where a test changes
     // the file in between.
     std::function<void()> beforeReplace;
+    // Called after the last look at the file's identity, just before the new file takes its
+    // place (platform::ReplaceCheck::beforeRename): where a test rewrites the file unseen by
+    // its identity, as on a file system with coarse times.
+    std::function<void()> beforeRename;
 };
 
 }  // namespace brennik

@@ -200,6 +200,66 @@ INSTANTIATE_TEST_SUITE_P(
                       Unstorable{"longer_than_a_field", std::u16string(32760, u'a') + u".txt"}),
     [](const ::testing::TestParamInfo<Unstorable>& row) { return std::string(row.param.name); });
 
+// A drop that the write refuses (kind CannotStore), though the path passed the check against
+// the encoding the panel read: the slot shows and holds what it did before, changed or not,
+// and the file keeps its bytes.
+struct RefusedWrite {
+    const char* name;
+    std::string read;     // the file as the panel reads it
+    std::string written;  // the file as the drop finds it
+    std::int16_t slot;
+    std::u16string fileName;
+    bool swapped;  // the slot swapped with slot 20 before, not saved yet
+};
+
+void PrintTo(const RefusedWrite& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// NumberedFile with slot 7's record naming slot 6: a record for slot 7 would push the last of
+// the 40 out of the records read.
+std::string WithoutSeven() {
+    std::string bytes = test::NumberedFile();
+    const std::string seven = Record("7", "c7", "p7");
+    return bytes.replace(bytes.find(seven), seven.size(), Record("6", "twin", "t"));
+}
+
+class RefusedDrop : public RegisterDroppedFileTest,
+                    public ::testing::WithParamInterface<RefusedWrite> {};
+
+TEST_P(RefusedDrop, LeavesTheSlotAsItWasAndTheFileAsItIs) {
+    const RefusedWrite& row = GetParam();
+    settings.Write(row.read);
+    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    if (row.swapped) {
+        SwapSlots(table, buttons, row.slot, 20);
+    }
+    const Module1 before = table;
+    const std::u16string shown = buttons.Caption(row.slot);
+    settings.Write(row.written);
+    ASSERT_EQ(Drop(row.slot, {PathOf(row.fileName)}).kind(), ErrorKind::CannotStore);
+    const auto slot = static_cast<std::size_t>(row.slot);
+    EXPECT_EQ(buttons.Caption(row.slot), shown);
+    EXPECT_EQ(table.ShownCaption[slot], before.ShownCaption[slot]);
+    EXPECT_EQ(table.ShownPath[slot], before.ShownPath[slot]);
+    EXPECT_EQ(table.ChangedInPanel, before.ChangedInPanel);
+    EXPECT_EQ(settings.Bytes(), row.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RegisterDroppedFile, RefusedDrop,
+    ::testing::Values(RefusedWrite{"file_now_in_code_page_932",
+                                   "\xEF\xBB\xBF" + test::NumberedFile(), test::NumberedFile(), 4,
+                                   u"café.txt", false},
+                      RefusedWrite{"file_now_in_code_page_932_after_a_swap",
+                                   "\xEF\xBB\xBF" + test::NumberedFile(), test::NumberedFile(), 4,
+                                   u"café.txt", true},
+                      RefusedWrite{"record_that_would_hide_another", WithoutSeven(), WithoutSeven(),
+                                   7, u"memo.txt", false},
+                      RefusedWrite{"record_that_would_hide_another_after_a_swap", WithoutSeven(),
+                                   WithoutSeven(), 7, u"memo.txt", true}),
+    [](const ::testing::TestParamInfo<RefusedWrite>& row) { return std::string(row.param.name); });
+
 // A quotation mark (possible in a Linux file name) is written doubled.
 TEST_F(RegisterDroppedFileTest, APathWithAQuotationMarkIsStoredDoubled) {
     const std::u16string path = PathOf(u"say \"hi\".txt");

@@ -350,6 +350,45 @@ TEST_F(SwappedPanel, AFileThatKeepsChangingIsReportedAndTheChangesWait) {
     EXPECT_EQ(test::Shown(table, 0), u"c1");
 }
 
+// An editor's save that reaches the file after the save last looked at its identity, just
+// before the new file takes its place (on a file system with coarse times, sshfs, an
+// in-place rewrite of the same size looks so at any moment): the bytes tell it, the file is
+// read and merged again, and both changes survive.
+struct LateEdit {
+    const char* name;
+    void (*save)(const test::SettingsFolder& settings, const std::string& bytes);
+};
+
+void PrintTo(const LateEdit& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LateEditWhileSaving : public SwappedPanel, public ::testing::WithParamInterface<LateEdit> {};
+
+TEST_P(LateEditWhileSaving, IsReadAndMergedNotOverwritten) {
+    int renames = 0;
+    options.beforeRename = [&] {
+        if (++renames == 1) {
+            GetParam().save(settings, kEdited);
+        }
+    };
+    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    EXPECT_EQ(renames, 2);
+    EXPECT_EQ(settings.Bytes(), SwappedIn(kEdited));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, LateEditWhileSaving,
+    ::testing::Values(LateEdit{"rewritten_in_place",
+                               [](const test::SettingsFolder& settings, const std::string& bytes) {
+                                   test::WriteBytes(settings.path(), bytes);
+                               }},
+                      LateEdit{"a_new_file_in_its_place",
+                               [](const test::SettingsFolder& settings, const std::string& bytes) {
+                                   settings.Write(bytes);
+                               }}),
+    [](const ::testing::TestParamInfo<LateEdit>& row) { return std::string(row.param.name); });
+
 // Another panel saving holds the lock: the save waits, then says so and keeps the changes.
 TEST_F(SwappedPanel, ASaveWhileAnotherPanelHoldsTheLockIsReportedAndTheChangesWait) {
     const Result<platform::FileLock> held =

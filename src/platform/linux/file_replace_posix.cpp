@@ -258,16 +258,18 @@ int CreateInPlace(const std::string& temporary, const std::string& name) {
 }
 
 // Renames temporary over name, again while the name is busy, for about a second; checks
-// before each try that the file is still the one expected. 0 or errno; ESTALE for a file
-// that is no longer the one expected.
-int RenameInPlace(const std::string& temporary, const std::string& name,
-                  const std::optional<FileIdentity>& expected,
+// before each try that the file is still the one the check expects. 0 or errno; ESTALE for
+// a file that is no longer the one expected.
+int RenameInPlace(const std::string& temporary, const std::string& name, const ReplaceCheck& check,
                   const std::function<int(const std::string&, const std::string&)>& rename) {
     int error = 0;
     RetryFor(kBusyWait, kBusyPause, [&] {
-        if (expected && !StillExpected(name, *expected)) {
+        if (check.expected && !StillExpected(name, *check.expected)) {
             error = ESTALE;
         } else {
+            if (check.beforeRename) {
+                check.beforeRename();
+            }
             error = rename(temporary, name);
         }
         return error != EBUSY;
@@ -314,11 +316,11 @@ int RenameKeepingLink(const std::string& temporary, const std::string& name,
         // Without links either (Samba through FUSE): the file itself looked at once more.
         kept.clear();
         return check.oldAsRead(TextFromNativePath(name))
-                   ? RenameInPlace(temporary, name, *check.expected, PlainRename)
+                   ? RenameInPlace(temporary, name, check, PlainRename)
                    : ESTALE;
     }
     const int error = check.oldAsRead(TextFromNativePath(kept))
-                          ? RenameInPlace(temporary, name, *check.expected, PlainRename)
+                          ? RenameInPlace(temporary, name, check, PlainRename)
                           : ESTALE;
     if (error != 0) {
         ::unlink(kept.c_str());
@@ -335,7 +337,7 @@ int RenameKeepingLink(const std::string& temporary, const std::string& name,
 int ReplaceKeepingOld(const std::string& temporary, const std::string& name,
                       const ReplaceCheck& check) {
     std::string kept = temporary;
-    int error = RenameInPlace(temporary, name, *check.expected, Exchange);
+    int error = RenameInPlace(temporary, name, check, Exchange);
     if (error != 0 && Unsupported(error)) {
         error = RenameKeepingLink(temporary, name, check, kept);
     }
@@ -359,7 +361,7 @@ Status PutInPlace(const std::u16string& path, const std::string& temporary, cons
     const int error = check.createOnly ? CreateInPlace(temporary, target.name)
                       : check.expected && check.oldAsRead
                           ? ReplaceKeepingOld(temporary, target.name, check)
-                          : RenameInPlace(temporary, target.name, check.expected, PlainRename);
+                          : RenameInPlace(temporary, target.name, check, PlainRename);
     switch (error) {
         case 0:
             return Status::Ok();

@@ -275,8 +275,12 @@ Status PutInPlaceWhenFree(const std::u16string& path, const std::wstring& tempor
     const bool keepOld = check.expected && check.oldAsRead && target.attributes;
     const std::wstring backup = keepOld ? BackupName(temporary) : std::wstring();
     RetryFor(kBusyWait, kBusyPause, [&] {
-        refused = check.expected ? Refusal(path, target, ReplaceCheck{check.expected, false, {}})
-                                 : Status::Ok();
+        refused = check.expected
+                      ? Refusal(path, target, ReplaceCheck{check.expected, false, {}, {}})
+                      : Status::Ok();
+        if (refused && check.beforeRename) {
+            check.beforeRename();
+        }
         code = refused ? TryPutInPlace(temporary, target, check, keepOld ? backup.c_str() : nullptr)
                        : ERROR_SUCCESS;
         return !IsBusy(code);
