@@ -230,16 +230,14 @@ class RefusedDrop : public RegisterDroppedFileTest,
 TEST_P(RefusedDrop, LeavesTheSlotAsItWasAndTheFileAsItIs) {
     const RefusedWrite& row = GetParam();
     settings.Write(row.read);
-    ASSERT_TRUE(LoadSlots(table, buttons, settings.path()).ok());
+    ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
     if (row.swapped) {
-        SwapSlots(table, buttons, row.slot, 20);
+        SwapSlots(table, row.slot, 20);
     }
     const Module1 before = table;
-    const std::u16string shown = buttons.Caption(row.slot);
     settings.Write(row.written);
     ASSERT_EQ(Drop(row.slot, {PathOf(row.fileName)}).kind(), ErrorKind::CannotStore);
     const auto slot = static_cast<std::size_t>(row.slot);
-    EXPECT_EQ(buttons.Caption(row.slot), shown);
     EXPECT_EQ(table.ShownCaption[slot], before.ShownCaption[slot]);
     EXPECT_EQ(table.ShownPath[slot], before.ShownPath[slot]);
     EXPECT_EQ(table.ChangedInPanel, before.ChangedInPanel);

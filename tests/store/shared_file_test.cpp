@@ -372,7 +372,7 @@ TEST_P(LateEditWhileSaving, IsReadAndMergedNotOverwritten) {
             GetParam().save(settings, kEdited);
         }
     };
-    ASSERT_TRUE(SaveSlots(table, buttons, options).ok());
+    ASSERT_TRUE(SaveSlots(table, options).ok());
     EXPECT_EQ(renames, 2);
     EXPECT_EQ(settings.Bytes(), SwappedIn(kEdited));
 }
