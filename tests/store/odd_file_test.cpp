@@ -230,7 +230,7 @@ const OddCase kOddFiles[] = {
       {Line(8), Record("8", Cp932(Caption(7)) + "\f", Cp932(PathOf(7)))}}},
     {"delete_in_a_caption",
      Lines(0, 7) + Record("7", Cp932(Caption(7)) + "\x7F", Cp932(PathOf(7))) + Lines(8, 40),
-     {{7, Caption(7) + u"\uFFFD"}},
+     {{7, Caption(7) + u"\x7F"}},  // kept as read; the panel shows it as a mark
      {},
      7,
      8,
