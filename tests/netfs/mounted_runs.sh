@@ -30,7 +30,7 @@ run_in_mount() {
         return
     }
     (cd "$build/$(dirname "$program")" &&
-        TMPDIR=$first "./$(basename "$program")" --gtest_filter="$filter" --gtest_color=no) \
+        TMPDIR=$first BRENNIK_PLATFORM_SECOND_MOUNT="$first=$second" "./$(basename "$program")" --gtest_filter="$filter" --gtest_color=no) \
         >"$logs/$name.log" 2>&1 || status=1
     grep -E '^\[  (PASSED|FAILED|SKIPPED) +\]|Failure$|^sharing: ' "$logs/$name.log" |
         sed "s|^|$tag: $name: |" || true
