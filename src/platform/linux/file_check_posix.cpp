@@ -19,6 +19,7 @@
 #include "platform/file_read.h"
 #include "platform/file_texts.h"
 #include "platform/linux/file_identity_posix.h"
+#include "platform/linux/fresh_attributes.h"
 #include "platform/native_path.h"
 #include "platform/retry.h"
 #include "platform/system_error_text.h"
@@ -147,20 +148,19 @@ FileIdentity IdentityOfStat(const struct stat& info) {
 
 Result<std::optional<FileIdentity>> IdentityOf(const std::u16string& path) {
     struct stat info {};
-    if (::stat(NativePath(path).c_str(), &info) == 0) {
+    const int error = StatFresh(NativePath(path).c_str(), info);
+    if (error == 0) {
         return std::optional(IdentityOfStat(info));
     }
-    if (errno == ENOENT || errno == ENOTDIR) {
+    if (error == ENOENT || error == ENOTDIR) {
         return std::optional<FileIdentity>{};
     }
-    const int error = errno;
     return Status::Failure(KindOfErrno(error), CannotExamineText(path, DescribeErrno(error)));
 }
 
 Result<FileIdentity> ReadableFile::Identity() const {
     struct stat info {};
-    if (::fstat(static_cast<int>(handle_), &info) != 0) {
-        const int error = errno;
+    if (const int error = StatOpenFile(static_cast<int>(handle_), askServer_, info); error != 0) {
         return Status::Failure(KindOfErrno(error), DescribeErrno(error));
     }
     return IdentityOfStat(info);

@@ -9,6 +9,7 @@
 
 #include "platform/file_read.h"
 #include "platform/file_texts.h"
+#include "platform/linux/fresh_attributes.h"
 #include "platform/native_path.h"
 #include "platform/system_error_text.h"
 
@@ -56,8 +57,10 @@ Result<ReadableFile> ReadableFile::Open(const std::u16string& path) {
         return MissingFailure(name, errno);
     }
     ReadableFile file(fd);
-    if (::fstat(fd, &info) != 0) {
-        return ErrnoFailure(errno);
+    // On a FUSE mount the size the kernel reads up to is refreshed here, before the read.
+    file.askServer_ = CachesAttributes(fd);
+    if (const int error = StatOpenFile(fd, file.askServer_, info); error != 0) {
+        return ErrnoFailure(error);
     }
     if (!S_ISREG(info.st_mode)) {
         return NotRegularFailure(info);
@@ -65,7 +68,8 @@ Result<ReadableFile> ReadableFile::Open(const std::u16string& path) {
     return file;
 }
 
-ReadableFile::ReadableFile(ReadableFile&& other) noexcept : handle_(other.handle_) {
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : handle_(other.handle_), askServer_(other.askServer_) {
     other.handle_ = -1;
 }
 
