@@ -199,11 +199,15 @@ bool IsReadOnly(const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Whether the file at name is still the one expected (and there at all), as its file system
-// tells it, not as a cache of attributes remembers it.
-bool StillExpected(const std::string& name, const FileIdentity& expected) {
+// Whether the file at name is still the one expected (and there at all). Asked afresh, as
+// the file system tells it and not as the kernel's cache of attributes remembers it: only
+// after a busy rename (smbnetfs), never on sshfs, whose own cache would overwrite the
+// kernel's fresh attributes with stale ones (sshfs never finds a name busy).
+bool StillExpected(const std::string& name, const FileIdentity& expected, bool afresh) {
     struct stat info {};
-    return StatNameFresh(name.c_str(), info) == 0 && IdentityOfStat(info) == expected;
+    const int error =
+        afresh ? StatNameFresh(name.c_str(), info) : (::stat(name.c_str(), &info) == 0 ? 0 : errno);
+    return error == 0 && IdentityOfStat(info) == expected;
 }
 
 // What stops a replacement before anything is written: the file is read-only, not the
@@ -267,7 +271,7 @@ int RenameInPlace(const std::string& temporary, const std::string& name,
                   const std::function<int(const std::string&, const std::string&)>& rename) {
     int error = 0;
     RetryFor(kBusyWait, kBusyPauses, [&] {
-        if (expected && !StillExpected(name, *expected)) {
+        if (expected && !StillExpected(name, *expected, error == EBUSY)) {
             error = ESTALE;
         } else {
             error = rename(temporary, name);
