@@ -35,9 +35,6 @@ private:
     explicit ReadableFile(std::intptr_t handle) : handle_(handle) {}
 
     std::intptr_t handle_;  // the system's descriptor or handle; -1 once moved away
-    // Its attributes are asked of the file system each time, not taken from a cache that
-    // can be stale (FUSE mounts of a share, on Linux).
-    bool askServer_ = false;
 };
 
 }  // namespace brennik::platform

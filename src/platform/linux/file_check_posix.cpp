@@ -160,7 +160,8 @@ Result<std::optional<FileIdentity>> IdentityOf(const std::u16string& path) {
 
 Result<FileIdentity> ReadableFile::Identity() const {
     struct stat info {};
-    if (const int error = StatOpenFile(static_cast<int>(handle_), askServer_, info); error != 0) {
+    if (::fstat(static_cast<int>(handle_), &info) != 0) {
+        const int error = errno;
         return Status::Failure(KindOfErrno(error), DescribeErrno(error));
     }
     return IdentityOfStat(info);

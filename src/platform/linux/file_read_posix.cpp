@@ -40,6 +40,24 @@ Status NotRegularFailure(const struct stat& info) {
     return Status::Failure(ErrorKind::NotAFile, platform::NotARegularFileText());
 }
 
+// Opens name for reading without waiting; -1 with errno set. On a FUSE mount past the
+// kernel's cache of pages (O_DIRECT): each read then asks the file system, up to the end of
+// the file as the server has it, while the kernel's size for the file can be a stale one
+// (sshfs, smbnetfs: seconds after another computer's save). Asking for fresh attributes
+// instead (AT_STATX_FORCE_SYNC) is answered from sshfs's own cache, which can be older than
+// the kernel's: the kernel then keeps a stale size, and another program reading through
+// the mount gets the file cut short.
+int OpenForReading(const std::string& name) {
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (CachesAttributes(name.c_str())) {
+        const int fd = ::open(name.c_str(), kFlags | O_DIRECT);
+        if (fd >= 0 || errno != EINVAL) {
+            return fd;
+        }
+    }
+    return ::open(name.c_str(), kFlags);
+}
+
 }  // namespace
 
 Result<ReadableFile> ReadableFile::Open(const std::u16string& path) {
@@ -52,15 +70,13 @@ Result<ReadableFile> ReadableFile::Open(const std::u16string& path) {
         return NotRegularFailure(info);
     }
     // The name may have been replaced since: not waiting, and looking at what was opened.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenForReading(name);
     if (fd < 0) {
         return MissingFailure(name, errno);
     }
     ReadableFile file(fd);
-    // On a FUSE mount the size the kernel reads up to is refreshed here, before the read.
-    file.askServer_ = CachesAttributes(fd);
-    if (const int error = StatOpenFile(fd, file.askServer_, info); error != 0) {
-        return ErrnoFailure(error);
+    if (::fstat(fd, &info) != 0) {
+        return ErrnoFailure(errno);
     }
     if (!S_ISREG(info.st_mode)) {
         return NotRegularFailure(info);
@@ -68,8 +84,7 @@ Result<ReadableFile> ReadableFile::Open(const std::u16string& path) {
     return file;
 }
 
-ReadableFile::ReadableFile(ReadableFile&& other) noexcept
-    : handle_(other.handle_), askServer_(other.askServer_) {
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept : handle_(other.handle_) {
     other.handle_ = -1;
 }
 

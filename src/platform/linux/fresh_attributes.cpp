@@ -34,9 +34,9 @@ bool CachesAttributes(long fileSystemType) {
     return fileSystemType == kFuseMagic;
 }
 
-bool CachesAttributes(int fd) {
+bool CachesAttributes(const char* name) {
     struct statfs info {};
-    return ::fstatfs(fd, &info) == 0 && CachesAttributes(static_cast<long>(info.f_type));
+    return ::statfs(name, &info) == 0 && CachesAttributes(static_cast<long>(info.f_type));
 }
 
 int StatOpenFile(int fd, bool askServer, struct stat& info) {
@@ -52,8 +52,7 @@ int StatOpenFile(int fd, bool askServer, struct stat& info) {
 }
 
 int StatFresh(const char* name, struct stat& info) {
-    struct statfs system {};
-    if (::statfs(name, &system) != 0 || !CachesAttributes(static_cast<long>(system.f_type))) {
+    if (!CachesAttributes(name)) {
         return ::stat(name, &info) == 0 ? 0 : errno;
     }
     const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -66,8 +65,7 @@ int StatFresh(const char* name, struct stat& info) {
 }
 
 int StatNameFresh(const char* name, struct stat& info) {
-    struct statfs system {};
-    if (::statfs(name, &system) != 0 || !CachesAttributes(static_cast<long>(system.f_type))) {
+    if (!CachesAttributes(name)) {
         return ::stat(name, &info) == 0 ? 0 : errno;
     }
     struct statx fresh {};

@@ -13,8 +13,8 @@ namespace brennik::platform {
 // Whether a file system of this type (statfs's f_type) caches attributes so: FUSE.
 bool CachesAttributes(long fileSystemType);
 
-// Whether the open file lies on such a file system.
-bool CachesAttributes(int fd);
+// Whether the file at name lies on such a file system.
+bool CachesAttributes(const char* name);
 
 // The attributes of the open file: fresh from the file system where askServer (a statx
 // that forces the file system to ask), else fstat's. 0 or errno.
