@@ -40,22 +40,28 @@ Status NotRegularFailure(const struct stat& info) {
     return Status::Failure(ErrorKind::NotAFile, platform::NotARegularFileText());
 }
 
-// Opens name for reading without waiting; -1 with errno set. On a FUSE mount past the
-// kernel's cache of pages (O_DIRECT): each read then asks the file system, up to the end of
-// the file as the server has it, while the kernel's size for the file can be a stale one
-// (sshfs, smbnetfs: seconds after another computer's save). Asking for fresh attributes
-// instead (AT_STATX_FORCE_SYNC) is answered from sshfs's own cache, which can be older than
-// the kernel's: the kernel then keeps a stale size, and another program reading through
-// the mount gets the file cut short.
+// Opens name for reading without waiting; -1 with errno set. On a FUSE mount the kernel's
+// size for the file can be stale (sshfs, smbnetfs: for seconds after another computer's
+// save), and a read through its cache of pages stops there: the file is opened past that
+// cache (O_DIRECT), so that each read asks the file system for as much as it asks, up to the
+// end of the file as the server has it; only a read that starts at or past the kernel's size
+// gets nothing. Where that size is 0, it is asked for afresh (AT_STATX_FORCE_SYNC) once. Not
+// always: sshfs answers that from its own cache, which can be older than the kernel's, and
+// the kernel then keeps the stale size for every program that reads through the mount.
 int OpenForReading(const std::string& name) {
     constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    if (CachesAttributes(name.c_str())) {
-        const int fd = ::open(name.c_str(), kFlags | O_DIRECT);
-        if (fd >= 0 || errno != EINVAL) {
-            return fd;
-        }
+    if (!CachesAttributes(name.c_str())) {
+        return ::open(name.c_str(), kFlags);
     }
-    return ::open(name.c_str(), kFlags);
+    const int fd = ::open(name.c_str(), kFlags | O_DIRECT);
+    if (fd < 0) {
+        return errno == EINVAL ? ::open(name.c_str(), kFlags) : fd;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size == 0) {
+        StatOpenFile(fd, true, info);
+    }
+    return fd;
 }
 
 }  // namespace
