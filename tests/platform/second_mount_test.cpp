@@ -101,7 +101,8 @@ TEST_P(SecondMount, SeesTheWholeSaveAtOnce) {
 const SaveCase kSaves[] = {
     {"GrownInPlace", 1000, 1333, false},    {"ShrunkInPlace", 1333, 1000, false},
     {"SameSizeInPlace", 1200, 1200, false}, {"GrownByRename", 1000, 1333, true},
-    {"ShrunkByRename", 1333, 1000, true},   {"SameSizeByRename", 1200, 1200, true},
+    {"ShrunkByRename", 1333, 1000, true},   {"FilledInPlace", 0, 1000, false},
+    {"FilledByRename", 0, 1000, true},      {"SameSizeByRename", 1200, 1200, true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, SecondMount, ::testing::ValuesIn(kSaves),
                          [](const auto& row) { return std::string(row.param.name); });
