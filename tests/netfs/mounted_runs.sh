@@ -30,7 +30,7 @@ run_in_mount() {
         return
     }
     (cd "$build/$(dirname "$program")" &&
-        TMPDIR=$first "./$(basename "$program")" --gtest_filter="$filter" --gtest_color=no) \
+        TMPDIR=$first BRENNIK_PLATFORM_SECOND_MOUNT="$first=$second" "./$(basename "$program")" --gtest_filter="$filter" --gtest_color=no) \
         >"$logs/$name.log" 2>&1 || status=1
     grep -E '^\[  (PASSED|FAILED|SKIPPED) +\]|Failure$|^sharing: ' "$logs/$name.log" |
         sed "s|^|$tag: $name: |" || true
@@ -54,9 +54,9 @@ run_mounted_cases() {
     run_in_mount tests/store/brennik_store_tests "$3"
     run_in_mount tests/sharing/brennik_sharing_tests '*'
     # Across the two mounts, as two computers, only when asked (BRENNIK_NETFS_TWO_MOUNTS=1):
-    # these FUSE mounts still lose a change now and then there (sshfs's cached sizes on the
-    # second mount, an editor's save in the moment of a rename; docs/sharing.md), a measure
-    # to run, not yet a promise the tests can hold.
+    # on sshfs a change is still lost or a panel asked in most runs of ten (docs/sharing.md),
+    # a measure to run, not yet a promise the tests can hold; Samba's passes, but doubles the
+    # time of its run (about 85 s more).
     if [ -n "${BRENNIK_NETFS_TWO_MOUNTS:-}" ]; then
         BRENNIK_SHARING_SECOND_MOUNT="$first=$second" \
             run_in_mount tests/sharing/brennik_sharing_tests '*' two-mounts

@@ -96,6 +96,6 @@ first=$mount1/$share
 second=$mount2/$share
 # Not what this share cannot keep: links (none through smbnetfs), owners and modes (the
 # server's), a folder made unwritable for a user (the share's guest is root).
-run_mounted_cases 'SettingsLock*:Table/CheckedReplace*:Table/LockFile*:LockFileHold*' '' \
+run_mounted_cases 'SettingsLock*:Table/CheckedReplace*:Table/LockFile*:LockFileHold*:Table/SecondMount*' '' \
     'SharedFile*:SwappedPanel*'
 exit "$status"

@@ -19,6 +19,7 @@
 #include "platform/file_read.h"
 #include "platform/file_texts.h"
 #include "platform/linux/file_identity_posix.h"
+#include "platform/linux/fresh_attributes.h"
 #include "platform/native_path.h"
 #include "platform/retry.h"
 #include "platform/system_error_text.h"
@@ -147,13 +148,13 @@ FileIdentity IdentityOfStat(const struct stat& info) {
 
 Result<std::optional<FileIdentity>> IdentityOf(const std::u16string& path) {
     struct stat info {};
-    if (::stat(NativePath(path).c_str(), &info) == 0) {
+    const int error = StatFresh(NativePath(path).c_str(), info);
+    if (error == 0) {
         return std::optional(IdentityOfStat(info));
     }
-    if (errno == ENOENT || errno == ENOTDIR) {
+    if (error == ENOENT || error == ENOTDIR) {
         return std::optional<FileIdentity>{};
     }
-    const int error = errno;
     return Status::Failure(KindOfErrno(error), CannotExamineText(path, DescribeErrno(error)));
 }
 

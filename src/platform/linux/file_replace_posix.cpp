@@ -22,6 +22,7 @@
 #include "platform/file_replace.h"
 #include "platform/file_texts.h"
 #include "platform/linux/file_identity_posix.h"
+#include "platform/linux/fresh_attributes.h"
 #include "platform/lock_file.h"
 #include "platform/lock_file_io.h"
 #include "platform/native_path.h"
@@ -33,9 +34,9 @@ namespace brennik::platform {
 namespace {
 
 // A rename that the file system refuses because the name is busy (EBUSY: on SMB, a file
-// another handle holds open) is tried again for about this long.
+// another handle holds open) is tried again for about this long, soon at first (kBusyPauses):
+// smbnetfs keeps the file the last look read open a moment after close().
 constexpr std::chrono::milliseconds kBusyWait{1000};
-constexpr std::chrono::milliseconds kBusyPause{50};
 
 // A descriptor that closes itself; Close reports the error of an explicit close.
 class Descriptor {
@@ -198,10 +199,15 @@ bool IsReadOnly(const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Whether the file at name is still the one expected (and there at all).
-bool StillExpected(const std::string& name, const FileIdentity& expected) {
+// Whether the file at name is still the one expected (and there at all). Asked afresh, as
+// the file system tells it and not as the kernel's cache of attributes remembers it: only
+// after a busy rename (smbnetfs), never on sshfs, whose own cache would overwrite the
+// kernel's fresh attributes with stale ones (sshfs never finds a name busy).
+bool StillExpected(const std::string& name, const FileIdentity& expected, bool afresh) {
     struct stat info {};
-    return ::stat(name.c_str(), &info) == 0 && IdentityOfStat(info) == expected;
+    const int error =
+        afresh ? StatNameFresh(name.c_str(), info) : (::stat(name.c_str(), &info) == 0 ? 0 : errno);
+    return error == 0 && IdentityOfStat(info) == expected;
 }
 
 // What stops a replacement before anything is written: the file is read-only, not the
@@ -263,8 +269,8 @@ int CreateInPlace(const std::string& temporary, const std::string& name) {
 int RenameInPlace(const std::string& temporary, const std::string& name, const ReplaceCheck& check,
                   const std::function<int(const std::string&, const std::string&)>& rename) {
     int error = 0;
-    RetryFor(kBusyWait, kBusyPause, [&] {
-        if (check.expected && !StillExpected(name, *check.expected)) {
+    RetryFor(kBusyWait, kBusyPauses, [&] {
+        if (check.expected && !StillExpected(name, *check.expected, error == EBUSY)) {
             error = ESTALE;
         } else {
             if (check.beforeRename) {

@@ -1,0 +1,79 @@
+#include "platform/linux/fresh_attributes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace brennik::platform {
+namespace {
+
+constexpr long kFuseMagic = 0x65735546;
+
+struct stat StatOfStatx(const struct statx& fresh) {
+    struct stat info {};
+    info.st_dev = makedev(fresh.stx_dev_major, fresh.stx_dev_minor);
+    info.st_ino = fresh.stx_ino;
+    info.st_mode = fresh.stx_mode;
+    info.st_nlink = fresh.stx_nlink;
+    info.st_uid = fresh.stx_uid;
+    info.st_gid = fresh.stx_gid;
+    info.st_size = static_cast<off_t>(fresh.stx_size);
+    info.st_mtim = {fresh.stx_mtime.tv_sec, fresh.stx_mtime.tv_nsec};
+    info.st_ctim = {fresh.stx_ctime.tv_sec, fresh.stx_ctime.tv_nsec};
+    info.st_atim = {fresh.stx_atime.tv_sec, fresh.stx_atime.tv_nsec};
+    return info;
+}
+
+}  // namespace
+
+bool CachesAttributes(long fileSystemType) {
+    return fileSystemType == kFuseMagic;
+}
+
+bool CachesAttributes(const char* name) {
+    struct statfs info {};
+    return ::statfs(name, &info) == 0 && CachesAttributes(static_cast<long>(info.f_type));
+}
+
+int StatOpenFile(int fd, bool askServer, struct stat& info) {
+    if (!askServer) {
+        return ::fstat(fd, &info) == 0 ? 0 : errno;
+    }
+    struct statx fresh {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) != 0) {
+        return errno;
+    }
+    info = StatOfStatx(fresh);
+    return 0;
+}
+
+int StatFresh(const char* name, struct stat& info) {
+    if (!CachesAttributes(name)) {
+        return ::stat(name, &info) == 0 ? 0 : errno;
+    }
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return ::stat(name, &info) == 0 ? 0 : errno;
+    }
+    const int error = StatOpenFile(fd, true, info);
+    ::close(fd);
+    return error;
+}
+
+int StatNameFresh(const char* name, struct stat& info) {
+    if (!CachesAttributes(name)) {
+        return ::stat(name, &info) == 0 ? 0 : errno;
+    }
+    struct statx fresh {};
+    if (::statx(AT_FDCWD, name, AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) != 0) {
+        return errno;
+    }
+    info = StatOfStatx(fresh);
+    return 0;
+}
+
+}  // namespace brennik::platform

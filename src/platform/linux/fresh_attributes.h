@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/stat.h>
+
+namespace brennik::platform {
+
+// FUSE file systems keep a file's attributes cached, in the kernel and often in their own
+// process as well (sshfs: about 20 s): through a second mount of a share, as on another
+// computer, a read then stops at the size cached before that computer's save, and a stat
+// sees the file as it was. An open file's attributes asked for with AT_STATX_FORCE_SYNC
+// come from the file system, which answers for an open file from the server.
+
+// Whether a file system of this type (statfs's f_type) caches attributes so: FUSE.
+bool CachesAttributes(long fileSystemType);
+
+// Whether the file at name lies on such a file system.
+bool CachesAttributes(const char* name);
+
+// The attributes of the open file: fresh from the file system where askServer (a statx
+// that forces the file system to ask), else fstat's. 0 or errno.
+int StatOpenFile(int fd, bool askServer, struct stat& info);
+
+// The attributes of the file at name, links followed: on a file system that caches them,
+// those of the file opened for a moment (only an open reaches the server), else stat's.
+// 0 or errno.
+int StatFresh(const char* name, struct stat& info);
+
+// The attributes of the file at name as its file system tells them, without opening it (an
+// open file keeps a name busy on some shares): asked afresh on a file system that caches
+// them, which reaches the server where the file system itself keeps no cache (smbnetfs; not
+// sshfs). 0 or errno.
+int StatNameFresh(const char* name, struct stat& info);
+
+}  // namespace brennik::platform

@@ -1,0 +1,111 @@
+// Reading a file through a second mount of a share after a save through the first, as a
+// panel on another computer does. FUSE mounts (sshfs) cache a file's size for many seconds:
+// a read must still see the whole new file, and a look at its identity the new one.
+// BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO names the second mount (tests/netfs sets it);
+// without it the cases are skipped.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/file_check.h"
+#include "platform/file_read.h"
+#include "support/temp_folder.h"
+
+namespace brennik {
+namespace {
+
+namespace fs = std::filesystem;
+using test::WriteBytes;
+
+// The same file through the second mount; nothing when none is named or the file is not
+// in the first.
+std::optional<fs::path> ThroughSecondMount(const fs::path& file) {
+    const char* set = std::getenv("BRENNIK_PLATFORM_SECOND_MOUNT");
+    const std::string pair = set ? set : "";
+    const std::size_t equals = pair.find('=');
+    const std::string text = file.string();
+    if (equals == std::string::npos || !text.starts_with(pair.substr(0, equals))) {
+        return std::nullopt;
+    }
+    return fs::path(pair.substr(equals + 1) + text.substr(equals));
+}
+
+// Everything a ReadableFile gives of the file at path, to its end.
+std::string ReadWhole(const fs::path& path) {
+    Result<platform::ReadableFile> opened = platform::ReadableFile::Open(path.u16string());
+    if (!opened) {
+        return "<not opened>";
+    }
+    platform::ReadableFile file = std::move(opened).value();
+    std::string bytes;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const Result<std::size_t> read = file.Read(buffer.data(), buffer.size());
+        if (!read || read.value() == 0) {
+            return bytes;
+        }
+        bytes.append(buffer.data(), read.value());
+    }
+}
+
+struct SaveCase {
+    const char* name;
+    std::size_t before;  // bytes the file holds when the second mount first reads it
+    std::size_t after;   // bytes the save through the first mount leaves
+    bool renamed;        // the save renames a new file over it, else rewrites it in place
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveCase& row) {
+    return out << row.name;
+}
+
+class SecondMount : public ::testing::TestWithParam<SaveCase> {};
+
+void Save(const fs::path& file, const std::string& bytes, bool renamed) {
+    if (!renamed) {
+        WriteBytes(file.u16string(), bytes);
+        return;
+    }
+    const fs::path fresh = file.string() + ".new";
+    WriteBytes(fresh.u16string(), bytes);
+    fs::rename(fresh, file);
+}
+
+TEST_P(SecondMount, SeesTheWholeSaveAtOnce) {
+    const SaveCase& row = GetParam();
+    test::TempFolder folder;
+    const fs::path file = fs::path(folder.path()) / u"設定.txt";
+    const std::optional<fs::path> second = ThroughSecondMount(file);
+    if (!second) {
+        GTEST_SKIP() << "no second mount (BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO)";
+    }
+    const std::string before(row.before, 'a');
+    Save(file, before, false);
+    ASSERT_EQ(ReadWhole(*second), before);
+    Save(file, std::string(row.after, 'b'), row.renamed);
+
+    // The identity by the name as well (the size: sshfs's times are whole seconds).
+    const auto now = platform::IdentityOf(second->u16string());
+    ASSERT_TRUE(now && now.value());
+    EXPECT_EQ(now.value()->size, row.after);
+    const std::string read = ReadWhole(*second);
+    EXPECT_EQ(read.size(), row.after);
+    EXPECT_EQ(read.find_first_not_of('b'), std::string::npos) << "bytes of before: " << read;
+}
+
+const SaveCase kSaves[] = {
+    {"GrownInPlace", 1000, 1333, false},    {"ShrunkInPlace", 1333, 1000, false},
+    {"SameSizeInPlace", 1200, 1200, false}, {"GrownByRename", 1000, 1333, true},
+    {"ShrunkByRename", 1333, 1000, true},   {"FilledInPlace", 0, 1000, false},
+    {"FilledByRename", 0, 1000, true},      {"SameSizeByRename", 1200, 1200, true},
+};
+INSTANTIATE_TEST_SUITE_P(Table, SecondMount, ::testing::ValuesIn(kSaves),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace brennik
