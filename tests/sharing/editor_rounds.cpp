@@ -86,9 +86,12 @@ bool WriteRenamingOver(const fs::path& file, const std::string& bytes) {
     return !error;
 }
 
-// An editor that adds at the end: the file opened for appending, nothing else of it touched.
+// An editor that adds at the end: the file opened for writing without cutting it, the bytes
+// written after its end, nothing else of it touched. (Not O_APPEND: smbnetfs refuses that
+// with EIO.)
 bool WriteAppending(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::app);
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(0, std::ios::end);
     out << bytes;
     out.close();
     return !out.fail();
@@ -106,6 +109,25 @@ std::optional<std::string> EditedBytes(EditorKind kind, const EditorText& found,
                               : found.encoding == Encoding::Cp932 ? Encoding::Utf8
                                                                   : Encoding::Cp932;
     return FileBytesFor(WithRecordLine(found.text, EditorSlot(kind), line), encoding);
+}
+
+// The file as the editor opens it; a read that fails (smbnetfs answers EIO now and then)
+// is tried again, as the user would, and never taken for an empty file.
+std::optional<EditorText> ReadFile(const std::u16string& settings) {
+    std::optional<EditorText> found;
+    Retried([&] {
+        const std::string bytes = test::ReadBytes(settings);
+        if (!bytes.empty()) {
+            found = TextOfFile(bytes);
+        }
+        return found.has_value();
+    });
+    return found;
+}
+
+bool Stopped(const fs::path& signals) {
+    std::error_code error;
+    return fs::exists(StopMark(signals), error);
 }
 
 bool Write(EditorKind kind, const fs::path& file, const std::string& bytes) {
@@ -126,7 +148,7 @@ bool Write(EditorKind kind, const fs::path& file, const std::string& bytes) {
 RunReport RunEditor(const SharedPlace& place, EditorKind kind, std::chrono::microseconds late) {
     RunReport report;
     const fs::path file = platform::NativePath(place.settings);
-    while (!fs::exists(StopMark(place.signals))) {
+    while (!Stopped(place.signals)) {
         const std::optional<std::string> moment = TakeOpenMoment(place.signals);
         if (!moment) {
             Pause();
@@ -137,17 +159,19 @@ RunReport RunEditor(const SharedPlace& place, EditorKind kind, std::chrono::micr
             EndMoment(place.signals, *moment);
             std::this_thread::sleep_for(late);
         }
-        const EditorText found = TextOfFile(test::ReadBytes(place.settings));
-        if (report.made > 0) {
-            CheckEdit(kind, found.text, report.made, report);
+        const std::optional<EditorText> found = ReadFile(place.settings);
+        if (found && report.made > 0) {
+            CheckEdit(kind, found->text, report.made, report);
         }
-        const std::optional<std::string> edited = EditedBytes(kind, found, report.made + 1);
+        const std::optional<std::string> edited =
+            found ? EditedBytes(kind, *found, report.made + 1) : std::nullopt;
         const bool written = edited && Retried([&] { return Write(kind, file, *edited); });
         if (late.count() == 0) {
             EndMoment(place.signals, *moment);
         }
         if (!written) {
-            report.failure = "the editor could not write the file";
+            report.failure = found ? "the editor could not write the file"
+                                   : "the editor could not read the file";
             return report;
         }
         ++report.made;
