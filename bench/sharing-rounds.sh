@@ -61,5 +61,6 @@ tr -d '\r' <"$log" | awk -v rounds="$rounds" '
         }
         panels = 0; edits = 0; lost = 0; doubled = 0; overlap = 0
     }'
-[ "$status" -eq 0 ] || grep -E 'Failure|^round ' "$log" | tr -d '\r' | head -n 20 | sed 's/^/   | /'
+# A failed round's message is two lines: the file, then why.
+[ "$status" -eq 0 ] || grep -E -A1 'Failure|^round ' "$log" | tr -d '\r' | head -n 30 | sed 's/^/   | /'
 exit "$status"

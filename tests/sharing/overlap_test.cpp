@@ -182,23 +182,6 @@ void PrintTo(const RandomCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-const EditorKind kEditorKinds[] = {EditorKind::InPlace, EditorKind::RenameOver, EditorKind::Append,
-                                   EditorKind::OtherEncoding};
-
-std::string EditorName(EditorKind kind) {
-    switch (kind) {
-        case EditorKind::InPlace:
-            return "in-place";
-        case EditorKind::RenameOver:
-            return "rename-over";
-        case EditorKind::Append:
-            return "append";
-        case EditorKind::OtherEncoding:
-            break;
-    }
-    return "other-encoding";
-}
-
 // What the editors of a run made, and what of it the file no longer holds at the end.
 struct EditorTally {
     int made = 0;

@@ -79,18 +79,10 @@ std::optional<RunReport> RunOverlap(const brennik::sharing::SharedPlace& place,
 }
 
 std::optional<brennik::sharing::EditorKind> EditorNamed(const std::u16string& name) {
-    using brennik::sharing::EditorKind;
-    if (name == u"in-place") {
-        return EditorKind::InPlace;
-    }
-    if (name == u"rename-over") {
-        return EditorKind::RenameOver;
-    }
-    if (name == u"append") {
-        return EditorKind::Append;
-    }
-    if (name == u"other-encoding") {
-        return EditorKind::OtherEncoding;
+    for (const brennik::sharing::EditorKind kind : brennik::sharing::kEditorKinds) {
+        if (Ascii(name) == brennik::sharing::EditorName(kind)) {
+            return kind;
+        }
     }
     return std::nullopt;
 }

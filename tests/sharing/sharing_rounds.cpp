@@ -86,4 +86,18 @@ int EditorSlot(EditorKind kind) {
     return kAppendSlot;
 }
 
+std::string EditorName(EditorKind kind) {
+    switch (kind) {
+        case EditorKind::InPlace:
+            return "in-place";
+        case EditorKind::RenameOver:
+            return "rename-over";
+        case EditorKind::Append:
+            return "append";
+        case EditorKind::OtherEncoding:
+            break;
+    }
+    return "other-encoding";
+}
+
 }  // namespace brennik::sharing

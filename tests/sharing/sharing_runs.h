@@ -73,7 +73,11 @@ RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, test::Answ
 enum class EditorKind { InPlace, RenameOver, Append, OtherEncoding };
 RunReport RunEditor(const SharedPlace& place, EditorKind kind,
                     std::chrono::microseconds late = std::chrono::microseconds::zero());
+inline constexpr EditorKind kEditorKinds[] = {EditorKind::InPlace, EditorKind::RenameOver,
+                                              EditorKind::Append, EditorKind::OtherEncoding};
 // The slot an editor's records go to.
 int EditorSlot(EditorKind kind);
+// Its name, as brennik_sharing_process takes it and as its report is labelled.
+std::string EditorName(EditorKind kind);
 
 }  // namespace brennik::sharing
