@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/native_path.h"
+#include "sharing/editor_text.h"
 #include "sharing/save_window.h"
 #include "sharing/sharing_rounds.h"
 #include "sharing/sharing_runs.h"
@@ -20,41 +21,27 @@ namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds kRetryLimit{2000};
 
-// Where the file's record at position slot stands, its line end left off (the panel
-// writes one record a line): its first byte and its length; nothing when the file has no
-// such line.
-std::optional<std::pair<std::size_t, std::size_t>> RecordSpan(const std::string& bytes, int slot) {
-    std::size_t start = 0;
-    for (int k = 0; k < slot; ++k) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            return std::nullopt;
-        }
-        start = end + 2;
+// What edit n (from 1) of an editor of kind puts in the file: its slot's record line, or
+// the line it appends.
+std::u16string EditLine(EditorKind kind, int edit) {
+    if (kind == EditorKind::Append) {
+        return edit == 1 ? RecordLine(kAppendSlot, AppendedRecord()) : AppendedComment(edit);
     }
-    const std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-        return std::nullopt;
-    }
-    return std::pair(start, end - start);
+    const int slot = EditorSlot(kind);
+    return RecordLine(slot, EditedRecord(slot, edit));
 }
 
-std::string RecordAt(const std::string& bytes, int slot) {
-    const auto span = RecordSpan(bytes, slot);
-    return span ? bytes.substr(span->first, span->second) : std::string();
-}
-
-std::string WithRecordAt(std::string bytes, int slot, const std::string& record) {
-    if (const auto span = RecordSpan(bytes, slot)) {
-        bytes.replace(span->first, span->second, record);
+// Whether the file's text still holds edit n: the slot's record as the editor wrote it, or
+// the line it appended, once.
+void CheckEdit(EditorKind kind, const std::u16string& text, int edit, RunReport& report) {
+    const std::u16string line = EditLine(kind, edit);
+    if (kind == EditorKind::Append) {
+        const int held = LinesEqualTo(text, line);
+        report.lost += held == 0 ? 1 : 0;
+        report.doubled += held > 1 ? 1 : 0;
+    } else if (RecordLineOf(text, EditorSlot(kind)) != line) {
+        ++report.lost;
     }
-    return bytes;  // unchanged where the line is missing: the next check tells
-}
-
-std::string EditedBytes(int slot, int edit) {
-    const test::SlotRecord record = EditedRecord(slot, edit);
-    return test::Record(std::to_string(slot), test::Cp932(record.caption), test::Cp932(record.path),
-                        "");
 }
 
 // Tries an action that another process's open file can refuse (Windows) until it works or
@@ -99,13 +86,69 @@ bool WriteRenamingOver(const fs::path& file, const std::string& bytes) {
     return !error;
 }
 
+// An editor that adds at the end: the file opened for writing without cutting it, the bytes
+// written after its end, nothing else of it touched. (Not O_APPEND: smbnetfs refuses that
+// with EIO.)
+bool WriteAppending(const fs::path& file, const std::string& bytes) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(0, std::ios::end);
+    out << bytes;
+    out.close();
+    return !out.fail();
+}
+
+// The bytes edit n writes, and how: the whole file for the record editors (the encoding
+// editor's in the other encoding than it found), the new line alone for the appending one.
+std::optional<std::string> EditedBytes(EditorKind kind, const EditorText& found, int edit) {
+    const std::u16string line = EditLine(kind, edit);
+    if (kind == EditorKind::Append) {
+        const bool ended = found.text.empty() || found.text.ends_with(u"\n");
+        return EncodeField((ended ? u"" : u"\r\n") + line + u"\r\n", found.encoding);
+    }
+    const Encoding encoding = kind != EditorKind::OtherEncoding   ? found.encoding
+                              : found.encoding == Encoding::Cp932 ? Encoding::Utf8
+                                                                  : Encoding::Cp932;
+    return FileBytesFor(WithRecordLine(found.text, EditorSlot(kind), line), encoding);
+}
+
+// The file as the editor opens it; a read that fails (smbnetfs answers EIO now and then)
+// is tried again, as the user would, and never taken for an empty file.
+std::optional<EditorText> ReadFile(const std::u16string& settings) {
+    std::optional<EditorText> found;
+    Retried([&] {
+        const std::string bytes = test::ReadBytes(settings);
+        if (!bytes.empty()) {
+            found = TextOfFile(bytes);
+        }
+        return found.has_value();
+    });
+    return found;
+}
+
+bool Stopped(const fs::path& signals) {
+    std::error_code error;
+    return fs::exists(StopMark(signals), error);
+}
+
+bool Write(EditorKind kind, const fs::path& file, const std::string& bytes) {
+    switch (kind) {
+        case EditorKind::RenameOver:
+            return WriteRenamingOver(file, bytes);
+        case EditorKind::Append:
+            return WriteAppending(file, bytes);
+        case EditorKind::InPlace:
+        case EditorKind::OtherEncoding:
+            break;
+    }
+    return WriteInPlace(file, bytes);
+}
+
 }  // namespace
 
 RunReport RunEditor(const SharedPlace& place, EditorKind kind, std::chrono::microseconds late) {
     RunReport report;
-    const int slot = kind == EditorKind::InPlace ? kInPlaceSlot : kRenameOverSlot;
     const fs::path file = platform::NativePath(place.settings);
-    while (!fs::exists(StopMark(place.signals))) {
+    while (!Stopped(place.signals)) {
         const std::optional<std::string> moment = TakeOpenMoment(place.signals);
         if (!moment) {
             Pause();
@@ -116,20 +159,19 @@ RunReport RunEditor(const SharedPlace& place, EditorKind kind, std::chrono::micr
             EndMoment(place.signals, *moment);
             std::this_thread::sleep_for(late);
         }
-        const std::string bytes = test::ReadBytes(place.settings);
-        if (report.made > 0 && RecordAt(bytes, slot) != EditedBytes(slot, report.made)) {
-            ++report.lost;
+        const std::optional<EditorText> found = ReadFile(place.settings);
+        if (found && report.made > 0) {
+            CheckEdit(kind, found->text, report.made, report);
         }
-        const std::string edited = WithRecordAt(bytes, slot, EditedBytes(slot, report.made + 1));
-        const bool written = Retried([&] {
-            return kind == EditorKind::InPlace ? WriteInPlace(file, edited)
-                                               : WriteRenamingOver(file, edited);
-        });
+        const std::optional<std::string> edited =
+            found ? EditedBytes(kind, *found, report.made + 1) : std::nullopt;
+        const bool written = edited && Retried([&] { return Write(kind, file, *edited); });
         if (late.count() == 0) {
             EndMoment(place.signals, *moment);
         }
         if (!written) {
-            report.failure = "the editor could not write the file";
+            report.failure = found ? "the editor could not write the file"
+                                   : "the editor could not read the file";
             return report;
         }
         ++report.made;

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "sharing/save_window.h"
 #include "sharing/sharing_rounds.h"
 #include "sharing/sharing_runs.h"
 #include "sharing/started_rounds.h"
@@ -13,12 +14,18 @@
 namespace brennik::sharing {
 namespace {
 
+constexpr std::chrono::milliseconds kMomentLimit{60000};
+
 class OverlapRounds {
 public:
-    OverlapRounds(const SharedPlace& place, int panel, test::Answering answering)
+    OverlapRounds(const SharedPlace& place, int panel, test::Answering answering, bool editors)
         : panel_(place.settings, answering, static_cast<unsigned>(panel) * 7919u + 1u),
           random_(static_cast<unsigned>(panel) + 24u),
-          name_("p" + std::to_string(panel)) {}
+          name_("p" + std::to_string(panel)) {
+        if (editors) {
+            panel_.SetBeforeReplace([this, &place] { HoldForAnEditor(place); });
+        }
+    }
 
     Status Load() { return panel_.Load(); }
 
@@ -38,6 +45,7 @@ public:
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(Pick(0, 2)));
+        fresh_ = true;
         const Status saved = panel_.Save();
         report.doubled += panel_.DoubledInFile();
         return saved;
@@ -61,21 +69,35 @@ private:
             return Status::Ok();
         }
         const std::string name = name_ + "-" + std::to_string(round) + "-" + std::to_string(edit);
+        fresh_ = true;
         const Status dropped = panel_.Drop(slot, SharedFile(name));
         report.doubled += panel_.DoubledInFile();
         return dropped;
     }
 
+    // The first replacement of a save or drop (not those after an answer or after the file
+    // was found changed) waits until an editor has changed the file.
+    void HoldForAnEditor(const SharedPlace& place) {
+        if (fresh_) {
+            fresh_ = false;
+            HoldOpenForEditors(place.signals, name_ + "." + std::to_string(++moments_),
+                               kMomentLimit);
+        }
+    }
+
     test::AnsweringPanel panel_;
     std::mt19937 random_;
     std::string name_;
+    bool fresh_ = false;
+    int moments_ = 0;
 };
 
 }  // namespace
 
-RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, test::Answering answering) {
+RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, test::Answering answering,
+                     bool editors) {
     RunReport report;
-    OverlapRounds overlap(place, panel, answering);
+    OverlapRounds overlap(place, panel, answering, editors);
     RunStartedRounds(
         place, panel, rounds, [&] { return overlap.Load(); },
         [&](int round) { return overlap.Round(round, report); }, report);

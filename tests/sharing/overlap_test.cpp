@@ -13,10 +13,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "sharing/editor_text.h"
+#include "sharing/save_window.h"
 #include "sharing/shared_run.h"
 #include "sharing/sharing_rounds.h"
+#include "sharing/sharing_runs.h"
 #include "store/slots.h"
 #include "support/fake_window_parts.h"
 #include "support/record_check.h"
@@ -134,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What one process of a random run reported.
 struct Reported {
+    int made = 0;
+    int lost = 0;
     int doubled = 0;
     int asked = 0;
     std::vector<std::string> added;
@@ -147,8 +153,8 @@ Reported Parse(const std::string& report) {
     std::string line;
     std::getline(lines, line);
     std::istringstream first(line);
-    int count = 0;
-    first >> word >> count >> word >> count >> word >> parsed.doubled >> word >> parsed.asked;
+    first >> word >> parsed.made >> word >> parsed.lost >> word >> parsed.doubled >> word >>
+        parsed.asked;
     while (std::getline(lines, line)) {
         if (line.starts_with("added ")) {
             parsed.added.push_back(line.substr(6));
@@ -168,15 +174,69 @@ struct RandomCase {
     int panels;
     int rounds;
     const char* answering;
+    bool editors;  // an editor of each style beside the panels, on slots of its own
 };
 
 void PrintTo(const RandomCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+// What the editors of a run made, and what of it the file no longer holds at the end.
+struct EditorTally {
+    int made = 0;
+    int lost = 0;
+};
+
 class RandomOverlaps : public ::testing::TestWithParam<RandomCase>, protected SharedRun {
 protected:
-    void SetUp() override { settings.WriteRecords(OverlapStartingRecords()); }
+    // With editors, no record names the appending editor's slot: its first edit adds one.
+    void SetUp() override {
+        std::string bytes = test::SettingsBytes(OverlapStartingRecords());
+        if (GetParam().editors) {
+            const std::string line =
+                test::Record(std::to_string(kAppendSlot),
+                             test::Cp932(OverlapStartingRecords()[kAppendSlot].caption),
+                             test::Cp932(OverlapStartingRecords()[kAppendSlot].path));
+            bytes.erase(bytes.find(line), line.size());
+        }
+        settings.Write(bytes);
+    }
+
+    void StartEditors() {
+        for (const EditorKind kind : kEditorKinds) {
+            editors_.emplace_back(kind, Start(EditorName(kind), {EditorName(kind)}));
+        }
+    }
+
+    // Once the panels are done: every editor's last change is in the file, and every line
+    // the appending one added, once; the records they put in are counted as made, those
+    // they replaced as taken out.
+    EditorTally FinishEditors(std::map<std::u16string, std::u16string>& made,
+                              std::set<std::u16string>& takenOut) {
+        PutMark(StopMark(signals.path()));
+        EditorTally tally;
+        const std::u16string text = TextOfFile(settings.Bytes()).text;
+        for (auto& [kind, editor] : editors_) {
+            const Reported reported = Parse(Finish(editor));
+            EXPECT_GT(reported.made, 0) << editor.label << " found no moment to edit in";
+            tally.made += reported.made;
+            tally.lost += reported.lost + reported.doubled;
+            const int slot = EditorSlot(kind);
+            const test::SlotRecord last =
+                kind == EditorKind::Append ? AppendedRecord() : EditedRecord(slot, reported.made);
+            takenOut.insert(OverlapStartingRecords()[static_cast<std::size_t>(slot)].caption);
+            made[last.caption] = last.path;
+            for (int edit = 2; kind == EditorKind::Append && edit <= reported.made; ++edit) {
+                const int held = LinesEqualTo(text, AppendedComment(edit));
+                EXPECT_EQ(held, 1) << "appended line " << edit;
+                tally.lost += held == 1 ? 0 : 1;
+            }
+        }
+        return tally;
+    }
+
+private:
+    std::vector<std::pair<EditorKind, RunningProcess>> editors_;
 };
 
 TEST_P(RandomOverlaps, NoRecordComesOutTwiceAndNoneVanishesUnlessAUserTookItOut) {
@@ -184,14 +244,24 @@ TEST_P(RandomOverlaps, NoRecordComesOutTwiceAndNoneVanishesUnlessAUserTookItOut)
     const int rounds = RoundsOr(row.rounds);
     std::vector<RunningProcess> panels;
     for (int p = 0; p < row.panels; ++p) {
-        panels.push_back(
-            Start("panel" + std::to_string(p),
-                  {"overlap", std::to_string(p), std::to_string(rounds), row.answering}));
+        std::vector<std::filesystem::path> arguments{"overlap", std::to_string(p),
+                                                     std::to_string(rounds), row.answering};
+        if (row.editors) {
+            arguments.emplace_back("editors");
+        }
+        panels.push_back(Start("panel" + std::to_string(p), arguments, p % 2 == 1));
+    }
+    if (row.editors) {
+        StartEditors();
     }
     StartWhenLoaded(row.panels);
     std::map<std::u16string, std::u16string> made;
-    for (const test::SlotRecord& record : OverlapStartingRecords()) {
-        made[record.caption] = record.path;
+    const test::SlotRecords starting = OverlapStartingRecords();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!row.editors || slot != kAppendSlot) {
+            const test::SlotRecord& record = starting[static_cast<std::size_t>(slot)];
+            made[record.caption] = record.path;
+        }
     }
     std::set<std::u16string> takenOut;
     int asked = 0;
@@ -207,6 +277,7 @@ TEST_P(RandomOverlaps, NoRecordComesOutTwiceAndNoneVanishesUnlessAUserTookItOut)
         asked += reported.asked;
         doubled += reported.doubled;
     }
+    const EditorTally editors = row.editors ? FinishEditors(made, takenOut) : EditorTally{};
 
     Module1 table;
     ASSERT_TRUE(LoadSlots(table, settings.path()).ok());
@@ -214,18 +285,23 @@ TEST_P(RandomOverlaps, NoRecordComesOutTwiceAndNoneVanishesUnlessAUserTookItOut)
     EXPECT_EQ(check.lost, std::vector<std::u16string>{}) << "vanished though nobody took them out";
     EXPECT_EQ(check.doubled, std::vector<std::u16string>{}) << "held more than once";
     EXPECT_EQ(check.wrongPath, std::vector<std::u16string>{}) << "held with another path";
-    const auto lost = static_cast<int>(check.lost.size());
+    const auto lost = static_cast<int>(check.lost.size() + check.wrongPath.size());
     doubled += static_cast<int>(check.doubled.size());
     const double perThousand = 1000.0 * (lost + doubled) / (row.panels * std::max(rounds, 1));
     std::cout << "sharing: overlap: " << row.name << ": " << row.panels << " panels x " << rounds
               << " rounds, asked " << asked << ", lost " << lost << ", doubled " << doubled << " ("
-              << perThousand << " per 1,000 rounds)\n";
+              << perThousand << " per 1,000 rounds)";
+    if (row.editors) {
+        std::cout << ", editors' changes " << editors.made << ", lost " << editors.lost;
+    }
+    std::cout << "\n";
 }
 
 const RandomCase kRandomCases[] = {
-    {"three_panels_answering_either", 3, 20, "either"},
-    {"three_panels_overwriting", 3, 20, "overwrite"},
-    {"three_panels_rereading", 3, 20, "reread"},
+    {"three_panels_answering_either", 3, 20, "either", false},
+    {"three_panels_overwriting", 3, 20, "overwrite", false},
+    {"three_panels_rereading", 3, 20, "reread", false},
+    {"three_panels_beside_editors_of_each_style", 3, 10, "either", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sharing, RandomOverlaps, ::testing::ValuesIn(kRandomCases),

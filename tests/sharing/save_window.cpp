@@ -31,8 +31,12 @@ void Pause() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+// Tried again for a while: smbnetfs fails a create with EIO now and then.
 void PutMark(const fs::path& mark) {
-    std::ofstream{mark};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!(std::ofstream{mark} && Exists(mark)) && std::chrono::steady_clock::now() < end) {
+        Pause();
+    }
 }
 
 bool AwaitMark(const fs::path& mark, std::chrono::milliseconds limit) {
@@ -62,8 +66,11 @@ void HoldOpenForEditors(const fs::path& signals, const std::string& moment,
     PutMark(open);
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!Exists(done)) {
-        if (std::chrono::steady_clock::now() >= end && Take(signals, moment)) {
-            break;  // no editor came: taken back
+        if (std::chrono::steady_clock::now() >= end) {
+            // No editor came (taken back, so that none comes late), or the one that took
+            // it never said it was done (it failed; its report tells).
+            Take(signals, moment);
+            break;
         }
         Pause();
     }

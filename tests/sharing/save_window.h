@@ -11,7 +11,7 @@ namespace brennik::sharing {
 // and its replacement open for an editor, and the run's start and end are told.
 
 // A panel in that moment: puts up "open.<moment>" (a name used once) and waits until an
-// editor has taken it and is done, or until limit has passed and no editor took it.
+// editor has taken it and is done, or until limit has passed.
 void HoldOpenForEditors(const std::filesystem::path& signals, const std::string& moment,
                         std::chrono::milliseconds limit);
 

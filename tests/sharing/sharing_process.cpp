@@ -3,10 +3,11 @@
 // "discarded CAPTION", overlap runs only) and perhaps a line saying what failed, to REPORT;
 // exits 0 when nothing was lost, doubled or failed.
 // Usage: brennik_sharing_process panel SETTINGS SIGNALS REPORT PANEL ROUNDS HOLD-MS|editors
-//        brennik_sharing_process in-place|rename-over SETTINGS SIGNALS REPORT
+//        brennik_sharing_process in-place|rename-over|append|other-encoding SETTINGS SIGNALS
+//                                REPORT
 //        brennik_sharing_process script SETTINGS SIGNALS REPORT STEP...
 //        brennik_sharing_process overlap SETTINGS SIGNALS REPORT PANEL ROUNDS
-//                                overwrite|reread|either
+//                                overwrite|reread|either [editors]
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -70,7 +71,20 @@ std::optional<RunReport> RunOverlap(const brennik::sharing::SharedPlace& place,
     const Answering answering = answer == u"overwrite" ? Answering::Overwrite
                                 : answer == u"reread"  ? Answering::Reread
                                                        : Answering::Either;
-    return brennik::sharing::RunOverlap(place, *panel, *rounds, answering);
+    const bool editors = arguments.size() == 8 && arguments[7] == u"editors";
+    if (arguments.size() == 8 && !editors) {
+        return std::nullopt;
+    }
+    return brennik::sharing::RunOverlap(place, *panel, *rounds, answering, editors);
+}
+
+std::optional<brennik::sharing::EditorKind> EditorNamed(const std::u16string& name) {
+    for (const brennik::sharing::EditorKind kind : brennik::sharing::kEditorKinds) {
+        if (Ascii(name) == brennik::sharing::EditorName(kind)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<RunReport> Run(const std::vector<std::u16string>& arguments) {
@@ -82,7 +96,7 @@ std::optional<RunReport> Run(const std::vector<std::u16string>& arguments) {
     if (arguments[0] == u"panel" && arguments.size() == 7) {
         return RunPanel(place, arguments);
     }
-    if (arguments[0] == u"overlap" && arguments.size() == 7) {
+    if (arguments[0] == u"overlap" && (arguments.size() == 7 || arguments.size() == 8)) {
         return RunOverlap(place, arguments);
     }
     if (arguments[0] == u"script") {
@@ -92,13 +106,8 @@ std::optional<RunReport> Run(const std::vector<std::u16string>& arguments) {
         }
         return brennik::sharing::RunScript(place, steps);
     }
-    if (arguments[0] == u"in-place" && arguments.size() == 4) {
-        return brennik::sharing::RunEditor(place, brennik::sharing::EditorKind::InPlace,
-                                           EditorLateness());
-    }
-    if (arguments[0] == u"rename-over" && arguments.size() == 4) {
-        return brennik::sharing::RunEditor(place, brennik::sharing::EditorKind::RenameOver,
-                                           EditorLateness());
+    if (const auto editor = EditorNamed(arguments[0]); editor && arguments.size() == 4) {
+        return brennik::sharing::RunEditor(place, *editor, EditorLateness());
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "sharing/sharing_rounds.h"
 
 #include "platform/app_folder.h"
+#include "sharing/sharing_runs.h"
 
 namespace brennik::sharing {
 namespace {
@@ -43,7 +44,7 @@ PanelSlots PanelSlotsAfter(int panel, int round) {
 test::SlotRecords OverlapStartingRecords() {
     test::SlotRecords records;
     for (int i = 0; i < kSlotCount; ++i) {
-        records[static_cast<std::size_t>(i)] = {u"slot" + Number(i), u"slot" + Number(i) + u".txt"};
+        records[static_cast<std::size_t>(i)] = {u"slot" + Number(i), u"資料" + Number(i) + u".txt"};
     }
     return records;
 }
@@ -51,12 +52,52 @@ test::SlotRecords OverlapStartingRecords() {
 test::SlotRecord SharedFile(const std::string& name) {
     const std::u16string text(name.begin(), name.end());
     const std::u16string separator(1, platform::PathSeparator());
-    return {text, separator + u"shared" + separator + text + u".txt"};
+    return {text, separator + u"共有" + separator + text + u".txt"};
 }
 
 test::SlotRecord EditedRecord(int slot, int edit) {
     return {u"編集" + Number(slot) + u"-" + Number(edit),
             u"編集" + Number(slot) + u"-" + Number(edit) + u".txt"};
+}
+
+test::SlotRecord AppendedRecord() {
+    return {u"追記" + Number(kAppendSlot), u"追記" + Number(kAppendSlot) + u".txt"};
+}
+
+std::u16string AppendedComment(int edit) {
+    return u"# 追記 " + Number(edit);
+}
+
+std::u16string RecordLine(int slot, const test::SlotRecord& record) {
+    return u"\"" + Number(slot) + u"\",\"" + record.caption + u"\",\"" + record.path + u"\"";
+}
+
+int EditorSlot(EditorKind kind) {
+    switch (kind) {
+        case EditorKind::InPlace:
+            return kInPlaceSlot;
+        case EditorKind::RenameOver:
+            return kRenameOverSlot;
+        case EditorKind::OtherEncoding:
+            return kOtherEncodingSlot;
+        case EditorKind::Append:
+            break;
+    }
+    return kAppendSlot;
+}
+
+std::string EditorName(EditorKind kind) {
+    switch (kind) {
+        case EditorKind::InPlace:
+            return "in-place";
+        case EditorKind::RenameOver:
+            return "rename-over";
+        case EditorKind::Append:
+            return "append";
+        case EditorKind::OtherEncoding:
+            break;
+    }
+    return "other-encoding";
 }
 
 }  // namespace brennik::sharing

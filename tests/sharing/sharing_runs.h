@@ -54,18 +54,30 @@ RunReport RunScript(const SharedPlace& place, const std::vector<std::string>& st
 // Panel `panel` of a random overlap run: once "go" is up, `rounds` rounds of a load (one round
 // in three), one or two random edits (swaps, clears, drops) on the first kOverlapSlots slots,
 // which every panel of the run works on, and a save, answering each conflict as told. After
-// each write it counts the records the file holds twice.
-RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, test::Answering answering);
+// each write it counts the records the file holds twice. With editors, each save and drop
+// holds the moment before its replacement open for an editor.
+RunReport RunOverlap(const SharedPlace& place, int panel, int rounds, test::Answering answering,
+                     bool editors);
 
-// An editor changes its slot in every moment a panel holds open, until "stop" is up: the
-// in-place one truncates the file and writes it again, as Notepad does; the other writes a
-// file of its own beside it and renames it over the settings file. Before each edit it
-// counts its last edit lost when the file no longer holds it. With late above zero it lets
-// the panel go on at once and edits that long after, while the panel's save goes on (the
+// An editor changes the file in every moment a panel holds open, until "stop" is up: the
+// in-place one changes its slot's record, truncates the file and writes it again, as
+// Notepad does; the rename-over one writes a file of its own beside it and renames it over
+// the settings file; the appending one adds a line at the end (sharing_rounds.h); the one of
+// another encoding changes its slot's record and writes the file in place in the other
+// encoding than it found (code page 932 as UTF-8, UTF-8 as code page 932). All keep every
+// other line as it was. Before each edit it counts its last edit lost when the file no
+// longer holds it (an appended line held twice, doubled). With late above zero it lets the
+// panel go on at once and edits that long after, while the panel's save goes on (the
 // moment between the panel's last check and its replacement, measured by
 // bench/editor-window.sh).
-enum class EditorKind { InPlace, RenameOver };
+enum class EditorKind { InPlace, RenameOver, Append, OtherEncoding };
 RunReport RunEditor(const SharedPlace& place, EditorKind kind,
                     std::chrono::microseconds late = std::chrono::microseconds::zero());
+inline constexpr EditorKind kEditorKinds[] = {EditorKind::InPlace, EditorKind::RenameOver,
+                                              EditorKind::Append, EditorKind::OtherEncoding};
+// The slot an editor's records go to.
+int EditorSlot(EditorKind kind);
+// Its name, as brennik_sharing_process takes it and as its report is labelled.
+std::string EditorName(EditorKind kind);
 
 }  // namespace brennik::sharing

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/status.h"
@@ -26,6 +28,8 @@ public:
     AnsweringPanel(std::u16string settings, Answering answering, unsigned seed);
 
     void SetAnswering(Answering answering) { answering_ = answering; }
+    // Called after each write has read and merged the file, just before it replaces it.
+    void SetBeforeReplace(std::function<void()> call) { options_.beforeReplace = std::move(call); }
 
     Status Load();
     void Swap(int one, int other);
