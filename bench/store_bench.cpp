@@ -12,7 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/native_path.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
 

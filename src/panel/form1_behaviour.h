@@ -17,9 +17,9 @@
 #include "platform/automation.h"
 #include "platform/change_notices.h"
 #include "platform/status.h"
+#include "store/dropped_data.h"
 #include "store/module1.h"
 #include "store/store_options.h"
-#include "store/window_parts.h"
 
 namespace brennik::panel {
 

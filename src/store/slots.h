@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/status.h"
+#include "store/dropped_data.h"
 #include "store/module1.h"
 #include "store/store_options.h"
-#include "store/window_parts.h"
 
 namespace brennik {
 

@@ -10,7 +10,7 @@
 
 #include "fuzz_check.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 #include "support/settings_folder.h"
 
 namespace {

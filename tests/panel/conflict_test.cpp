@@ -13,7 +13,6 @@
 
 #include "panel/question.h"
 #include "panel_rig.h"
-#include "support/fake_window_parts.h"
 #include "support/sample_records.h"
 
 namespace brennik::test {

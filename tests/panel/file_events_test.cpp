@@ -14,7 +14,7 @@
 #include "panel/slot_notes.h"
 #include "panel_rig.h"
 #include "platform/file_check.h"
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 #include "support/sample_records.h"
 
 namespace brennik::test {

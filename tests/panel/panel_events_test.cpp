@@ -12,7 +12,7 @@
 
 #include "panel_rig.h"
 #include "support/expected_calls.h"
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 #include "support/sample_records.h"
 
 namespace brennik::test {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 #include "support/sample_records.h"
 
 namespace brennik::test {

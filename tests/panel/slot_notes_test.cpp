@@ -10,7 +10,7 @@
 #include <string>
 
 #include "panel_rig.h"
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 #include "support/sample_records.h"
 
 namespace brennik::test {

@@ -15,7 +15,6 @@
 #include "panel/visible_caption.h"
 #include "panel_rig.h"
 #include "support/expected_calls.h"
-#include "support/fake_window_parts.h"
 #include "support/sample_records.h"
 
 namespace brennik::test {

@@ -22,7 +22,6 @@
 #include "sharing/sharing_rounds.h"
 #include "sharing/sharing_runs.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
 #include "support/record_check.h"
 
 namespace brennik::sharing {

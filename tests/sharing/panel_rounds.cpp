@@ -8,7 +8,7 @@
 #include "sharing/sharing_runs.h"
 #include "sharing/started_rounds.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 
 namespace brennik::sharing {
 namespace {

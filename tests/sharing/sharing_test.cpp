@@ -19,7 +19,6 @@
 #include "sharing/shared_run.h"
 #include "sharing/sharing_rounds.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
 
 namespace brennik::sharing {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/native_path.h"
 #include "store/settings_location.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
+#include "support/shown_captions.h"
 #include "support/temp_folder.h"
 
 namespace brennik {

@@ -9,7 +9,6 @@
 #include "platform/native_path.h"
 #include "store/settings_location.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
 #include "support/program_arguments.h"
 #include "support/temp_folder.h"
 

@@ -15,7 +15,6 @@
 #include "platform/app_folder.h"
 #include "store/slots.h"
 #include "support/answering_panel.h"
-#include "support/fake_window_parts.h"
 #include "support/record_check.h"
 #include "support/settings_folder.h"
 

@@ -12,9 +12,10 @@
 #include "store/record_bytes.h"
 #include "store/slot_number.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 #include "support/settings_file.h"
 #include "support/settings_folder.h"
+#include "support/shown_captions.h"
 
 namespace brennik {
 namespace {

@@ -13,8 +13,9 @@
 #include "platform/codepage.h"
 #include "store/settings_location.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 #include "support/settings_file.h"
+#include "support/shown_captions.h"
 #include "support/temp_folder.h"
 
 namespace brennik {

@@ -22,8 +22,9 @@
 #include "store/settings_read.h"
 #include "store/slots.h"
 #include "support/child_process.h"
-#include "support/fake_window_parts.h"
+#include "support/fake_drop.h"
 #include "support/settings_file.h"
+#include "support/shown_captions.h"
 #include "support/temp_folder.h"
 
 namespace brennik {

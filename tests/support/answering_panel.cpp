@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "store/slots.h"
+#include "support/fake_drop.h"
 
 namespace brennik::test {
 namespace {

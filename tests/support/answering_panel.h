@@ -9,7 +9,6 @@
 #include "platform/status.h"
 #include "store/module1.h"
 #include "store/store_options.h"
-#include "support/fake_window_parts.h"
 #include "support/settings_file.h"
 
 namespace brennik::test {

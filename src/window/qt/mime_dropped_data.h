@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/window_parts.h"
+#include "store/dropped_data.h"
 
 class QMimeData;
 

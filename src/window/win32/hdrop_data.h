@@ -4,7 +4,7 @@
 
 #include <objidl.h>
 
-#include "store/window_parts.h"
+#include "store/dropped_data.h"
 
 namespace brennik::win32 {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "store/window_parts.h"
+#include "store/dropped_data.h"
 
 namespace brennik::win32 {
 

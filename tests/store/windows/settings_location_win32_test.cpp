@@ -19,7 +19,6 @@
 #include "platform/windows/wide_text.h"
 #include "store/settings_location.h"
 #include "store/slots.h"
-#include "support/fake_window_parts.h"
 #include "support/run_program.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"

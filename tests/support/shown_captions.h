@@ -1,11 +1,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "store/module1.h"
-#include "store/window_parts.h"
 
 namespace brennik::test {
 
@@ -25,17 +22,5 @@ inline SlotTexts Every(const std::u16string& caption) {
 inline void ShowEverywhere(Module1& table, const std::u16string& caption) {
     table.ShownCaption = Every(caption);
 }
-
-class FakeDrop : public DroppedData {
-public:
-    FakeDrop(bool offersFileList, std::vector<std::u16string> paths)
-        : offersFileList_(offersFileList), paths_(std::move(paths)) {}
-    bool OffersFileList() const override { return offersFileList_; }
-    std::vector<std::u16string> FilePaths() const override { return paths_; }
-
-private:
-    bool offersFileList_;
-    std::vector<std::u16string> paths_;
-};
 
 }  // namespace brennik::test
