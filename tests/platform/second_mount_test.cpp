@@ -1,8 +1,9 @@
 // Reading a file through a second mount of a share after a save through the first, as a
 // panel on another computer does. FUSE mounts (sshfs) cache a file's size for many seconds:
 // a read must still see the whole new file, and a look at its identity the new one.
-// BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO names the second mount (tests/netfs sets it);
-// without it the cases are skipped.
+// The same for the lock file of a save, made and removed through the first mount, looked at
+// through the second. BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO names the second mount (tests/netfs
+// sets it); without it the cases are skipped.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 
 #include "platform/file_check.h"
 #include "platform/file_read.h"
+#include "platform/lock_file_io.h"
 #include "support/temp_folder.h"
 
 namespace brennik {
@@ -105,6 +107,50 @@ const SaveCase kSaves[] = {
     {"FilledByRename", 0, 1000, true},      {"SameSizeByRename", 1200, 1200, true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, SecondMount, ::testing::ValuesIn(kSaves),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct LockFileCase {
+    const char* name;
+    std::size_t before;  // bytes of the lock file the second mount looks at first
+    std::size_t after;   // bytes of the one made next through the first mount
+};
+
+std::ostream& operator<<(std::ostream& out, const LockFileCase& row) {
+    return out << row.name;
+}
+
+class SecondMountLockFile : public ::testing::TestWithParam<LockFileCase> {};
+
+// Each panel's lock file has a text of its own; one that is seen cut short is taken for
+// another panel's, so that its owner neither confirms nor removes it.
+TEST_P(SecondMountLockFile, SeesTheWholeTextOfTheNextOne) {
+    const LockFileCase& row = GetParam();
+    test::TempFolder folder;
+    const fs::path lock = fs::path(folder.path()) / u"設定.txt.saving";
+    const std::optional<fs::path> second = ThroughSecondMount(lock);
+    if (!second) {
+        GTEST_SKIP() << "no second mount (BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO)";
+    }
+    const std::string before(row.before, 'a');
+    ASSERT_TRUE(platform::CreateLockFile(lock.u16string(), before));
+    const std::optional<platform::LockFileSeen> first = platform::SeeLockFile(second->u16string());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text, before);
+    platform::RemoveLockFile(lock.u16string());
+
+    const std::string after(row.after, 'b');
+    ASSERT_TRUE(platform::CreateLockFile(lock.u16string(), after));
+    const std::optional<platform::LockFileSeen> next = platform::SeeLockFile(second->u16string());
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->text, after);
+}
+
+const LockFileCase kLockFiles[] = {
+    {"Longer", 90, 96},
+    {"Shorter", 96, 90},
+    {"AfterAnEmptyOne", 0, 96},
+};
+INSTANTIATE_TEST_SUITE_P(Table, SecondMountLockFile, ::testing::ValuesIn(kLockFiles),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
