@@ -51,6 +51,24 @@ int StatOpenFile(int fd, bool askServer, struct stat& info) {
     return 0;
 }
 
+// Where the cached size is 0 it is asked for afresh, not always: sshfs answers that from its
+// own cache, which can be older than the kernel's, and the kernel then keeps the stale size
+// for every program that reads through the mount.
+int OpenPastCache(const char* name, int flags) {
+    if (!CachesAttributes(name)) {
+        return ::open(name, flags);
+    }
+    const int fd = ::open(name, flags | O_DIRECT);
+    if (fd < 0) {
+        return errno == EINVAL ? ::open(name, flags) : fd;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size == 0) {
+        StatOpenFile(fd, true, info);
+    }
+    return fd;
+}
+
 int StatFresh(const char* name, struct stat& info) {
     if (!CachesAttributes(name)) {
         return ::stat(name, &info) == 0 ? 0 : errno;
