@@ -7,15 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "platform/file_check.h"
 #include "platform/file_read.h"
 #include "platform/lock_file_io.h"
+#include "platform/native_path.h"
 #include "support/temp_folder.h"
 
 namespace brennik {
@@ -152,6 +155,43 @@ const LockFileCase kLockFiles[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, SecondMountLockFile, ::testing::ValuesIn(kLockFiles),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Two computers making the lock file at one instant: the server lets one make it, and the
+// other is told that it is there (sshfs answers the loser with EPERM, taken before for a
+// folder out of reach, so that that panel saved without a lock file). Not in the Samba
+// runs: smbnetfs lets both make it at times (lock_file.cpp looks twice for that).
+TEST(SecondMountRace, OfTwoLockFilesMadeAtOnceOneIsMadeAndTheOtherFindsItThere) {
+    test::TempFolder folder;
+    const fs::path place = fs::path(folder.path());
+    const std::optional<fs::path> second = ThroughSecondMount(place / u"設定.txt");
+    if (!second) {
+        GTEST_SKIP() << "no second mount (BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO)";
+    }
+    for (int round = 0; round < 20; ++round) {
+        const std::u16string name =
+            u"設定" + platform::TextFromNativePath(std::to_string(round)) + u".txt.saving";
+        const std::u16string names[] = {(place / name).u16string(),
+                                        (second->parent_path() / name).u16string()};
+        std::atomic<int> ready = 0;
+        platform::Status made[2] = {platform::Status::Ok(), platform::Status::Ok()};
+        auto make = [&](int side) {
+            ready.fetch_add(1);
+            while (ready.load() < 2) {
+            }
+            made[side] = platform::CreateLockFile(names[side], "panel " + std::to_string(side));
+        };
+        std::thread other(make, 1);
+        make(0);
+        other.join();
+        EXPECT_NE(static_cast<bool>(made[0]), static_cast<bool>(made[1])) << "round " << round;
+        for (const platform::Status& one : made) {
+            if (!one) {
+                EXPECT_EQ(one.kind(), ErrorKind::AlreadyExists)
+                    << "round " << round << ": " << platform::NativePath(one.message()).string();
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace brennik
