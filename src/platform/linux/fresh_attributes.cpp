@@ -39,6 +39,12 @@ bool CachesAttributes(const char* name) {
     return ::statfs(name, &info) == 0 && CachesAttributes(static_cast<long>(info.f_type));
 }
 
+bool CreateLostToAnother(const char* name, int error) {
+    struct stat info {};
+    return (error == EPERM || error == EACCES) && ::lstat(name, &info) == 0 &&
+           CachesAttributes(name);
+}
+
 int StatOpenFile(int fd, bool askServer, struct stat& info) {
     if (!askServer) {
         return ::fstat(fd, &info) == 0 ? 0 : errno;

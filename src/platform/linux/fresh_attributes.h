@@ -24,6 +24,12 @@ bool CachesAttributes(const char* name);
 // The descriptor, or -1 with errno set.
 int OpenPastCache(const char* name, int flags);
 
+// Whether a create with O_EXCL refused with error lost to a file made at the same instant
+// through another mount: sshfs answers that with EPERM (the server's plain failure), not
+// EEXIST, and the file is there once its name is looked up. Only on FUSE: elsewhere EPERM
+// and EACCES are the folder's.
+bool CreateLostToAnother(const char* name, int error);
+
 // The attributes of the open file: fresh from the file system where askServer (a statx
 // that forces the file system to ask), else fstat's. 0 or errno.
 int StatOpenFile(int fd, bool askServer, struct stat& info);

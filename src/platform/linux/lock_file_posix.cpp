@@ -103,7 +103,7 @@ Status CreateLockFile(const std::u16string& name, std::string_view text) {
         ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         const int error = errno;
-        if (error == EEXIST) {
+        if (error == EEXIST || CreateLostToAnother(native.c_str(), error)) {
             return Status::Failure(ErrorKind::AlreadyExists, u"");
         }
         const ErrorKind kind = OutOfReach(error)                ? kOutOfReach
