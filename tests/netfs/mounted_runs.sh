@@ -54,9 +54,8 @@ run_mounted_cases() {
     run_in_mount tests/store/brennik_store_tests "$3"
     run_in_mount tests/sharing/brennik_sharing_tests '*'
     # Across the two mounts, as two computers, only when asked (BRENNIK_NETFS_TWO_MOUNTS=1):
-    # on sshfs a change is still lost or a panel asked in most runs of ten (docs/sharing.md),
-    # a measure to run, not yet a promise the tests can hold; Samba's passes, but doubles the
-    # time of its run (about 85 s more).
+    # it doubles the time of a run (Samba: about 85 s more). Both passed their last ten runs
+    # (docs/sharing.md).
     if [ -n "${BRENNIK_NETFS_TWO_MOUNTS:-}" ]; then
         BRENNIK_SHARING_SECOND_MOUNT="$first=$second" \
             run_in_mount tests/sharing/brennik_sharing_tests '*' two-mounts

@@ -77,7 +77,7 @@ first=$mounted
 # Not the case of a link made through the mount: its target, a path in the mount, is
 # followed on the server, where this loopback mount makes it lead back into the mount.
 platform='ReplaceFileContents*:SettingsLock*:FileIdentity*:Table/CheckedReplace*:Table/IdentityAfterwards*'
-platform+=':Table/LockFile*:LockFileHold*:Table/SecondMount*'
+platform+=':Table/LockFile*:LockFileHold*:Table/SecondMount*:SecondMountRace*'
 platform+=':-ReplaceFileContentsPosix.ALinkIsLockedBesideItsTarget'
 run_mounted_cases "$platform" "$platform" 'SharedFile*:SwappedPanel*:Store/KeptOnSave*'
 exit "$status"

@@ -1,19 +1,24 @@
 // Reading a file through a second mount of a share after a save through the first, as a
 // panel on another computer does. FUSE mounts (sshfs) cache a file's size for many seconds:
 // a read must still see the whole new file, and a look at its identity the new one.
-// BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO names the second mount (tests/netfs sets it);
-// without it the cases are skipped.
+// The same for the lock file of a save, made and removed through the first mount, looked at
+// through the second. BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO names the second mount (tests/netfs
+// sets it); without it the cases are skipped.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "platform/file_check.h"
 #include "platform/file_read.h"
+#include "platform/lock_file_io.h"
+#include "platform/native_path.h"
 #include "support/temp_folder.h"
 
 namespace brennik {
@@ -106,6 +111,87 @@ const SaveCase kSaves[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, SecondMount, ::testing::ValuesIn(kSaves),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct LockFileCase {
+    const char* name;
+    std::size_t before;  // bytes of the lock file the second mount looks at first
+    std::size_t after;   // bytes of the one made next through the first mount
+};
+
+std::ostream& operator<<(std::ostream& out, const LockFileCase& row) {
+    return out << row.name;
+}
+
+class SecondMountLockFile : public ::testing::TestWithParam<LockFileCase> {};
+
+// Each panel's lock file has a text of its own; one that is seen cut short is taken for
+// another panel's, so that its owner neither confirms nor removes it.
+TEST_P(SecondMountLockFile, SeesTheWholeTextOfTheNextOne) {
+    const LockFileCase& row = GetParam();
+    test::TempFolder folder;
+    const fs::path lock = fs::path(folder.path()) / u"設定.txt.saving";
+    const std::optional<fs::path> second = ThroughSecondMount(lock);
+    if (!second) {
+        GTEST_SKIP() << "no second mount (BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO)";
+    }
+    const std::string before(row.before, 'a');
+    ASSERT_TRUE(platform::CreateLockFile(lock.u16string(), before));
+    const std::optional<platform::LockFileSeen> first = platform::SeeLockFile(second->u16string());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text, before);
+    platform::RemoveLockFile(lock.u16string());
+
+    const std::string after(row.after, 'b');
+    ASSERT_TRUE(platform::CreateLockFile(lock.u16string(), after));
+    const std::optional<platform::LockFileSeen> next = platform::SeeLockFile(second->u16string());
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->text, after);
+}
+
+const LockFileCase kLockFiles[] = {
+    {"Longer", 90, 96},
+    {"Shorter", 96, 90},
+    {"AfterAnEmptyOne", 0, 96},
+};
+INSTANTIATE_TEST_SUITE_P(Table, SecondMountLockFile, ::testing::ValuesIn(kLockFiles),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Two computers making the lock file at one instant: the server lets one make it, and the
+// other is told that it is there (sshfs answers the loser with EPERM, taken before for a
+// folder out of reach, so that that panel saved without a lock file). Not in the Samba
+// runs: smbnetfs lets both make it at times (lock_file.cpp looks twice for that).
+TEST(SecondMountRace, OfTwoLockFilesMadeAtOnceOneIsMadeAndTheOtherFindsItThere) {
+    test::TempFolder folder;
+    const fs::path place = fs::path(folder.path());
+    const std::optional<fs::path> second = ThroughSecondMount(place / u"設定.txt");
+    if (!second) {
+        GTEST_SKIP() << "no second mount (BRENNIK_PLATFORM_SECOND_MOUNT=FROM=TO)";
+    }
+    for (int round = 0; round < 20; ++round) {
+        const std::u16string name =
+            u"設定" + platform::TextFromNativePath(std::to_string(round)) + u".txt.saving";
+        const std::u16string names[] = {(place / name).u16string(),
+                                        (second->parent_path() / name).u16string()};
+        std::atomic<int> ready = 0;
+        platform::Status made[2] = {platform::Status::Ok(), platform::Status::Ok()};
+        auto make = [&](int side) {
+            ready.fetch_add(1);
+            while (ready.load() < 2) {
+            }
+            made[side] = platform::CreateLockFile(names[side], "panel " + std::to_string(side));
+        };
+        std::thread other(make, 1);
+        make(0);
+        other.join();
+        EXPECT_NE(static_cast<bool>(made[0]), static_cast<bool>(made[1])) << "round " << round;
+        for (const platform::Status& one : made) {
+            if (!one) {
+                EXPECT_EQ(one.kind(), ErrorKind::AlreadyExists)
+                    << "round " << round << ": " << platform::NativePath(one.message()).string();
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace brennik

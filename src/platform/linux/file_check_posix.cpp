@@ -56,7 +56,8 @@ mode_t LockFileMode(const std::string& lockName) {
     return mode;
 }
 
-// Opens the lock file, making it when it is missing; kNoDescriptor with errno set.
+// Opens the lock file, making it when it is missing (or opened when another mount made it
+// first); kNoDescriptor with errno set.
 int OpenLockFile(const std::string& name) {
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -72,7 +73,9 @@ int OpenLockFile(const std::string& name) {
             ::fchmod(fd, LockFileMode(name));
             return fd;
         }
-        if (errno != EEXIST) {
+        const int error = errno;
+        if (error != EEXIST && !CreateLostToAnother(name.c_str(), error)) {
+            errno = error;
             return fd;
         }
     }

@@ -40,28 +40,9 @@ Status NotRegularFailure(const struct stat& info) {
     return Status::Failure(ErrorKind::NotAFile, platform::NotARegularFileText());
 }
 
-// Opens name for reading without waiting; -1 with errno set. On a FUSE mount the kernel's
-// size for the file can be stale (sshfs, smbnetfs: for seconds after another computer's
-// save), and a read through its cache of pages stops there: the file is opened past that
-// cache (O_DIRECT), so that each read asks the file system for as much as it asks, up to the
-// end of the file as the server has it; only a read that starts at or past the kernel's size
-// gets nothing. Where that size is 0, it is asked for afresh (AT_STATX_FORCE_SYNC) once. Not
-// always: sshfs answers that from its own cache, which can be older than the kernel's, and
-// the kernel then keeps the stale size for every program that reads through the mount.
+// Opens name for reading without waiting, past a FUSE mount's stale size; -1 with errno set.
 int OpenForReading(const std::string& name) {
-    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    if (!CachesAttributes(name.c_str())) {
-        return ::open(name.c_str(), kFlags);
-    }
-    const int fd = ::open(name.c_str(), kFlags | O_DIRECT);
-    if (fd < 0) {
-        return errno == EINVAL ? ::open(name.c_str(), kFlags) : fd;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size == 0) {
-        StatOpenFile(fd, true, info);
-    }
-    return fd;
+    return OpenPastCache(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 }  // namespace

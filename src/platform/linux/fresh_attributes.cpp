@@ -39,6 +39,12 @@ bool CachesAttributes(const char* name) {
     return ::statfs(name, &info) == 0 && CachesAttributes(static_cast<long>(info.f_type));
 }
 
+bool CreateLostToAnother(const char* name, int error) {
+    struct stat info {};
+    return (error == EPERM || error == EACCES) && ::lstat(name, &info) == 0 &&
+           CachesAttributes(name);
+}
+
 int StatOpenFile(int fd, bool askServer, struct stat& info) {
     if (!askServer) {
         return ::fstat(fd, &info) == 0 ? 0 : errno;
@@ -49,6 +55,24 @@ int StatOpenFile(int fd, bool askServer, struct stat& info) {
     }
     info = StatOfStatx(fresh);
     return 0;
+}
+
+// Where the cached size is 0 it is asked for afresh, not always: sshfs answers that from its
+// own cache, which can be older than the kernel's, and the kernel then keeps the stale size
+// for every program that reads through the mount.
+int OpenPastCache(const char* name, int flags) {
+    if (!CachesAttributes(name)) {
+        return ::open(name, flags);
+    }
+    const int fd = ::open(name, flags | O_DIRECT);
+    if (fd < 0) {
+        return errno == EINVAL ? ::open(name, flags) : fd;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size == 0) {
+        StatOpenFile(fd, true, info);
+    }
+    return fd;
 }
 
 int StatFresh(const char* name, struct stat& info) {

@@ -16,6 +16,20 @@ bool CachesAttributes(long fileSystemType);
 // Whether the file at name lies on such a file system.
 bool CachesAttributes(const char* name);
 
+// Opens name with flags (for reading) past the kernel's cache of pages on a file system
+// that caches attributes (O_DIRECT), so that each read asks the file system for as much as
+// it asks, up to the end of the file as the server has it: a read through the cache stops
+// at the kernel's cached size, and only a read that starts at or past that size gets
+// nothing now. Where that size is 0, it is asked for afresh once. Elsewhere a plain open.
+// The descriptor, or -1 with errno set.
+int OpenPastCache(const char* name, int flags);
+
+// Whether a create with O_EXCL refused with error lost to a file made at the same instant
+// through another mount: sshfs answers that with EPERM (the server's plain failure), not
+// EEXIST, and the file is there once its name is looked up. Only on FUSE: elsewhere EPERM
+// and EACCES are the folder's.
+bool CreateLostToAnother(const char* name, int error);
+
 // The attributes of the open file: fresh from the file system where askServer (a statx
 // that forces the file system to ask), else fstat's. 0 or errno.
 int StatOpenFile(int fd, bool askServer, struct stat& info);

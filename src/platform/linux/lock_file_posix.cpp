@@ -1,6 +1,7 @@
 // The lock file's calls on POSIX systems: made with O_CREAT | O_EXCL (which the server
 // decides on a network file system, so two computers cannot both make it), looked at
-// through a descriptor (a network mount's cached attributes of the name can be stale).
+// through a descriptor (a network mount's cached attributes of the name can be stale) and
+// read past the cached size (a second sshfs mount keeps the size of the lock file before).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/linux/fresh_attributes.h"
 #include "platform/lock_file_io.h"
 #include "platform/native_path.h"
 #include "platform/retry.h"
@@ -101,7 +103,7 @@ Status CreateLockFile(const std::u16string& name, std::string_view text) {
         ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         const int error = errno;
-        if (error == EEXIST) {
+        if (error == EEXIST || CreateLostToAnother(native.c_str(), error)) {
             return Status::Failure(ErrorKind::AlreadyExists, u"");
         }
         const ErrorKind kind = OutOfReach(error)                ? kOutOfReach
@@ -121,7 +123,7 @@ Status CreateLockFile(const std::u16string& name, std::string_view text) {
 std::optional<LockFileSeen> SeeLockFile(const std::u16string& name) {
     const std::string native = NativePath(name).string();
     const int fd =
-        ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        OpenPastCache(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ELOOP) {
             return LockFileSeen{ShapeOfLink(native), {}, 0};
