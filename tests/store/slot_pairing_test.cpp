@@ -322,6 +322,17 @@ TEST_P(SlotPairing, TheFileAfterTheGesturesHoldsWhatTheUserAndOtherProgramsPutTh
     EXPECT_EQ(table.ShownCaption, expected.ShownCaption) << "the panel shows what it wrote";
 }
 
+const std::vector<Rec> kBeforeTheMoves = {{0, u"a", u"pa"}, {4, u"b", u"pb"}, {5, u"c", u"pc"}};
+
+// A drop on 5 asked while another panel's move links it to 0 and 4, answered 上書き; the
+// write then meets a conflict on 0 and 4 alone (that panel moved them back), answered last.
+std::vector<Step> DropOutsideTheSecondConflict(ConflictAnswer last) {
+    return {OtherSets(0, u"c", u"pc"), OtherSets(4, u"a", u"pa"),
+            OtherSets(5, u"", u""),    DropMeets(5, u"w/x.txt"),
+            OtherSets(0, u"a", u"pa"), OtherSets(4, u"c", u"pc"),
+            AnswerMeets(kOverwrite),   Answer(last)};
+}
+
 const PairingCase kCases[] = {
     // Paths travel with their slots.
     {"twins_dropped_keep_their_own_paths",
@@ -474,16 +485,12 @@ const PairingCase kCases[] = {
     // 上書き meets a conflict on 0 and 4 alone. Whatever the second answer, the drop on 5,
     // outside it, is written.
     {"a_drop_outside_the_second_conflict_after_overwrite_then_reread",
-     {{0, u"a", u"pa"}, {4, u"b", u"pb"}, {5, u"c", u"pc"}},
-     {OtherSets(0, u"c", u"pc"), OtherSets(4, u"a", u"pa"), OtherSets(5, u"", u""),
-      DropMeets(5, u"w/x.txt"), OtherSets(0, u"a", u"pa"), OtherSets(4, u"c", u"pc"),
-      AnswerMeets(kOverwrite), Answer(kReread)},
+     kBeforeTheMoves,
+     DropOutsideTheSecondConflict(kReread),
      {{0, u"a", u"pa"}, {4, u"c", u"pc"}, {5, u"x", u"w/x.txt"}}},
     {"a_drop_outside_the_second_conflict_after_overwrite_twice",
-     {{0, u"a", u"pa"}, {4, u"b", u"pb"}, {5, u"c", u"pc"}},
-     {OtherSets(0, u"c", u"pc"), OtherSets(4, u"a", u"pa"), OtherSets(5, u"", u""),
-      DropMeets(5, u"w/x.txt"), OtherSets(0, u"a", u"pa"), OtherSets(4, u"c", u"pc"),
-      AnswerMeets(kOverwrite), Answer(kOverwrite)},
+     kBeforeTheMoves,
+     DropOutsideTheSecondConflict(kOverwrite),
      {{0, u"a", u"pa"}, {4, u"b", u"pb"}, {5, u"x", u"w/x.txt"}}},
     {"a_drop_keeps_another_programs_edit",
      {{5, u"e", u"pe"}},
