@@ -13,8 +13,9 @@
 #       /path/to/bench/sharing-rounds.sh . 1000 "*Random*"' tests/netfs/sshfs.sh BUILD-DIR
 # Usage: bench/sharing-rounds.sh BUILD-DIR [ROUNDS [FILTER]]   (default: 1000 rounds, all)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# BUILD-DIR as given from where the script was started (tests/netfs runs it from the build).
 build=$(cd "${1:?usage: bench/sharing-rounds.sh BUILD-DIR [ROUNDS]}" && pwd)
+cd "$(dirname "$0")/.."
 rounds=${2:-1000}
 filter=${3:-*}
 log=$(mktemp "${TMPDIR:-/tmp}/brennik-sharing.XXXXXX")

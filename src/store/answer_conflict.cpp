@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "store/slot_write.h"
 #include "store/slots.h"
 
@@ -39,6 +41,20 @@ void Reread(Module1& table, const SlotConflict& conflict) {
     }
 }
 
+// What a drop's write takes from the panel after the answer: 上書き adds the slots in
+// conflict to those it was to write; 読み直す leaves those outside the conflict that still
+// show the panel's change (the dropped slot, when the conflict met after an earlier answer
+// lay on other slots of its group alone). Empty when nothing is left to write.
+SlotSet DropWriting(const Module1& table, const SlotConflict& conflict, ConflictAnswer answer) {
+    SlotSet writing{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        writing[slot] = answer == ConflictAnswer::Overwrite
+                            ? conflict.writing[slot] || conflict.inConflict[slot]
+                            : conflict.writing[slot] && table.ChangedInPanel[slot];
+    }
+    return writing;
+}
+
 }  // namespace
 
 Status AnswerConflict(Module1& table, ConflictAnswer answer, const StoreOptions& options) {
@@ -53,13 +69,15 @@ Status AnswerConflict(Module1& table, ConflictAnswer answer, const StoreOptions&
         Overwrite(table, conflict);
     }
     // A save goes on with the changes left, and shows the file even with none left; a drop's
-    // write after 上書き writes the slots in conflict, and after 読み直す has nothing to write
-    // (the panel's other changes wait for the save).
+    // write goes on with its slots (the panel's other changes wait for the save).
     if (conflict.save) {
         return SaveMerged(table, options);
     }
-    return answer == ConflictAnswer::Overwrite ? WriteAtOnce(table, conflict.inConflict, options)
-                                               : Status::Ok();
+    const SlotSet writing = DropWriting(table, conflict, answer);
+    if (std::ranges::none_of(writing, [](bool slot) { return slot; })) {
+        return Status::Ok();
+    }
+    return WriteAtOnce(table, writing, options);
 }
 
 }  // namespace brennik

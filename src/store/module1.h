@@ -15,12 +15,14 @@ using SlotTexts = std::array<std::u16string, kSlotCount>;
 
 // A write that found slots changed both in the file and in this panel since the panel read
 // it, waiting for the user's answer: the slots in conflict (decided as a whole), what the
-// file held on them then, and whether the write was a save (else a drop's).
+// file held on them then, whether the write was a save (else a drop's), and the slots a
+// drop's write was to write (its own, and those its answers added).
 struct SlotConflict {
     std::array<bool, kSlotCount> inConflict{};
     SlotTexts fileCaption;
     SlotTexts filePath;
     bool save = false;
+    std::array<bool, kSlotCount> writing{};
 };
 
 constexpr std::array<int, kSlotCount> FilledWith(int value) {

@@ -28,9 +28,11 @@ SlotSidesTable SidesOf(const Module1& table, const SettingsRecords& found) {
     return sides;
 }
 
-SlotConflict ConflictOf(const SlotSidesTable& sides, const SlotMerge& merge, bool save) {
+SlotConflict ConflictOf(const SlotSidesTable& sides, const SlotMerge& merge, const SlotSet& writing,
+                        bool save) {
     SlotConflict conflict;
     conflict.save = save;
+    conflict.writing = writing;
     conflict.inConflict = merge.conflict;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         conflict.fileCaption[slot] = sides[slot].file.caption;
@@ -58,7 +60,7 @@ Result<WrittenSlots> WriteMerged(Module1& table, const SlotSet& writing, bool sa
                                const SlotSidesTable sides = SidesOf(table, *found);
                                const SlotMerge merge = MergeSlots(sides, writing);
                                if (merge.HasConflict()) {
-                                   conflict = ConflictOf(sides, merge, save);
+                                   conflict = ConflictOf(sides, merge, writing, save);
                                    return Status::Failure(ErrorKind::Conflict, ConflictMessage());
                                }
                                fromPanel = merge.fromPanel;

@@ -41,6 +41,9 @@ enum class Do {
     Save,          // edit mode left, or 閉じる
     SaveAsked,     // a save that meets a conflict, answered
     DropAsked,     // a drop (path on slot a) that meets a conflict, answered
+    DropMeets,     // a drop (path on slot a) that meets a conflict, not answered yet
+    Answer,        // the conflict waiting answered, the write then made
+    AnswerMeets,   // the conflict waiting answered, the write then meeting another
     Load,          // a click in normal mode reads the file again
     OtherSets,     // another program rewrites the line of slot a (caption, path)
     OtherRemoves,  // another program deletes line a
@@ -93,6 +96,19 @@ Step DropAsked(int a, std::u16string path, ConflictAnswer answer) {
     step.path = std::move(path);
     step.answer = answer;
     return step;
+}
+Step DropMeets(int a, std::u16string path) {
+    Step step = Made(Do::DropMeets, a);
+    step.path = std::move(path);
+    return step;
+}
+Step Answer(ConflictAnswer answer, Do what = Do::Answer) {
+    Step step = Made(what);
+    step.answer = answer;
+    return step;
+}
+Step AnswerMeets(ConflictAnswer answer) {
+    return Answer(answer, Do::AnswerMeets);
 }
 Step Load() {
     return Made(Do::Load);
@@ -248,6 +264,18 @@ protected:
                     ErrorKind::Conflict);
                 ASSERT_TRUE(AnswerConflict(table, step.answer).ok());
                 break;
+            case Do::DropMeets:
+                ASSERT_EQ(
+                    RegisterDroppedFile(table, a, test::FakeDrop(true, {WithSeparators(step.path)}))
+                        .kind(),
+                    ErrorKind::Conflict);
+                break;
+            case Do::Answer:
+                ASSERT_TRUE(AnswerConflict(table, step.answer).ok());
+                break;
+            case Do::AnswerMeets:
+                ASSERT_EQ(AnswerConflict(table, step.answer).kind(), ErrorKind::Conflict);
+                break;
             case Do::Load:
                 ASSERT_TRUE(LoadSlots(table, SettingsFile()).ok());
                 break;
@@ -293,6 +321,17 @@ TEST_P(SlotPairing, TheFileAfterTheGesturesHoldsWhatTheUserAndOtherProgramsPutTh
         test::Show(expected, raw.line, raw.caption);
     }
     EXPECT_EQ(table.ShownCaption, expected.ShownCaption) << "the panel shows what it wrote";
+}
+
+const std::vector<Rec> kBeforeTheMoves = {{0, u"a", u"pa"}, {4, u"b", u"pb"}, {5, u"c", u"pc"}};
+
+// A drop on 5 asked while another panel's move links it to 0 and 4, answered 上書き; the
+// write then meets a conflict on 0 and 4 alone (that panel moved them back), answered last.
+std::vector<Step> DropOutsideTheSecondConflict(ConflictAnswer last) {
+    return {OtherSets(0, u"c", u"pc"), OtherSets(4, u"a", u"pa"),
+            OtherSets(5, u"", u""),    DropMeets(5, u"w/x.txt"),
+            OtherSets(0, u"a", u"pa"), OtherSets(4, u"c", u"pc"),
+            AnswerMeets(kOverwrite),   Answer(last)};
 }
 
 const PairingCase kCases[] = {
@@ -442,6 +481,18 @@ const PairingCase kCases[] = {
      {OtherSets(2, u"d", u"pd"), OtherSets(3, u"c", u"pc"), DropAsked(2, u"w/x.txt", kReread),
       FileHolds({{2, u"d", u"pd"}, {3, u"c", u"pc"}}), Save()},
      {{2, u"d", u"pd"}, {3, u"c", u"pc"}}},
+    // Another panel moves a to 4 and c to 0 and empties 5; this panel drops x on 5, which
+    // links 0, 4 and 5. While it is asked, that panel puts a and c back: the write after
+    // 上書き meets a conflict on 0 and 4 alone. Whatever the second answer, the drop on 5,
+    // outside it, is written.
+    {"a_drop_outside_the_second_conflict_after_overwrite_then_reread",
+     kBeforeTheMoves,
+     DropOutsideTheSecondConflict(kReread),
+     {{0, u"a", u"pa"}, {4, u"c", u"pc"}, {5, u"x", u"w/x.txt"}}},
+    {"a_drop_outside_the_second_conflict_after_overwrite_twice",
+     kBeforeTheMoves,
+     DropOutsideTheSecondConflict(kOverwrite),
+     {{0, u"a", u"pa"}, {4, u"b", u"pb"}, {5, u"x", u"w/x.txt"}}},
     {"a_drop_keeps_another_programs_edit",
      {{5, u"e", u"pe"}},
      {OtherSets(5, u"e2", u"pe2"), Drop(6, u"w/f.txt"), Save()},
