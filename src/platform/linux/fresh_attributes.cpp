@@ -28,6 +28,11 @@ struct stat StatOfStatx(const struct statx& fresh) {
     return info;
 }
 
+// stat's answer for name: 0 or errno.
+int PlainStat(const char* name, struct stat& info) {
+    return ::stat(name, &info) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 bool CachesAttributes(long fileSystemType) {
@@ -45,10 +50,7 @@ bool CreateLostToAnother(const char* name, int error) {
            CachesAttributes(name);
 }
 
-int StatOpenFile(int fd, bool askServer, struct stat& info) {
-    if (!askServer) {
-        return ::fstat(fd, &info) == 0 ? 0 : errno;
-    }
+int StatOpenFile(int fd, struct stat& info) {
     struct statx fresh {};
     if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) != 0) {
         return errno;
@@ -70,27 +72,27 @@ int OpenPastCache(const char* name, int flags) {
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size == 0) {
-        StatOpenFile(fd, true, info);
+        StatOpenFile(fd, info);
     }
     return fd;
 }
 
 int StatFresh(const char* name, struct stat& info) {
     if (!CachesAttributes(name)) {
-        return ::stat(name, &info) == 0 ? 0 : errno;
+        return PlainStat(name, info);
     }
     const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return ::stat(name, &info) == 0 ? 0 : errno;
+        return PlainStat(name, info);
     }
-    const int error = StatOpenFile(fd, true, info);
+    const int error = StatOpenFile(fd, info);
     ::close(fd);
     return error;
 }
 
 int StatNameFresh(const char* name, struct stat& info) {
     if (!CachesAttributes(name)) {
-        return ::stat(name, &info) == 0 ? 0 : errno;
+        return PlainStat(name, info);
     }
     struct statx fresh {};
     if (::statx(AT_FDCWD, name, AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) != 0) {

@@ -30,9 +30,9 @@ int OpenPastCache(const char* name, int flags);
 // and EACCES are the folder's.
 bool CreateLostToAnother(const char* name, int error);
 
-// The attributes of the open file: fresh from the file system where askServer (a statx
-// that forces the file system to ask), else fstat's. 0 or errno.
-int StatOpenFile(int fd, bool askServer, struct stat& info);
+// The attributes of the open file, fresh from the file system (a statx that forces it to
+// ask). 0 or errno.
+int StatOpenFile(int fd, struct stat& info);
 
 // The attributes of the file at name, links followed: on a file system that caches them,
 // those of the file opened for a moment (only an open reaches the server), else stat's.

@@ -49,8 +49,8 @@ TEST(StatOpenFile, AskedAfreshTellsWhatFstatTells) {
     ASSERT_GE(fd, 0);
     struct stat cached {};
     struct stat fresh {};
-    EXPECT_EQ(platform::StatOpenFile(fd, false, cached), 0);
-    EXPECT_EQ(platform::StatOpenFile(fd, true, fresh), 0);
+    EXPECT_EQ(::fstat(fd, &cached), 0);
+    EXPECT_EQ(platform::StatOpenFile(fd, fresh), 0);
     ::close(fd);
     EXPECT_EQ(platform::IdentityOfStat(fresh), platform::IdentityOfStat(cached));
     EXPECT_EQ(fresh.st_mode, cached.st_mode);
